@@ -1,0 +1,3 @@
+namespace ruinfield {
+const char* version() { return RUINFIELD_VERSION; }
+}  // namespace ruinfield

@@ -1,0 +1,69 @@
+// Touches and keys of the current frame.
+//
+// The host (or the playtest) feeds raw events in; the frame start turns them into phases.
+// On a desktop the mouse is the first finger and the wheel a pinch.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <set>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    Vec2 position{0};      // screen pixels, origin bottom left
+    Vec2 deltaPosition{0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+// Keys by the names the host gives them: "Escape", "Return", "Space", "A", "F1", ...
+class Input {
+public:
+    // Raw events, in screen pixels with the origin bottom left.
+    void pointerDown(int finger, Vec2 position);
+    void pointerMove(int finger, Vec2 position);
+    void pointerUp(int finger, Vec2 position);
+    void cancelPointers();
+    void keyDown(const std::string& key);
+    void keyUp(const std::string& key);
+    // Positive to spread two fingers, negative to close them.
+    void pinch(float amount);
+
+    // Turns the events since the last call into this frame's state.
+    void beginFrame();
+
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
+    const std::vector<Touch>& touches() const { return touches_; }
+    // The first finger's position, kept after it lifts.
+    Vec2 pointerPosition() const { return pointer_; }
+    bool pointerHeld() const;
+    bool getKey(const std::string& key) const { return held_.count(key) != 0; }
+    bool getKeyDown(const std::string& key) const { return down_.count(key) != 0; }
+    bool getKeyUp(const std::string& key) const { return up_.count(key) != 0; }
+    // Pinch this frame: above 0 spreads.
+    float pinchDelta() const { return pinch_; }
+
+private:
+    struct Finger {
+        int id;
+        Vec2 position;
+        Vec2 last;
+        bool down;      // went down since the last frame
+        bool up;        // went up since the last frame
+        bool moved;
+    };
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    std::set<std::string> held_, down_, up_, pendingDown_, pendingUp_;
+    Vec2 pointer_{0};
+    float pinch_ = 0;
+    float pendingPinch_ = 0;
+};
+
+}  // namespace engine

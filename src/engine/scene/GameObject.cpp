@@ -1,0 +1,41 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name, std::unique_ptr<Transform>)
+    : world_(world), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+bool GameObject::activeInHierarchy() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+        if (!t->gameObject().activeSelf_) return false;
+    return true;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    world_.refreshActivation(*this);
+}
+
+int GameObject::scene() const { return transform_->root()->gameObject().scene_; }
+
+void GameObject::setLayerRecursively(int layer) {
+    visit(true, [layer](const GameObject& o) {
+        const_cast<GameObject&>(o).layer_ = layer;
+        return true;
+    });
+}
+
+Component* GameObject::attach(std::unique_ptr<Component> c) {
+    Component* raw = c.get();
+    raw->object_ = this;
+    components_.push_back(std::move(c));
+    world_.added(raw);
+    return raw;
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/scene/Runtime.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+#include <cstdlib>
+
+namespace engine {
+
+namespace {
+Runtime* g_runtime = nullptr;
+}
+
+Runtime::Runtime(RuntimeOptions options)
+    : assets_(options.contentDir),
+      prefs_(options.dataDir.empty() ? std::filesystem::path{} : options.dataDir / "prefs.json"),
+      world_(std::make_unique<World>()) {
+    app_.persistentDataPath = options.dataDir;
+    app_.systemLanguage = detectSystemLanguage();
+    g_runtime = this;
+}
+
+Runtime::~Runtime() {
+    routines_.clear();
+    world_.reset();
+    while (!systems_.empty()) systems_.pop_back();
+    if (g_runtime == this) g_runtime = nullptr;
+}
+
+Runtime& Runtime::get() {
+    if (!g_runtime) {
+        Log::error("no engine runtime is running");
+        std::abort();
+    }
+    return *g_runtime;
+}
+
+Runtime* Runtime::tryGet() { return g_runtime; }
+
+void Runtime::frame(bool draw) {
+    Time::beginFrame();
+    input_.beginFrame();
+
+    // Fixed steps follow game time; a few at most per frame so a slow frame cannot snowball.
+    fixedAccumulator_ += Time::deltaTime();
+    int steps = 0;
+    while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 4) {
+        fixedAccumulator_ -= Time::fixedDeltaTime();
+        world_->fixedUpdate();
+        for (auto& s : systems_) s.second->fixedUpdate();
+        ++steps;
+    }
+    if (steps == 4) fixedAccumulator_ = 0;
+
+    world_->update();
+    for (auto& s : systems_) s.second->update();
+    routines_.tick();
+    world_->lateUpdate();
+    for (auto& s : systems_) s.second->lateUpdate();
+    if (draw)
+        for (auto& s : systems_) s.second->render();
+    world_->endFrame();
+    for (auto& s : systems_) s.second->endFrame();
+    auto actions = std::exchange(endOfFrame_, {});
+    for (auto& a : actions) a();
+}
+
+}  // namespace engine

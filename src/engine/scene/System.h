@@ -1,0 +1,16 @@
+// A part of the engine that the runtime drives each frame: physics, drawing, sound, tweens.
+#pragma once
+
+namespace engine {
+
+class System {
+public:
+    virtual ~System() = default;
+    virtual void fixedUpdate() {}  // once per fixed step, after the components' own
+    virtual void update() {}       // after the components' update
+    virtual void lateUpdate() {}   // after the components' late update
+    virtual void render() {}       // only when a frame is drawn
+    virtual void endFrame() {}     // after destroyed objects are gone
+};
+
+}  // namespace engine
