@@ -22,6 +22,12 @@ inline constexpr Vec3 kRight{1, 0, 0};
 inline constexpr Vec3 kUp{0, 1, 0};
 inline constexpr Vec3 kForward{0, 0, 1};
 
+struct Ray {
+    Vec3 origin{0};
+    Vec3 direction{0, 0, 1};  // unit length
+    Vec3 at(float distance) const { return origin + direction * distance; }
+};
+
 // Rotation from Euler angles in degrees, applied z, then x, then y.
 Quat quatFromEuler(Vec3 degrees);
 // Euler angles in degrees, each in [0, 360), that give back `q` through quatFromEuler.
