@@ -17,6 +17,7 @@ Runtime::Runtime(RuntimeOptions options)
       world_(std::make_unique<World>()) {
     app_.persistentDataPath = options.dataDir;
     app_.systemLanguage = detectSystemLanguage();
+    registry_.add<Transform>();
     g_runtime = this;
 }
 
@@ -55,6 +56,7 @@ void Runtime::frame(bool draw) {
     world_->update();
     for (auto& s : systems_) s.second->update();
     routines_.tick();
+    scenes_.update();
     world_->lateUpdate();
     for (auto& s : systems_) s.second->lateUpdate();
     if (draw)

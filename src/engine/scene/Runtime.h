@@ -8,6 +8,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/System.h"
 #include "engine/scene/World.h"
 #include "engine/store/Prefs.h"
@@ -41,6 +42,7 @@ public:
     Application& app() { return app_; }
     RoutineRunner& routines() { return routines_; }
     ComponentRegistry& registry() { return registry_; }
+    SceneManager& scenes() { return scenes_; }
 
     // Systems are kept in the order they were added, and torn down in reverse.
     template <class T, class... Args>
@@ -70,6 +72,7 @@ private:
     Prefs prefs_;
     RoutineRunner routines_;
     ComponentRegistry registry_;
+    SceneManager scenes_;
     std::unique_ptr<World> world_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Action<>> endOfFrame_;
