@@ -1,3 +1,5 @@
 namespace ruinfield {
-const char* version() { return RUINFIELD_VERSION; }
+const char* version() {
+    return RUINFIELD_VERSION;
+}
 }  // namespace ruinfield

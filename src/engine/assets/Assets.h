@@ -20,7 +20,7 @@
 namespace engine {
 
 class Assets {
-public:
+  public:
     explicit Assets(std::filesystem::path contentRoot);
 
     const std::filesystem::path& root() const { return root_; }
@@ -32,7 +32,8 @@ public:
     bool exists(std::string_view path, std::initializer_list<std::string_view> extensions) const;
 
     std::optional<std::string> loadText(std::string_view path,
-                                        std::initializer_list<std::string_view> extensions = {".json", ".txt"});
+                                        std::initializer_list<std::string_view> extensions = {".json",
+                                                                                              ".txt"});
     std::optional<std::vector<unsigned char>> loadBytes(std::string_view path,
                                                         std::initializer_list<std::string_view> extensions);
     // Parses JSON; a missing file or a syntax error is logged with the file's name and place.
@@ -62,7 +63,7 @@ public:
     // Resources asked for and not found, since the last call.
     std::vector<std::string> takeMissing();
 
-private:
+  private:
     std::shared_ptr<void> loadAny(std::type_index type, std::string_view path);
     void reportMissing(std::string_view path);
 

@@ -38,25 +38,29 @@ class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
-public:
+  public:
     Delegate() = default;
 
     // A free callable: always alive, equal only to its own copies.
     template <class F>
-        requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F&& fn) : fn_(std::forward<F>(fn)), id_(detail::nextDelegateId()) {}  // NOLINT implicit
+    requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
+        Delegate(F&& fn)
+        : fn_(std::forward<F>(fn)), id_(detail::nextDelegateId()) {}  // NOLINT implicit
 
     // A callable that lives only as long as `owner`.
     template <class F>
-        requires std::is_invocable_r_v<R, F&, Args...>
-    Delegate(const Trackable& owner, F&& fn)
-        : fn_(std::forward<F>(fn)), owner_(owner.lifeToken()), tracked_(true), id_(detail::nextDelegateId()) {}
+    requires std::is_invocable_r_v<R, F&, Args...> Delegate(const Trackable& owner, F&& fn)
+        : fn_(std::forward<F>(fn)),
+          owner_(owner.lifeToken()),
+          tracked_(true),
+          id_(detail::nextDelegateId()) {}
 
     // A method of a receiver; equal to every delegate of the same receiver and method.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(T* receiver, M method)
-        : fn_([receiver, method](Args... args) -> R { return (receiver->*method)(std::forward<Args>(args)...); }),
+    requires std::is_member_function_pointer_v<M> Delegate(T* receiver, M method)
+        : fn_([receiver, method](Args... args) -> R {
+              return (receiver->*method)(std::forward<Args>(args)...);
+          }),
           receiver_(receiver) {
         static_assert(sizeof(M) <= sizeof(method_));
         std::memcpy(method_.data(), &method, sizeof(M));
@@ -86,7 +90,7 @@ public:
         return a.id_ == b.id_ && a.id_ != 0;
     }
 
-private:
+  private:
     std::function<R(Args...)> fn_;
     LifeToken owner_;
     bool tracked_ = false;
@@ -102,7 +106,7 @@ using Action = Delegate<void(Args...)>;
 // while the event is being raised takes effect from the next raise.
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = Action<Args...>;
 
     void add(Listener listener) { listeners_.push_back(std::move(listener)); }
@@ -145,7 +149,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::vector<Listener> listeners_;
 };
 

@@ -24,7 +24,7 @@ using Json = nlohmann::json;
 
 // Where a read happens and how references are named; the scene loader supplies one.
 class FieldContext {
-public:
+  public:
     virtual ~FieldContext() = default;
     // Reports bad content at the current place.
     virtual void error(std::string_view message);
@@ -44,7 +44,7 @@ public:
 };
 
 class FieldCodec {
-public:
+  public:
     virtual ~FieldCodec() = default;
     // Reads `j` into the member at `target`; false (and an error) when it does not fit.
     virtual bool read(const Json& j, void* target, FieldContext& ctx) const = 0;
@@ -117,7 +117,8 @@ struct Codec<std::vector<T>> {
         }
         void write(Json& j, const void* s, FieldContext& ctx) const override {
             json_ops::makeArray(j);
-            for (const auto& e : *static_cast<const std::vector<T>*>(s)) Codec<T>::get().write(json_ops::push(j), &e, ctx);
+            for (const auto& e : *static_cast<const std::vector<T>*>(s))
+                Codec<T>::get().write(json_ops::push(j), &e, ctx);
         }
     };
     static const FieldCodec& get() {
@@ -174,10 +175,10 @@ struct Codec<std::map<K, V>> {
     }
 };
 
-#define ENGINE_DECLARE_CODEC(T)              \
-    template <>                              \
-    struct Codec<T> {                        \
-        static const FieldCodec& get();      \
+#define ENGINE_DECLARE_CODEC(T)         \
+    template <>                         \
+    struct Codec<T> {                   \
+        static const FieldCodec& get(); \
     }
 
 ENGINE_DECLARE_CODEC(bool);
@@ -201,7 +202,7 @@ struct FieldInfo {
 
 // The fields of one type, base fields first.
 class FieldList {
-public:
+  public:
     const std::vector<FieldInfo>& all() const { return fields_; }
     const FieldInfo* find(std::string_view name) const;
     void add(FieldInfo f) { fields_.push_back(std::move(f)); }
@@ -209,17 +210,18 @@ public:
     void inherit(const FieldList& base, std::function<void*(void*)> toBase);
 
     // Reads every field that `j` names; names it does not know are errors. Returns false on any error.
-    bool read(const Json& j, void* object, FieldContext& ctx, const std::vector<std::string>& ignored = {}) const;
+    bool read(const Json& j, void* object, FieldContext& ctx,
+              const std::vector<std::string>& ignored = {}) const;
     void write(Json& j, const void* object, FieldContext& ctx) const;
 
-private:
+  private:
     std::vector<FieldInfo> fields_;
 };
 
 // The builder that a type's describe() fills: f.field("name", &T::member).
 template <class T>
 class Fields {
-public:
+  public:
     explicit Fields(FieldList& list) : list_(list) {}
     template <class M>
     Fields& field(std::string name, M T::*member) {
@@ -232,7 +234,7 @@ public:
         return field(std::move(name), member);
     }
 
-private:
+  private:
     FieldList& list_;
 };
 
@@ -250,7 +252,9 @@ const FieldList& fieldsOf() {
 
 // A plain record type as a field of another: read and written as a JSON object.
 template <class T>
-    requires requires(Fields<T>& f) { T::describe(f); }
+requires requires(Fields<T>& f) {
+    T::describe(f);
+}
 struct Codec<T> {
     struct Impl final : FieldCodec {
         bool read(const Json& j, void* t, FieldContext& ctx) const override {

@@ -30,7 +30,7 @@ struct WaitUntil {
 };
 
 class Routine {
-public:
+  public:
     struct Wait {
         enum class Kind { None, Frame, Game, Real, Until } kind = Kind::None;
         double until = 0;
@@ -43,7 +43,9 @@ public:
         std::coroutine_handle<promise_type> child;
         std::coroutine_handle<> continuation;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -93,7 +95,7 @@ public:
     // Resumes the innermost routine if its wait is over; true while unfinished.
     bool step();
 
-private:
+  private:
     explicit Routine(Handle h) : h_(h) {}
     void destroy() {
         if (h_) h_.destroy();
@@ -107,7 +109,7 @@ using RoutineId = std::uint64_t;
 
 // Holds the running routines and resumes them once a frame.
 class RoutineRunner {
-public:
+  public:
     // Starts `r`: it runs at once up to its first wait. Returns 0 when it ended there.
     // With an owner, the routine is dropped once the owner is gone.
     RoutineId start(const Trackable* owner, std::string name, Routine r);
@@ -121,7 +123,7 @@ public:
     void clear();
     std::size_t size() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         RoutineId id;
         LifeToken owner;

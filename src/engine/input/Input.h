@@ -16,14 +16,14 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vec2 position{0};      // screen pixels, origin bottom left
+    Vec2 position{0};  // screen pixels, origin bottom left
     Vec2 deltaPosition{0};
     TouchPhase phase = TouchPhase::Began;
 };
 
 // Keys by the names the host gives them: "Escape", "Return", "Space", "A", "F1", ...
 class Input {
-public:
+  public:
     // Raw events, in screen pixels with the origin bottom left.
     void pointerDown(int finger, Vec2 position);
     void pointerMove(int finger, Vec2 position);
@@ -49,13 +49,13 @@ public:
     // Pinch this frame: above 0 spreads.
     float pinchDelta() const { return pinch_; }
 
-private:
+  private:
     struct Finger {
         int id;
         Vec2 position;
         Vec2 last;
-        bool down;      // went down since the last frame
-        bool up;        // went up since the last frame
+        bool down;  // went down since the last frame
+        bool up;    // went up since the last frame
         bool moved;
     };
     std::vector<Finger> fingers_;

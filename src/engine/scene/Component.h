@@ -22,7 +22,7 @@ class Collider;
 struct ComponentType;
 
 class Component : public Trackable {
-public:
+  public:
     using Base = void;
     static constexpr std::string_view kTypeName = "Component";
 
@@ -61,7 +61,7 @@ public:
     virtual void onApplicationPause(bool) {}
     virtual void onApplicationQuit() {}
 
-protected:
+  protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -71,7 +71,7 @@ protected:
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-private:
+  private:
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;
@@ -81,7 +81,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // onEnable has run without its onDisable
     bool destroying_ = false;
-    long order_ = 0;     // creation order
+    long order_ = 0;  // creation order
 };
 
 }  // namespace engine

@@ -38,9 +38,10 @@ const ComponentType& componentTypeOf() {
         using B = typename T::Base;
         if constexpr (!std::is_same_v<B, Component>) {
             t.base = &componentTypeOf<B>();
-            t.fields.inherit(t.base->fields, [](void* o) -> void* { return static_cast<B*>(static_cast<T*>(o)); });
+            t.fields.inherit(t.base->fields,
+                             [](void* o) -> void* { return static_cast<B*>(static_cast<T*>(o)); });
         }
-        if constexpr (requires(Fields<T>& f) { T::describe(f); }) {
+        if constexpr (requires(Fields<T> & f) { T::describe(f); }) {
             FieldList own;
             Fields<T> f(own);
             T::describe(f);
@@ -52,19 +53,19 @@ const ComponentType& componentTypeOf() {
 }
 
 // Declares a component's type inside its class: RF_COMPONENT(Building, Component)
-#define RF_COMPONENT(Type, BaseType)                                                  \
-public:                                                                               \
-    using Base = BaseType;                                                            \
-    static constexpr std::string_view kTypeName = #Type;                              \
-    const ::engine::ComponentType& componentType() const override {                   \
-        return ::engine::componentTypeOf<Type>();                                     \
-    }                                                                                 \
-                                                                                      \
-private:
+#define RF_COMPONENT(Type, BaseType)                                \
+  public:                                                           \
+    using Base = BaseType;                                          \
+    static constexpr std::string_view kTypeName = #Type;            \
+    const ::engine::ComponentType& componentType() const override { \
+        return ::engine::componentTypeOf<Type>();                   \
+    }                                                               \
+                                                                    \
+  private:
 
 // Component types by name, for content. The application lists every type it uses.
 class ComponentRegistry {
-public:
+  public:
     template <class T>
     void add() {
         const ComponentType& t = componentTypeOf<T>();
@@ -76,7 +77,7 @@ public:
     }
     std::size_t size() const { return types_.size(); }
 
-private:
+  private:
     std::map<std::string, const ComponentType*> types_;
 };
 

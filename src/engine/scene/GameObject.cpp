@@ -21,7 +21,9 @@ void GameObject::setActive(bool active) {
     world_.refreshActivation(*this);
 }
 
-int GameObject::scene() const { return transform_->root()->gameObject().scene_; }
+int GameObject::scene() const {
+    return transform_->root()->gameObject().scene_;
+}
 
 void GameObject::setLayerRecursively(int layer) {
     visit(true, [layer](const GameObject& o) {

@@ -14,7 +14,7 @@ namespace engine {
 class World;
 
 class GameObject : public Trackable {
-public:
+  public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -103,7 +103,7 @@ public:
         return true;
     }
 
-private:
+  private:
     friend class World;
     friend class Component;
     friend class Transform;

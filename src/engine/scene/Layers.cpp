@@ -64,6 +64,8 @@ void Layers::setName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) table().names[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
-void Layers::reset() { table() = LayerTable{}; }
+void Layers::reset() {
+    table() = LayerTable{};
+}
 
 }  // namespace engine

@@ -36,7 +36,9 @@ Runtime& Runtime::get() {
     return *g_runtime;
 }
 
-Runtime* Runtime::tryGet() { return g_runtime; }
+Runtime* Runtime::tryGet() {
+    return g_runtime;
+}
 
 void Runtime::frame(bool draw) {
     Time::beginFrame();

@@ -26,7 +26,7 @@ struct RuntimeOptions {
 };
 
 class Runtime {
-public:
+  public:
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -65,7 +65,7 @@ public:
     // Work that runs once at the end of the current frame, after destruction.
     void atEndOfFrame(Action<> action) { endOfFrame_.push_back(std::move(action)); }
 
-private:
+  private:
     Application app_;
     Assets assets_;
     Input input_;

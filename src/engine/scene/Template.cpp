@@ -55,13 +55,13 @@ namespace {
 
 constexpr int kMaxTemplateDepth = 16;
 
-const std::vector<std::string> kNodeKeys = {"name",  "id",        "layer",    "tag",      "active",
-                                            "position", "rotation", "scale",    "transform", "components",
+const std::vector<std::string> kNodeKeys = {"name",     "id",       "layer", "tag",       "active",
+                                            "position", "rotation", "scale", "transform", "components",
                                             "children", "template", "patch"};
 
 // Builds one tree: ids are scoped by the nesting of templates, references wait until the end.
 class Builder final : public SceneContext {
-public:
+  public:
     Builder(Assets& assets, const ComponentRegistry& registry) : assets_(assets), registry_(registry) {}
 
     void defer(std::string ref, std::function<bool(GameObject&, std::string&)> apply) override {
@@ -103,7 +103,8 @@ public:
     // Runs the deferred references; those that dangle are reported where they were written.
     void resolve() {
         for (auto& p : pending_) {
-            GameObject* target = p.ref.rfind('@', 0) == 0 ? globalLookup(p.ref.substr(1)) : lookup(p.key, p.scope);
+            GameObject* target =
+                p.ref.rfind('@', 0) == 0 ? globalLookup(p.ref.substr(1)) : lookup(p.key, p.scope);
             if (!target) {
                 reportAt(p, fmt::format("reference '@{}' names no object", p.ref));
                 continue;
@@ -115,7 +116,7 @@ public:
         pending_.clear();
     }
 
-private:
+  private:
     struct Pending {
         std::string key;
         std::string scope;
@@ -165,7 +166,8 @@ private:
         }
     }
 
-    GameObject* buildNested(const std::string& path, const std::string& localId, Transform* parent, int depth) {
+    GameObject* buildNested(const std::string& path, const std::string& localId, Transform* parent,
+                            int depth) {
         if (depth >= kMaxTemplateDepth) {
             Scope s(*this, "template");
             error(fmt::format("templates nest too deep at '{}' (a template that includes itself?)", path));
@@ -208,7 +210,8 @@ private:
     }
 
     void applyNode(GameObject& o, const Json& node, int depth, bool isOverride) {
-        if (auto it = node.find("name"); it != node.end() && it->is_string()) o.setName(it->get<std::string>());
+        if (auto it = node.find("name"); it != node.end() && it->is_string())
+            o.setName(it->get<std::string>());
         if (auto it = node.find("layer"); it != node.end()) {
             Scope s(*this, "layer");
             int layer = -1;
@@ -323,9 +326,11 @@ private:
             mergeStyles(fields, *st, 0);
         }
         for (const auto& item : entry.items())
-            if (item.key() != "type" && item.key() != "style" && item.key() != "enabled") fields[item.key()] = item.value();
+            if (item.key() != "type" && item.key() != "style" && item.key() != "enabled")
+                fields[item.key()] = item.value();
         type->fields.read(fields, type->self(c), *this);
-        if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean()) c->setEnabled(en->get<bool>());
+        if (auto en = entry.find("enabled"); en != entry.end() && en->is_boolean())
+            c->setEnabled(en->get<bool>());
     }
 
     void mergeStyles(Json& into, const Json& styles, int depth) {
@@ -360,7 +365,7 @@ private:
 
 // Writes a tree with ids for every object, so references inside it can be named.
 class Writer final : public SceneContext {
-public:
+  public:
     explicit Writer(const GameObject& root) {
         int n = 0;
         root.visit(true, [&](const GameObject& o) {
@@ -404,7 +409,7 @@ public:
         return node;
     }
 
-private:
+  private:
     std::map<std::uint32_t, std::pair<SlotId, std::string>> names_;
 };
 
@@ -431,7 +436,8 @@ GameObject* TemplateBuilder::instantiate(const Json& node, std::string_view file
     return root;
 }
 
-bool TemplateBuilder::instantiateScene(const Json& scene, std::string_view file, std::vector<GameObject*>* roots) {
+bool TemplateBuilder::instantiateScene(const Json& scene, std::string_view file,
+                                       std::vector<GameObject*>* roots) {
     Builder b(assets_, registry_);
     b.file = std::string(file);
     const auto objects = scene.is_object() ? scene.find("objects") : scene.end();
@@ -454,7 +460,8 @@ GameObject* instantiate(const GameObject& original, Transform* parent) {
     Writer w(original);
     const Json node = w.write(original);
     Runtime& rt = Runtime::get();
-    return TemplateBuilder(rt.assets(), rt.registry()).instantiate(node, "<copy of " + original.name() + ">", parent);
+    return TemplateBuilder(rt.assets(), rt.registry())
+        .instantiate(node, "<copy of " + original.name() + ">", parent);
 }
 
 GameObject* instantiate(std::string_view templatePath, Transform* parent) {
@@ -462,6 +469,8 @@ GameObject* instantiate(std::string_view templatePath, Transform* parent) {
     return TemplateBuilder(rt.assets(), rt.registry()).instantiate(templatePath, parent);
 }
 
-Json serialize(const GameObject& root) { return Writer(root).write(root); }
+Json serialize(const GameObject& root) {
+    return Writer(root).write(root);
+}
 
 }  // namespace engine

@@ -13,7 +13,7 @@
 namespace engine {
 
 class World {
-public:
+  public:
     World();
     ~World();
     World(const World&) = delete;
@@ -23,7 +23,8 @@ public:
     static World* current();
 
     // A new active object, in the active scene or under `parent`.
-    GameObject* create(std::string name, Transform* parent = nullptr, std::unique_ptr<Transform> transform = nullptr);
+    GameObject* create(std::string name, Transform* parent = nullptr,
+                       std::unique_ptr<Transform> transform = nullptr);
     // Destroys at the end of the frame, with its children; until then it still reads as present.
     void destroy(GameObject* object);
     void destroy(Component* component);
@@ -64,13 +65,13 @@ public:
     // Components created while a batch is open wake when it closes, so that a template's
     // fields and references are all in place before any awake runs.
     class Batch {
-    public:
+      public:
         explicit Batch(World& w) : world_(w) { ++world_.batch_; }
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-    private:
+      private:
         World& world_;
     };
 
@@ -82,7 +83,7 @@ public:
     // Calls `f` on every live component, in creation order.
     void forEachLive(const std::function<void(Component&)>& f);
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

@@ -14,12 +14,12 @@ std::vector<std::string> g_log;
 
 class Probe : public Component {
     RF_COMPONENT(Probe, Component)
-public:
+  public:
     Probe() = default;
     explicit Probe(std::string t) : tag(std::move(t)) {}
     std::string tag = "p";
 
-protected:
+  protected:
     void awake() override { g_log.push_back(tag + ".awake"); }
     void onEnable() override { g_log.push_back(tag + ".enable"); }
     void start() override { g_log.push_back(tag + ".start"); }
@@ -31,19 +31,17 @@ protected:
 // Destroys another object from its own destroy hook.
 class Chain : public Component {
     RF_COMPONENT(Chain, Component)
-public:
+  public:
     ObjectRef victim;
 
-protected:
+  protected:
     void onDestroy() override { World::current()->destroy(victim.get()); }
 };
 
 class LifecycleTest : public ::testing::Test, public test::RuntimeFixture {
-protected:
+  protected:
     LifecycleTest() { g_log.clear(); }
-    Probe* probe(GameObject* o, std::string tag) {
-        return o->addComponent<Probe>(std::move(tag));
-    }
+    Probe* probe(GameObject* o, std::string tag) { return o->addComponent<Probe>(std::move(tag)); }
 };
 
 TEST_F(LifecycleTest, HandlesReadAbsentFromTheEndOfTheDestroyFrame) {
@@ -120,7 +118,8 @@ TEST_F(LifecycleTest, ChildrenAreTornDownBeforeParentsAndDestroyInTeardownFinish
     frame();
     auto at = [](const std::string& s) { return std::find(g_log.begin(), g_log.end(), s) - g_log.begin(); };
     EXPECT_LT(at("kid.destroy"), at("root.destroy"));
-    EXPECT_NE(at("other.destroy"), static_cast<long>(g_log.size())) << "destroyed from a destroy hook, same frame end";
+    EXPECT_NE(at("other.destroy"), static_cast<long>(g_log.size()))
+        << "destroyed from a destroy hook, same frame end";
     EXPECT_EQ(world().objectCount(), 0u);
 }
 

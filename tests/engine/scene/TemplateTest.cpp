@@ -14,7 +14,7 @@ namespace {
 
 class Aimer : public Component {
     RF_COMPONENT(Aimer, Component)
-public:
+  public:
     static void describe(Fields<Aimer>& f) {
         f("target", &Aimer::target)("barrel", &Aimer::barrel)("speed", &Aimer::speed)("label", &Aimer::label);
     }
@@ -24,18 +24,18 @@ public:
     std::string label;
     bool sawTargetInAwake = false;
 
-protected:
+  protected:
     void awake() override { sawTargetInAwake = static_cast<bool>(target); }
 };
 
 class Keeper : public Component {
     RF_COMPONENT(Keeper, Component)
-protected:
+  protected:
     void awake() override { World::current()->dontDestroyOnLoad(&gameObject()); }
 };
 
 class TemplateTest : public ::testing::Test, public test::RuntimeFixture {
-protected:
+  protected:
     TemplateTest() {
         rt->registry().add<Aimer>();
         rt->registry().add<Keeper>();
@@ -46,7 +46,7 @@ protected:
     ~TemplateTest() override { Log::setListener(previous_); }
     std::vector<std::string> errors;
 
-private:
+  private:
     Log::Listener previous_;
 };
 
@@ -69,12 +69,14 @@ TEST_F(TemplateTest, NestedTemplatesTakeOverridesPatchesStylesAndScopedIds) {
     Transform* right = b->transform().find("Right");
     ASSERT_TRUE(left && right);
     EXPECT_FLOAT_EQ(left->position().x, -3);
-    EXPECT_FLOAT_EQ(left->gameObject().getComponent<Aimer>()->speed, 5) << "override changes the existing component";
+    EXPECT_FLOAT_EQ(left->gameObject().getComponent<Aimer>()->speed, 5)
+        << "override changes the existing component";
     EXPECT_EQ(left->gameObject().getComponents<Aimer>().size(), 1u);
     EXPECT_FLOAT_EQ(left->find("Barrel/Muzzle")->localPosition().z, 4) << "patched";
     EXPECT_FLOAT_EQ(right->find("Barrel/Muzzle")->localPosition().z, 2) << "the other copy is untouched";
     auto* watcher = b->transform().find("Watcher")->gameObject().getComponent<Aimer>();
-    EXPECT_EQ(watcher->target.get(), &left->find("Barrel/Muzzle")->gameObject()) << "id inside a nested template";
+    EXPECT_EQ(watcher->target.get(), &left->find("Barrel/Muzzle")->gameObject())
+        << "id inside a nested template";
     EXPECT_EQ(watcher->barrel.get(), right->find("Barrel")) << "path below a nested template";
     EXPECT_FLOAT_EQ(watcher->speed, 9) << "from the style of a style";
     EXPECT_EQ(watcher->label, "base") << "a style is laid under the one that names it";
@@ -104,18 +106,22 @@ TEST_F(TemplateTest, BadContentIsReportedWithFileAndPlaceAndSkipped) {
     };
     const Case cases[] = {
         {R"({"name":"a","components":[{"type":"Nope"}]})", "/components/0: unknown component 'Nope'"},
-        {R"({"name":"a","components":[{"type":"Aimer","sped":3}]})", "/components/0/sped: unknown field 'sped'"},
-        {R"({"name":"a","components":[{"type":"Aimer","speed":"fast"}]})", "/components/0/speed: expected a number"},
-        {R"({"name":"a","components":[{"type":"Aimer","target":"@ghost"}]})", "reference '@ghost' names no object"},
+        {R"({"name":"a","components":[{"type":"Aimer","sped":3}]})",
+         "/components/0/sped: unknown field 'sped'"},
+        {R"({"name":"a","components":[{"type":"Aimer","speed":"fast"}]})",
+         "/components/0/speed: expected a number"},
+        {R"({"name":"a","components":[{"type":"Aimer","target":"@ghost"}]})",
+         "reference '@ghost' names no object"},
         {R"({"name":"a","id":"me","components":[{"type":"Aimer","barrel":"@me/None"}]})", "names no object"},
-        {R"({"name":"a","children":[{"template":"scene/Missing"}]})", "/children/0/template: template 'scene/Missing'"},
+        {R"({"name":"a","children":[{"template":"scene/Missing"}]})",
+         "/children/0/template: template 'scene/Missing'"},
         {R"({"name":"a","layer":"NoSuchLayer"})", "/layer: unknown layer"},
         {R"({"name":"a","colour":1})", "/colour: unknown key 'colour'"},
     };
     for (const auto& c : cases) {
         errors.clear();
-        GameObject* o =
-            TemplateBuilder(rt->assets(), rt->registry()).instantiate(nlohmann::json::parse(c.json), "bad.json");
+        GameObject* o = TemplateBuilder(rt->assets(), rt->registry())
+                            .instantiate(nlohmann::json::parse(c.json), "bad.json");
         ASSERT_NE(o, nullptr) << c.json;
         const bool reported = std::any_of(errors.begin(), errors.end(), [&c](const std::string& e) {
             return e.find("bad.json") != std::string::npos && e.find(c.expect) != std::string::npos;
