@@ -1,5 +1,9 @@
 #include "engine/scene/Layers.h"
 
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
