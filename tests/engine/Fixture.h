@@ -9,7 +9,7 @@
 namespace engine::test {
 
 class RuntimeFixture {
-  public:
+public:
     explicit RuntimeFixture(std::filesystem::path content = RUINFIELD_TEST_CONTENT) {
         Time::reset();
         Time::setRealClock([this] { return clock_; });
@@ -31,7 +31,7 @@ class RuntimeFixture {
 
     std::unique_ptr<Runtime> rt;
 
-  private:
+private:
     double clock_ = 0;
 };
 

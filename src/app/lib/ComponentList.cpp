@@ -3,8 +3,12 @@
 
 namespace ruinfield {
 
-void registerComponents(engine::ComponentRegistry& registry) { (void)registry; }
+void registerComponents(engine::ComponentRegistry& registry) {
+    (void)registry;
+}
 
-void installSystems(engine::Runtime& runtime) { (void)runtime; }
+void installSystems(engine::Runtime& runtime) {
+    (void)runtime;
+}
 
 }  // namespace ruinfield

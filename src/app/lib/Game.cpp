@@ -20,7 +20,8 @@ bool Game::start() {
     auto& assets = runtime_->assets();
     auto settings = assets.loadJson("ProjectSettings");
     if (!settings || !engine::Layers::load(*settings, "ProjectSettings.json")) {
-        engine::Log::error("the content folder {} has no usable ProjectSettings.json", assets.root().string());
+        engine::Log::error("the content folder {} has no usable ProjectSettings.json",
+                           assets.root().string());
         return false;
     }
     if (!runtime_->scenes().load(options_.firstScene)) {

@@ -20,7 +20,7 @@
 namespace engine {
 
 class Assets {
-  public:
+public:
     explicit Assets(std::filesystem::path contentRoot);
 
     const std::filesystem::path& root() const { return root_; }
@@ -63,7 +63,7 @@ class Assets {
     // Resources asked for and not found, since the last call.
     std::vector<std::string> takeMissing();
 
-  private:
+private:
     std::shared_ptr<void> loadAny(std::type_index type, std::string_view path);
     void reportMissing(std::string_view path);
 

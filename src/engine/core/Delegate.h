@@ -38,7 +38,7 @@ class Delegate;
 
 template <class R, class... Args>
 class Delegate<R(Args...)> {
-  public:
+public:
     Delegate() = default;
 
     // A free callable: always alive, equal only to its own copies.
@@ -90,7 +90,7 @@ class Delegate<R(Args...)> {
         return a.id_ == b.id_ && a.id_ != 0;
     }
 
-  private:
+private:
     std::function<R(Args...)> fn_;
     LifeToken owner_;
     bool tracked_ = false;
@@ -106,7 +106,7 @@ using Action = Delegate<void(Args...)>;
 // while the event is being raised takes effect from the next raise.
 template <class... Args>
 class Event {
-  public:
+public:
     using Listener = Action<Args...>;
 
     void add(Listener listener) { listeners_.push_back(std::move(listener)); }
@@ -149,7 +149,7 @@ class Event {
         return *this;
     }
 
-  private:
+private:
     std::vector<Listener> listeners_;
 };
 

@@ -258,7 +258,19 @@ const FieldInfo* FieldList::find(std::string_view name) const {
     return nullptr;
 }
 
+const MessageInfo* FieldList::findMessage(std::string_view name) const {
+    for (const auto& m : messages_)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
 void FieldList::inherit(const FieldList& base, std::function<void*(void*)> toBase) {
+    std::vector<MessageInfo> messages;
+    for (const auto& m : base.messages_)
+        messages.push_back(
+            {m.name, [inner = m.call, toBase](void* o, const std::any& a) { inner(toBase(o), a); }});
+    messages.insert(messages.end(), messages_.begin(), messages_.end());
+    messages_ = std::move(messages);
     std::vector<FieldInfo> merged;
     for (const auto& f : base.fields_) {
         merged.push_back(

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <any>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -24,7 +26,7 @@ using Json = nlohmann::json;
 
 // Where a read happens and how references are named; the scene loader supplies one.
 class FieldContext {
-  public:
+public:
     virtual ~FieldContext() = default;
     // Reports bad content at the current place.
     virtual void error(std::string_view message);
@@ -44,7 +46,7 @@ class FieldContext {
 };
 
 class FieldCodec {
-  public:
+public:
     virtual ~FieldCodec() = default;
     // Reads `j` into the member at `target`; false (and an error) when it does not fit.
     virtual bool read(const Json& j, void* target, FieldContext& ctx) const = 0;
@@ -200,9 +202,18 @@ struct FieldInfo {
     std::function<void*(void*)> address;  // object -> member
 };
 
-// The fields of one type, base fields first.
+// An operation that can be called by name, with one loosely typed argument.
+struct MessageInfo {
+    std::string name;
+    std::function<void(void* object, const std::any& argument)> call;
+};
+
+// The fields of one type, base fields first, and the operations it answers by name.
 class FieldList {
-  public:
+public:
+    const std::vector<MessageInfo>& messages() const { return messages_; }
+    const MessageInfo* findMessage(std::string_view name) const;
+    void addMessage(MessageInfo m) { messages_.push_back(std::move(m)); }
     const std::vector<FieldInfo>& all() const { return fields_; }
     const FieldInfo* find(std::string_view name) const;
     void add(FieldInfo f) { fields_.push_back(std::move(f)); }
@@ -214,14 +225,15 @@ class FieldList {
               const std::vector<std::string>& ignored = {}) const;
     void write(Json& j, const void* object, FieldContext& ctx) const;
 
-  private:
+private:
     std::vector<FieldInfo> fields_;
+    std::vector<MessageInfo> messages_;
 };
 
 // The builder that a type's describe() fills: f.field("name", &T::member).
 template <class T>
 class Fields {
-  public:
+public:
     explicit Fields(FieldList& list) : list_(list) {}
     template <class M>
     Fields& field(std::string name, M T::*member) {
@@ -233,8 +245,25 @@ class Fields {
     Fields& operator()(std::string name, M T::*member) {
         return field(std::move(name), member);
     }
+    // An operation called by name: taking nothing, a text, or any value.
+    Fields& message(std::string name, void (T::*op)()) {
+        list_.addMessage({std::move(name), [op](void* o, const std::any&) { (static_cast<T*>(o)->*op)(); }});
+        return *this;
+    }
+    Fields& message(std::string name, void (T::*op)(const std::string&)) {
+        list_.addMessage({std::move(name), [op](void* o, const std::any& a) {
+                              const auto* text = std::any_cast<std::string>(&a);
+                              (static_cast<T*>(o)->*op)(text ? *text : std::string());
+                          }});
+        return *this;
+    }
+    Fields& message(std::string name, void (T::*op)(const std::any&)) {
+        list_.addMessage(
+            {std::move(name), [op](void* o, const std::any& a) { (static_cast<T*>(o)->*op)(a); }});
+        return *this;
+    }
 
-  private:
+private:
     FieldList& list_;
 };
 

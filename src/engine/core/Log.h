@@ -15,7 +15,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-  public:
+public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
 
     static void write(LogLevel level, std::string_view message);

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Random {
-  public:
+public:
     static void seed(std::uint64_t seed);
     // Uniform in [0, 1].
     static float value();

@@ -30,7 +30,7 @@ struct WaitUntil {
 };
 
 class Routine {
-  public:
+public:
     struct Wait {
         enum class Kind { None, Frame, Game, Real, Until } kind = Kind::None;
         double until = 0;
@@ -95,7 +95,7 @@ class Routine {
     // Resumes the innermost routine if its wait is over; true while unfinished.
     bool step();
 
-  private:
+private:
     explicit Routine(Handle h) : h_(h) {}
     void destroy() {
         if (h_) h_.destroy();
@@ -109,7 +109,7 @@ using RoutineId = std::uint64_t;
 
 // Holds the running routines and resumes them once a frame.
 class RoutineRunner {
-  public:
+public:
     // Starts `r`: it runs at once up to its first wait. Returns 0 when it ended there.
     // With an owner, the routine is dropped once the owner is gone.
     RoutineId start(const Trackable* owner, std::string name, Routine r);
@@ -123,7 +123,7 @@ class RoutineRunner {
     void clear();
     std::size_t size() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         RoutineId id;
         LifeToken owner;

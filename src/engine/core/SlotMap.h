@@ -19,7 +19,7 @@ struct SlotId {
 // address until erased.
 template <class T, class Ptr = std::unique_ptr<T>>
 class SlotMap {
-  public:
+public:
     SlotId insert(Ptr value) {
         std::uint32_t index;
         if (!free_.empty()) {
@@ -62,7 +62,7 @@ class SlotMap {
 
     std::size_t size() const { return size_; }
 
-  private:
+private:
     struct Slot {
         std::uint32_t generation = 0;
         Ptr value{};

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-  public:
+public:
     using WallClock = std::chrono::system_clock;
 
     // Seconds since start of the game clock, which follows the time scale.

@@ -11,7 +11,7 @@ namespace engine {
 using LifeToken = std::weak_ptr<const void>;
 
 class Trackable {
-  public:
+public:
     Trackable() : token_(std::make_shared<char>(0)) {}
     Trackable(const Trackable&) : Trackable() {}
     Trackable& operator=(const Trackable&) { return *this; }
@@ -19,12 +19,12 @@ class Trackable {
 
     LifeToken lifeToken() const { return token_; }
 
-  protected:
+protected:
     // Ends the life early, for objects that are destroyed before their memory is freed.
     void endLife() { token_.reset(); }
     bool hasLife() const { return token_ != nullptr; }
 
-  private:
+private:
     std::shared_ptr<const void> token_;
 };
 

@@ -23,7 +23,7 @@ struct Touch {
 
 // Keys by the names the host gives them: "Escape", "Return", "Space", "A", "F1", ...
 class Input {
-  public:
+public:
     // Raw events, in screen pixels with the origin bottom left.
     void pointerDown(int finger, Vec2 position);
     void pointerMove(int finger, Vec2 position);
@@ -49,7 +49,7 @@ class Input {
     // Pinch this frame: above 0 spreads.
     float pinchDelta() const { return pinch_; }
 
-  private:
+private:
     struct Finger {
         int id;
         Vec2 position;

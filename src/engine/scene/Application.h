@@ -11,7 +11,7 @@ namespace engine {
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
 
 class Application {
-  public:
+public:
     // Folder for the save and other files of the player.
     std::filesystem::path persistentDataPath;
     // Device language as a tag: "en", "zh-Hans", "ja", ...
@@ -32,7 +32,7 @@ class Application {
     void setPaused(bool paused);
     void notifyQuit();
 
-  private:
+private:
     bool paused_ = false;
     bool quit_ = false;
 };

@@ -22,7 +22,7 @@ class Collider;
 struct ComponentType;
 
 class Component : public Trackable {
-  public:
+public:
     using Base = void;
     static constexpr std::string_view kTypeName = "Component";
 
@@ -61,7 +61,7 @@ class Component : public Trackable {
     virtual void onApplicationPause(bool) {}
     virtual void onApplicationQuit() {}
 
-  protected:
+protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
@@ -71,7 +71,7 @@ class Component : public Trackable {
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     GameObject* object_ = nullptr;

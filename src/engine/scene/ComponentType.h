@@ -46,6 +46,7 @@ const ComponentType& componentTypeOf() {
             Fields<T> f(own);
             T::describe(f);
             for (const auto& info : own.all()) t.fields.add(info);
+            for (const auto& m : own.messages()) t.fields.addMessage(m);
         }
         return t;
     }();
@@ -54,18 +55,18 @@ const ComponentType& componentTypeOf() {
 
 // Declares a component's type inside its class: RF_COMPONENT(Building, Component)
 #define RF_COMPONENT(Type, BaseType)                                \
-  public:                                                           \
+public:                                                             \
     using Base = BaseType;                                          \
     static constexpr std::string_view kTypeName = #Type;            \
     const ::engine::ComponentType& componentType() const override { \
         return ::engine::componentTypeOf<Type>();                   \
     }                                                               \
                                                                     \
-  private:
+private:
 
 // Component types by name, for content. The application lists every type it uses.
 class ComponentRegistry {
-  public:
+public:
     template <class T>
     void add() {
         const ComponentType& t = componentTypeOf<T>();
@@ -77,7 +78,7 @@ class ComponentRegistry {
     }
     std::size_t size() const { return types_.size(); }
 
-  private:
+private:
     std::map<std::string, const ComponentType*> types_;
 };
 

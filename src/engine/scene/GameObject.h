@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ namespace engine {
 class World;
 
 class GameObject : public Trackable {
-  public:
+public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -93,6 +94,10 @@ class GameObject : public Trackable {
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+    // Calls the operation of that name on every live component that answers it; false
+    // when none did.
+    bool sendMessage(std::string_view name, const std::any& argument = {});
+
     // Calls `f` on this object and its descendants, depth first, until it returns false.
     template <class F>
     bool visit(bool includeInactive, F&& f) const {
@@ -103,7 +108,7 @@ class GameObject : public Trackable {
         return true;
     }
 
-  private:
+private:
     friend class World;
     friend class Component;
     friend class Transform;

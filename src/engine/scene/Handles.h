@@ -19,7 +19,7 @@ SlotId idOf(const Component* c);
 }  // namespace detail
 
 class ObjectRef {
-  public:
+public:
     ObjectRef() = default;
     ObjectRef(const GameObject* o) : id_(o ? detail::idOf(o) : SlotId{}) {}  // NOLINT implicit
     static ObjectRef fromId(SlotId id) {
@@ -35,13 +35,13 @@ class ObjectRef {
     void reset() { id_ = {}; }
     friend bool operator==(const ObjectRef& a, const ObjectRef& b) { return a.id_ == b.id_; }
 
-  private:
+private:
     SlotId id_;
 };
 
 template <class T>
 class Ref {
-  public:
+public:
     Ref() = default;
     Ref(T* c) : id_(c ? detail::idOf(static_cast<const Component*>(c)) : SlotId{}) {}  // NOLINT implicit
     T* get() const {
@@ -58,7 +58,7 @@ class Ref {
         return a.id() == b.id();
     }
 
-  private:
+private:
     template <class U>
     friend class Ref;
     SlotId id_;

@@ -14,7 +14,7 @@
 namespace engine {
 
 class Layers {
-  public:
+public:
     static constexpr int kCount = 32;
     static constexpr std::uint32_t kAll = 0xffffffffu;
 

@@ -40,9 +40,20 @@ Runtime* Runtime::tryGet() {
     return g_runtime;
 }
 
+void Runtime::postToMainThread(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
+
 void Runtime::frame(bool draw) {
     Time::beginFrame();
     input_.beginFrame();
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& work : posted) work();
 
     // Fixed steps follow game time; a few at most per frame so a slow frame cannot snowball.
     fixedAccumulator_ += Time::deltaTime();

@@ -14,7 +14,9 @@
 #include "engine/store/Prefs.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <typeindex>
 #include <vector>
 
@@ -26,7 +28,7 @@ struct RuntimeOptions {
 };
 
 class Runtime {
-  public:
+public:
     explicit Runtime(RuntimeOptions options);
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -62,10 +64,12 @@ class Runtime {
     // One frame: clock, input, fixed steps, updates, routines, late updates, drawing when
     // `draw` is set, then the end-of-frame destruction.
     void frame(bool draw = true);
+    // Queues work for the main thread from any thread; it runs at the start of the next frame.
+    void postToMainThread(std::function<void()> work);
     // Work that runs once at the end of the current frame, after destruction.
     void atEndOfFrame(Action<> action) { endOfFrame_.push_back(std::move(action)); }
 
-  private:
+private:
     Application app_;
     Assets assets_;
     Input input_;
@@ -76,6 +80,8 @@ class Runtime {
     std::unique_ptr<World> world_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Action<>> endOfFrame_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
     float fixedAccumulator_ = 0;
 };
 

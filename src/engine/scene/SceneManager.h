@@ -15,7 +15,7 @@
 namespace engine {
 
 class SceneLoad {
-  public:
+public:
     // 0 to 0.9 while the file is read; 1 once the scene is active.
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
@@ -25,7 +25,7 @@ class SceneLoad {
     bool allowSceneActivation = true;
     Event<> completed;
 
-  private:
+private:
     friend class SceneManager;
     std::string path_;
     float progress_ = 0;
@@ -36,7 +36,7 @@ class SceneLoad {
 };
 
 class SceneManager {
-  public:
+public:
     // Starts reading the scene on a worker thread; the switch happens in a later frame.
     std::shared_ptr<SceneLoad> loadAsync(const std::string& path);
     // Reads and switches at once; false when the scene cannot be read (the old one stays).
@@ -49,7 +49,7 @@ class SceneManager {
     // Advances the load in progress; the runtime calls it once a frame.
     void update();
 
-  private:
+private:
     bool activate(const std::string& path, const nlohmann::json& scene);
     std::shared_ptr<SceneLoad> current_;
     std::string active_;

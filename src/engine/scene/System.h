@@ -4,7 +4,7 @@
 namespace engine {
 
 class System {
-  public:
+public:
     virtual ~System() = default;
     virtual void fixedUpdate() {}  // once per fixed step, after the components' own
     virtual void update() {}       // after the components' update

@@ -61,7 +61,7 @@ const std::vector<std::string> kNodeKeys = {"name",     "id",       "layer", "ta
 
 // Builds one tree: ids are scoped by the nesting of templates, references wait until the end.
 class Builder final : public SceneContext {
-  public:
+public:
     Builder(Assets& assets, const ComponentRegistry& registry) : assets_(assets), registry_(registry) {}
 
     void defer(std::string ref, std::function<bool(GameObject&, std::string&)> apply) override {
@@ -116,7 +116,7 @@ class Builder final : public SceneContext {
         pending_.clear();
     }
 
-  private:
+private:
     struct Pending {
         std::string key;
         std::string scope;
@@ -365,7 +365,7 @@ class Builder final : public SceneContext {
 
 // Writes a tree with ids for every object, so references inside it can be named.
 class Writer final : public SceneContext {
-  public:
+public:
     explicit Writer(const GameObject& root) {
         int n = 0;
         root.visit(true, [&](const GameObject& o) {
@@ -409,7 +409,7 @@ class Writer final : public SceneContext {
         return node;
     }
 
-  private:
+private:
     std::map<std::uint32_t, std::pair<SlotId, std::string>> names_;
 };
 

@@ -35,7 +35,7 @@ class ComponentRegistry;
 
 // The context that reads and writes references.
 class SceneContext : public FieldContext {
-  public:
+public:
     // Reading: `apply` runs once every object of the build exists, given the referenced
     // object, or not at all (with an error) when the reference dangles. It returns false when
     // the object lacks what the field needs, naming that in `missing`.
@@ -107,7 +107,7 @@ struct Codec<Ref<T>> {
 // Makes live objects from JSON. Every component created wakes only once the whole tree is
 // built and its references are set.
 class TemplateBuilder {
-  public:
+public:
     TemplateBuilder(Assets& assets, const ComponentRegistry& registry);
     // The root of the new tree, or null when the template cannot be read at all.
     GameObject* instantiate(std::string_view templatePath, Transform* parent = nullptr);
@@ -116,7 +116,7 @@ class TemplateBuilder {
     bool instantiateScene(const Json& scene, std::string_view file,
                           std::vector<GameObject*>* roots = nullptr);
 
-  private:
+private:
     Assets& assets_;
     const ComponentRegistry& registry_;
 };

@@ -11,7 +11,7 @@ namespace engine {
 
 class Transform : public Component {
     RF_COMPONENT(Transform, Component)
-  public:
+public:
     static void describe(Fields<Transform>& f);
 
     Vec3 localPosition() const { return localPosition_; }
@@ -68,12 +68,12 @@ class Transform : public Component {
     // Bumped on every change of this transform or an ancestor, for caches of world data.
     unsigned long version() const;
 
-  protected:
+protected:
     // Called after the local transform or the parent changed.
     virtual void onTransformChanged() {}
     void markDirty();
 
-  private:
+private:
     friend class GameObject;
     friend class World;
     void detach();

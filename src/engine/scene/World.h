@@ -13,7 +13,7 @@
 namespace engine {
 
 class World {
-  public:
+public:
     World();
     ~World();
     World(const World&) = delete;
@@ -65,13 +65,13 @@ class World {
     // Components created while a batch is open wake when it closes, so that a template's
     // fields and references are all in place before any awake runs.
     class Batch {
-      public:
+    public:
         explicit Batch(World& w) : world_(w) { ++world_.batch_; }
         ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
 
-      private:
+    private:
         World& world_;
     };
 
@@ -83,7 +83,7 @@ class World {
     // Calls `f` on every live component, in creation order.
     void forEachLive(const std::function<void(Component&)>& f);
 
-  private:
+private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class Prefs {
-  public:
+public:
     using Value = std::variant<int, float, std::string>;
 
     // With an empty path the store lives in memory only.
@@ -29,7 +29,7 @@ class Prefs {
     // Writes the file through a temporary one; false (and a logged error) when it cannot.
     bool save() const;
 
-  private:
+private:
     std::filesystem::path file_;
     std::map<std::string, Value> values_;
 };

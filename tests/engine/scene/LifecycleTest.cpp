@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -14,12 +15,12 @@ std::vector<std::string> g_log;
 
 class Probe : public Component {
     RF_COMPONENT(Probe, Component)
-  public:
+public:
     Probe() = default;
     explicit Probe(std::string t) : tag(std::move(t)) {}
     std::string tag = "p";
 
-  protected:
+protected:
     void awake() override { g_log.push_back(tag + ".awake"); }
     void onEnable() override { g_log.push_back(tag + ".enable"); }
     void start() override { g_log.push_back(tag + ".start"); }
@@ -31,15 +32,15 @@ class Probe : public Component {
 // Destroys another object from its own destroy hook.
 class Chain : public Component {
     RF_COMPONENT(Chain, Component)
-  public:
+public:
     ObjectRef victim;
 
-  protected:
+protected:
     void onDestroy() override { World::current()->destroy(victim.get()); }
 };
 
 class LifecycleTest : public ::testing::Test, public test::RuntimeFixture {
-  protected:
+protected:
     LifecycleTest() { g_log.clear(); }
     Probe* probe(GameObject* o, std::string tag) { return o->addComponent<Probe>(std::move(tag)); }
 };
@@ -157,6 +158,56 @@ TEST(EulerTest, RoundTripsAndAppliesZThenXThenY) {
     }
     // Positive x tilts forward down.
     EXPECT_NEAR((quatFromEuler({90, 0, 0}) * kForward).y, -1, 1e-5);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+class Answering : public Component {
+    RF_COMPONENT(Answering, Component)
+public:
+    static void describe(Fields<Answering>& f) {
+        f.message("Ping", &Answering::ping).message("Say", &Answering::say);
+    }
+    int pings = 0;
+    std::string said;
+
+private:
+    void ping() { ++pings; }
+    void say(const std::string& s) { said = s; }
+};
+
+class AnsweringMore : public Answering {
+    RF_COMPONENT(AnsweringMore, Answering)
+};
+
+class MessageTest : public ::testing::Test, public test::RuntimeFixture {};
+
+TEST_F(MessageTest, OperationsAreCalledByNameOnLiveComponentsOnly) {
+    GameObject* o = world().create("o");
+    auto* a = o->addComponent<Answering>();
+    auto* b = o->addComponent<AnsweringMore>();
+    EXPECT_TRUE(o->sendMessage("Ping"));
+    EXPECT_TRUE(o->sendMessage("Say", std::string("ünïcode")));
+    EXPECT_EQ(a->pings, 1);
+    EXPECT_EQ(b->pings, 1) << "a derived type answers its base's operations";
+    EXPECT_EQ(b->said, "ünïcode");
+    b->setEnabled(false);
+    o->sendMessage("Ping");
+    EXPECT_EQ(b->pings, 1);
+    EXPECT_FALSE(o->sendMessage("Nothing"));
+}
+
+TEST_F(MessageTest, WorkPostedFromAnotherThreadRunsOnTheNextFrame) {
+    int ran = 0;
+    std::thread t([this, &ran] { rt->postToMainThread([&ran] { ++ran; }); });
+    t.join();
+    EXPECT_EQ(ran, 0);
+    frame();
+    EXPECT_EQ(ran, 1);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 
 class Aimer : public Component {
     RF_COMPONENT(Aimer, Component)
-  public:
+public:
     static void describe(Fields<Aimer>& f) {
         f("target", &Aimer::target)("barrel", &Aimer::barrel)("speed", &Aimer::speed)("label", &Aimer::label);
     }
@@ -24,18 +24,18 @@ class Aimer : public Component {
     std::string label;
     bool sawTargetInAwake = false;
 
-  protected:
+protected:
     void awake() override { sawTargetInAwake = static_cast<bool>(target); }
 };
 
 class Keeper : public Component {
     RF_COMPONENT(Keeper, Component)
-  protected:
+protected:
     void awake() override { World::current()->dontDestroyOnLoad(&gameObject()); }
 };
 
 class TemplateTest : public ::testing::Test, public test::RuntimeFixture {
-  protected:
+protected:
     TemplateTest() {
         rt->registry().add<Aimer>();
         rt->registry().add<Keeper>();
@@ -46,7 +46,7 @@ class TemplateTest : public ::testing::Test, public test::RuntimeFixture {
     ~TemplateTest() override { Log::setListener(previous_); }
     std::vector<std::string> errors;
 
-  private:
+private:
     Log::Listener previous_;
 };
 
