@@ -292,6 +292,7 @@ bool FieldList::read(const Json& j, void* object, FieldContext& ctx,
         FieldContext::Scope scope(ctx, item.key());
         const FieldInfo* f = find(item.key());
         if (!f) {
+            if (ctx.ignoreUnknownFields) continue;
             ctx.error(fmt::format("unknown field '{}'", item.key()));
             ok = false;
             continue;

@@ -43,6 +43,8 @@ public:
         FieldContext& ctx;
     };
     int errors = 0;
+    // Members that no field has are passed over instead of reported.
+    bool ignoreUnknownFields = false;
 };
 
 class FieldCodec {
