@@ -19,6 +19,11 @@
 
 namespace engine {
 
+// A text resource: a table, a tuning record, a script.
+struct TextAsset {
+    std::string text;
+};
+
 class Assets {
 public:
     explicit Assets(std::filesystem::path contentRoot);
@@ -55,6 +60,9 @@ public:
     void put(std::string_view path, std::shared_ptr<T> asset) {
         cache_[{typeid(T), std::string(path)}] = std::move(asset);
     }
+
+    // A cached or freshly loaded asset of a type known only at run time.
+    std::shared_ptr<void> loadUntyped(std::type_index type, std::string_view path) { return loadAny(type, path); }
 
     // Drops every cached asset that nothing else holds; returns how many.
     std::size_t releaseUnused();

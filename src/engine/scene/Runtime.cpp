@@ -18,6 +18,11 @@ Runtime::Runtime(RuntimeOptions options)
     app_.persistentDataPath = options.dataDir;
     app_.systemLanguage = detectSystemLanguage();
     registry_.add<Transform>();
+    assets_.registerLoader<TextAsset>([](Assets& a, std::string_view path) -> std::shared_ptr<TextAsset> {
+        auto text = a.loadText(path, {".json", ".txt", ".bytes"});
+        if (!text) return nullptr;
+        return std::make_shared<TextAsset>(TextAsset{std::move(*text)});
+    });
     g_runtime = this;
 }
 
