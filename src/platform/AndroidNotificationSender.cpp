@@ -17,13 +17,14 @@ bool inClockRange(int hour, int minute, int second) {
 }
 }  // namespace
 
-bool AndroidNotificationSender::SendNotification(const std::string& title, const std::string& text, int day, int hour,
-                                                 int minute, int second, const std::string& smallIconId,
+bool AndroidNotificationSender::SendNotification(const std::string& title, const std::string& text, int day,
+                                                 int hour, int minute, int second,
+                                                 const std::string& smallIconId,
                                                  const std::string& largeIconId, bool isEveryDay) {
     // A time of day that cannot exist is refused before it is kept, so it is never re-posted.
     if (!inClockRange(hour, minute, second)) {
-        engine::Log::error("notification \"{}\" refused: {:02}:{:02}:{:02} is not a time of day", title, hour, minute,
-                           second);
+        engine::Log::error("notification \"{}\" refused: {:02}:{:02}:{:02} is not a time of day", title, hour,
+                           minute, second);
         return false;
     }
     Init();
@@ -60,7 +61,8 @@ void AndroidNotificationSender::ResetNotificationChannel() {
     _notificationId = 1;
     auto& service = LocalNotifications::instance();
     service.cancelAll();
-    service.registerChannel({"channel_id", "Default Channel", "Generic notifications", 4, false, true, true, false, 1});
+    service.registerChannel(
+        {"channel_id", "Default Channel", "Generic notifications", 4, false, true, true, false, 1});
 }
 
 void AndroidNotificationSender::ReSendNotification() {

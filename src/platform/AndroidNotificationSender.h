@@ -23,9 +23,9 @@ struct NotificationInfo {
 class AndroidNotificationSender {
 public:
     // Keeps the notification and posts it; false (nothing kept) for clock fields out of range.
-    static bool SendNotification(const std::string& title, const std::string& text, int day, int hour, int minute,
-                                 int second, const std::string& smallIconId, const std::string& largeIconId,
-                                 bool isEveryDay);
+    static bool SendNotification(const std::string& title, const std::string& text, int day, int hour,
+                                 int minute, int second, const std::string& smallIconId,
+                                 const std::string& largeIconId, bool isEveryDay);
     static void SendNotification(const NotificationInfo& notificationInfo, bool isEveryDay);
     static void Init();
     static void ResetNotificationChannel();
@@ -47,6 +47,7 @@ class NotificationSender : public engine::Component {
     RF_COMPONENT(NotificationSender, engine::Component)
 public:
     // Today's local date at the record's time of day, plus its days.
-    static std::chrono::system_clock::time_point GetNotificationTime(const NotificationInfo& notificationInfo);
+    static std::chrono::system_clock::time_point GetNotificationTime(
+        const NotificationInfo& notificationInfo);
     void onApplicationPause(bool paused) override;
 };

@@ -63,18 +63,22 @@ std::vector<std::string> AppConst::LuaBundles = {AppConst::LuaUpdateBundle, AppC
 int AppConst::GameFrameRate = 30;
 std::string AppConst::CDNUrl = RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/cdn/{0}/{1}";
 std::string AppConst::BakCDNUrl = RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/cdn/{0}/{1}";
-const std::string AppConst::VersionHttpUrl = RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/versioncontrol/{0}/{1}?p={2}&v={3}";
+const std::string AppConst::VersionHttpUrl =
+    RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/versioncontrol/{0}/{1}?p={2}&v={3}";
 const std::string AppConst::BakVersionHttpUrl =
     RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/versioncontrol/{0}/{1}?p={2}&v={3}";
 const std::string AppConst::AppDownloadUrl = RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/Applications";
-const std::string AppConst::ServerListUrl = RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/serverlist/{0}/{1}?p={2}&v={3}";
+const std::string AppConst::ServerListUrl =
+    RUINFIELD_FRAMEWORK_SERVER "/TarnFramework/serverlist/{0}/{1}?p={2}&v={3}";
 std::string AppConst::KEY_BASE_APK_VERSION = "__PACKAGE_VERSION__";
 std::string AppConst::KEY_APK_BUILD_VERSION = "__PACKAGE_BUILD_VERSION__";
 std::string AppConst::KEY_APP_CURRENT_VERSION = "__CURRENT_VERSION__";
 std::string AppConst::KEY_CACHE_HOTFIX_VERSION = "__CACHE_HOTFIX_VERSION__";
 std::string AppConst::_cachePath, AppConst::_updateCachePath, AppConst::_dataPath;
 
-std::string AppConst::AssetPath() { return engine::Runtime::get().app().persistentDataPath.string(); }
+std::string AppConst::AssetPath() {
+    return engine::Runtime::get().app().persistentDataPath.string();
+}
 
 const std::string& AppConst::CachePath() {
     if (_cachePath.empty()) _cachePath = AssetPath() + "/cache";

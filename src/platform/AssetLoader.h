@@ -26,10 +26,12 @@ public:
 
     template <class T>
     static void LoadAsync(const std::string& path, std::function<void(std::shared_ptr<T>)> callback) {
-        LoadAsync(path, typeid(T), [callback](std::shared_ptr<void> a) { callback(std::static_pointer_cast<T>(a)); });
+        LoadAsync(path, typeid(T),
+                  [callback](std::shared_ptr<void> a) { callback(std::static_pointer_cast<T>(a)); });
     }
     // Always through the bundle mode; the callback runs on the main thread.
-    static void LoadAsync(const std::string& path, std::type_index type, std::function<void(std::shared_ptr<void>)> callback);
+    static void LoadAsync(const std::string& path, std::type_index type,
+                          std::function<void(std::shared_ptr<void>)> callback);
 
     static bool CheckAssetAlive(const std::weak_ptr<void>& asset) { return !asset.expired(); }
     // Sweeps dead entries of the bundle cache every CHECK_INTERVAL seconds.

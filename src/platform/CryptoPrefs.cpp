@@ -6,8 +6,8 @@
 
 #include <openssl/evp.h>
 
-#include <charconv>
 #include <fmt/format.h>
+#include <charconv>
 
 namespace {
 
@@ -23,25 +23,31 @@ bool aes(const std::string& in, bool encrypt, std::string& out) {
     if (data.size() % 16 != 0) return false;
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     if (!ctx) return false;
-    bool ok = EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                                reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0) == 1;
+    bool ok =
+        EVP_CipherInit_ex(ctx, EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                          reinterpret_cast<const unsigned char*>(iv.data()), encrypt ? 1 : 0) == 1;
     EVP_CIPHER_CTX_set_padding(ctx, 0);
     out.assign(data.size() + 16, '\0');
     int n1 = 0, n2 = 0;
     ok = ok &&
          EVP_CipherUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n1,
-                          reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size())) == 1 &&
+                          reinterpret_cast<const unsigned char*>(data.data()),
+                          static_cast<int>(data.size())) == 1 &&
          EVP_CipherFinal_ex(ctx, reinterpret_cast<unsigned char*>(out.data()) + n1, &n2) == 1;
     EVP_CIPHER_CTX_free(ctx);
     if (ok) out.resize(static_cast<std::size_t>(n1 + n2));
     return ok;
 }
 
-engine::Prefs& prefs() { return engine::Runtime::get().prefs(); }
+engine::Prefs& prefs() {
+    return engine::Runtime::get().prefs();
+}
 
 }  // namespace
 
-std::string CryptoPrefs::GetHash(const std::string& key) { return platform::hex(platform::md5(key), false); }
+std::string CryptoPrefs::GetHash(const std::string& key) {
+    return platform::hex(platform::md5(key), false);
+}
 
 std::string CryptoPrefs::Encrypt(const std::string& text) {
     std::string cipher;
@@ -64,7 +70,9 @@ std::string CryptoPrefs::GetString(const std::string& key, const std::string& de
     return stored == defaultValue ? stored : Decrypt(stored);
 }
 
-void CryptoPrefs::SetInt(const std::string& key, int value) { SetString(key, std::to_string(value)); }
+void CryptoPrefs::SetInt(const std::string& key, int value) {
+    SetString(key, std::to_string(value));
+}
 
 int CryptoPrefs::GetInt(const std::string& key, int defaultValue) {
     const std::string s = GetString(key, std::to_string(defaultValue));
@@ -73,7 +81,9 @@ int CryptoPrefs::GetInt(const std::string& key, int defaultValue) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() ? v : 0;
 }
 
-void CryptoPrefs::SetFloat(const std::string& key, float value) { SetString(key, fmt::format("{}", value)); }
+void CryptoPrefs::SetFloat(const std::string& key, float value) {
+    SetString(key, fmt::format("{}", value));
+}
 
 float CryptoPrefs::GetFloat(const std::string& key, float defaultValue) {
     const std::string s = GetString(key, fmt::format("{}", defaultValue));
@@ -82,7 +92,15 @@ float CryptoPrefs::GetFloat(const std::string& key, float defaultValue) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size() ? v : 0;
 }
 
-bool CryptoPrefs::HasKey(const std::string& key) { return prefs().hasKey(GetHash(key)); }
-void CryptoPrefs::DeleteKey(const std::string& key) { prefs().deleteKey(GetHash(key)); }
-void CryptoPrefs::DeleteAll() { prefs().deleteAll(); }
-void CryptoPrefs::Save() { prefs().save(); }
+bool CryptoPrefs::HasKey(const std::string& key) {
+    return prefs().hasKey(GetHash(key));
+}
+void CryptoPrefs::DeleteKey(const std::string& key) {
+    prefs().deleteKey(GetHash(key));
+}
+void CryptoPrefs::DeleteAll() {
+    prefs().deleteAll();
+}
+void CryptoPrefs::Save() {
+    prefs().save();
+}

@@ -8,7 +8,8 @@ LocalNotifications& LocalNotifications::instance() {
 }
 
 void LocalNotifications::registerChannel(NotificationChannel channel) {
-    auto it = std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
+    auto it =
+        std::find_if(channels_.begin(), channels_.end(), [&](const auto& c) { return c.id == channel.id; });
     if (it != channels_.end()) {
         *it = std::move(channel);
     } else {

@@ -23,7 +23,8 @@ const std::string& PlexonAPI::TableKey() {
     return key;
 }
 
-void PlexonAPI::deserializeInto(const std::string& text, const engine::FieldCodec& codec, void* target, bool strict) {
+void PlexonAPI::deserializeInto(const std::string& text, const engine::FieldCodec& codec, void* target,
+                                bool strict) {
     const std::string plain = strict ? StringEncryption::DecryptDES(text, TableKey()) : text;
     nlohmann::json j;
     try {

@@ -47,7 +47,8 @@ public:
     static const std::string& TableKey();
 
 private:
-    static void deserializeInto(const std::string& text, const engine::FieldCodec& codec, void* target, bool strict);
+    static void deserializeInto(const std::string& text, const engine::FieldCodec& codec, void* target,
+                                bool strict);
     static std::string serializeFrom(const engine::FieldCodec& codec, const void* value, bool isPretty,
                                      bool isEncryption);
 };

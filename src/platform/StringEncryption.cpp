@@ -22,9 +22,9 @@ bool des(const std::string& in, const std::string& key8, bool encrypt, std::stri
     if (key8.size() != 8) return false;
     const std::string key = key8 + key8 + key8;
     CipherCtx c;
-    if (!c.ctx ||
-        EVP_CipherInit_ex(c.ctx, EVP_des_ede3_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
-                          StringEncryption::Keys.data(), encrypt ? 1 : 0) != 1)
+    if (!c.ctx || EVP_CipherInit_ex(c.ctx, EVP_des_ede3_cbc(), nullptr,
+                                    reinterpret_cast<const unsigned char*>(key.data()),
+                                    StringEncryption::Keys.data(), encrypt ? 1 : 0) != 1)
         return false;
     out.assign(in.size() + 16, '\0');
     int n1 = 0, n2 = 0;
@@ -53,8 +53,9 @@ bool validUtf8(const std::string& s) {
 
 std::string base64Encode(const std::string& bytes) {
     std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
-    const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
-                                  reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    const int n =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
     out.resize(static_cast<std::size_t>(n));
     return out;
 }
@@ -68,8 +69,9 @@ bool base64Decode(const std::string& text, std::string& bytes) {
         if (!ok) return false;
     }
     bytes.assign(3 * text.size() / 4, '\0');
-    const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                  reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    const int n =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
     if (n < 0) return false;
     std::size_t pad = 0;
     if (text.back() == '=') ++pad;

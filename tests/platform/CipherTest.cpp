@@ -39,16 +39,20 @@ struct Row {
     int id = 0;
     std::string name;
     float weight = 1;
-    static void describe(engine::Fields<Row>& f) { f("id", &Row::id)("name", &Row::name)("weight", &Row::weight); }
+    static void describe(engine::Fields<Row>& f) {
+        f("id", &Row::id)("name", &Row::name)("weight", &Row::weight);
+    }
 };
 
 TEST(CipherTest, DesAgreesWithTheOpensslCommandAndReadsBack) {
-    for (std::string text : {std::string("[]"), std::string("[{\"id\":1,\"name\":\"東京タワー\"}]"), std::string(64, 'x')}) {
+    for (std::string text :
+         {std::string("[]"), std::string("[{\"id\":1,\"name\":\"東京タワー\"}]"), std::string(64, 'x')}) {
         const std::string mine = StringEncryption::EncryptDES(text, PlexonAPI::TableKey());
         EXPECT_EQ(mine, opensslDes(text, PlexonAPI::TableKey())) << text;
         EXPECT_EQ(StringEncryption::DecryptDES(mine, PlexonAPI::TableKey()), text);
     }
-    EXPECT_EQ(StringEncryption::EncryptDES("abc", "short"), "abc") << "a key under 8 characters passes the text";
+    EXPECT_EQ(StringEncryption::EncryptDES("abc", "short"), "abc")
+        << "a key under 8 characters passes the text";
     for (std::string bad : {"not base64!", "QUJD", "", "[1,2]"})
         EXPECT_EQ(StringEncryption::DecryptDES(bad, PlexonAPI::TableKey()), bad);
 }
@@ -93,7 +97,8 @@ TEST(CipherTest, EncipheredPreferencesRoundTrip) {
     EXPECT_FLOAT_EQ(CryptoPrefs::GetFloat("volume"), 0.25f);
     EXPECT_EQ(CryptoPrefs::GetInt("missing", 7), 7);
     EXPECT_TRUE(CryptoPrefs::HasKey("name"));
-    EXPECT_NE(fixture.rt->prefs().getString(CryptoPrefs::GetHash("name")), "Ünïcode 名前") << "stored enciphered";
+    EXPECT_NE(fixture.rt->prefs().getString(CryptoPrefs::GetHash("name")), "Ünïcode 名前")
+        << "stored enciphered";
     CryptoPrefs::DeleteKey("name");
     EXPECT_FALSE(CryptoPrefs::HasKey("name"));
 }

@@ -62,7 +62,9 @@ public:
     }
 
     // A cached or freshly loaded asset of a type known only at run time.
-    std::shared_ptr<void> loadUntyped(std::type_index type, std::string_view path) { return loadAny(type, path); }
+    std::shared_ptr<void> loadUntyped(std::type_index type, std::string_view path) {
+        return loadAny(type, path);
+    }
 
     // Drops every cached asset that nothing else holds; returns how many.
     std::size_t releaseUnused();
