@@ -46,7 +46,11 @@ std::string Host::open(const HostOptions& options) {
     auto w = std::make_unique<HostWindow>();
     w->headless = options.headless;
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (options.headless) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    if (options.headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    }
     if (g_sdlUsers == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string why = SDL_GetError();
         const char* display = std::getenv("DISPLAY");
@@ -99,6 +103,7 @@ std::string Host::open(const HostOptions& options) {
         w->drawW = options.width;
         w->drawH = options.height;
     }
+    g_signalled = 0;
     std::signal(SIGINT, onSignal);
     std::signal(SIGTERM, onSignal);
     w_ = std::move(w);
