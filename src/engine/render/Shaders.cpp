@@ -103,6 +103,9 @@ void main() {
         sh = mix(1.0, sh, uShadowStrength);
         vec3 amb = mix(uGroundAmb, uSkyAmb, n.y * 0.5 + 0.5);
         vec3 lit = base.rgb * (amb + uSunColor * diff * sh);
+        // Highlights roll off instead of clipping, so sunlit faces keep their colour.
+        vec3 over = max(lit - 0.8, 0.0);
+        lit = min(lit, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
         col = mix(lit, base.rgb, clamp(uEmission, 0.0, 1.0));
     }
     if (uFog.w > 0.0) {

@@ -24,13 +24,16 @@ class RenderFixture : public ::testing::Test {
     static constexpr int kWidth = 270;
     static constexpr int kHeight = 480;
 
+    virtual int frameWidth() const { return kWidth; }
+    virtual int frameHeight() const { return kHeight; }
+
     void SetUp() override {
         Time::reset();
         Time::setRealClock([this] { return clock_; });
         HostOptions o;
         o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
+        o.width = frameWidth();
+        o.height = frameHeight();
         const std::string err = host_.open(o);
         ASSERT_EQ(err, "") << "headless context";
         rt_ = std::make_unique<Runtime>(RuntimeOptions{RUINFIELD_TEST_CONTENT, {}});
