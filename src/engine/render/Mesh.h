@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -17,7 +18,7 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;           // one per position, or empty for flat shading
     std::vector<Color> colors;           // one per position, or empty for white
@@ -41,7 +42,7 @@ public:
     static std::shared_ptr<Mesh> quad();  // in the xy plane, facing -z
     static std::shared_ptr<Mesh> sphere(int segments = 16);
 
-private:
+  private:
     unsigned version_ = 1;
 };
 
