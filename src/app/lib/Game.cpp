@@ -17,6 +17,8 @@ Game::~Game() {
 }
 
 bool Game::start() {
+    // Start-up quiets the engine's log; --verbose keeps it.
+    engine::Log::setEnabled(false);
     auto& assets = runtime_->assets();
     auto settings = assets.loadJson("ProjectSettings");
     if (!settings || !engine::Layers::load(*settings, "ProjectSettings.json")) {
