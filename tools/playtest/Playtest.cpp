@@ -150,7 +150,8 @@ json Playtest::execute(const std::string& line) {
     const auto args = split(line);
     if (args.empty()) return {{"ok", true}};
     const std::string& cmd = args[0];
-    const bool setup = cmd == "player" || cmd == "ads" || cmd == "network";
+    const auto extra = hooks_.commands.find(cmd);
+    const bool setup = cmd == "network" || (extra != hooks_.commands.end() && extra->second.setup);
     if (!setup && !started_) {
         started_ = true;
         if (hooks_.start && !hooks_.start()) return fail("the game could not start");
@@ -263,6 +264,7 @@ json Playtest::execute(const std::string& line) {
             return fail(fmt::format("expected {} at {}, got {}", want.dump(), args[1], got.dump()));
         return {{"ok", true}};
     }
+    if (extra != hooks_.commands.end()) return extra->second.run(args);
     return fail("unknown command '" + cmd + "'");
 }
 

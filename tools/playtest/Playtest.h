@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <istream>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -29,6 +30,13 @@ struct Hooks {
     // Where on the screen (pixels, origin bottom left) an object shows; none when it is
     // hidden, off the screen or covered.
     std::function<std::optional<engine::Vec2>(engine::GameObject&)> locate;
+    // Commands of the layers above the engine, by name. Setup commands may come before the
+    // game starts; the others start it.
+    struct Command {
+        bool setup = false;
+        std::function<nlohmann::json(const std::vector<std::string>& args)> run;
+    };
+    std::map<std::string, Command> commands;
     // Adds the game's own parts of the state.
     std::vector<std::function<void(nlohmann::json&)>> state;
 };

@@ -116,6 +116,26 @@ int main(int argc, char** argv) {
         if (!engine::Renderer::savePng(renderer.readPixels(), path)) return "cannot write " + path;
         return std::nullopt;
     };
+    hooks.commands["ads"] = {true, [](const std::vector<std::string>& args) -> nlohmann::json {
+                                 static const std::map<std::string, DesktopSdk::Ads> modes = {
+                                     {"succeed", DesktopSdk::Ads::Succeed},
+                                     {"fail", DesktopSdk::Ads::Fail},
+                                     {"none", DesktopSdk::Ads::None}};
+                                 const auto it = args.size() == 2 ? modes.find(args[1]) : modes.end();
+                                 if (it == modes.end())
+                                     return {{"ok", false}, {"error", "ads takes succeed, fail or none"}};
+                                 DesktopSdk::setAds(it->second);
+                                 return {{"ok", true}};
+                             }};
+    hooks.state.push_back([](nlohmann::json& s) {
+        nlohmann::json calls = nlohmann::json::array();
+        for (const auto& c : DesktopSdk::takeCalls()) {
+            nlohmann::json call = nlohmann::json::array({c.method});
+            for (const auto& a : c.args) call.push_back(a);
+            calls.push_back(std::move(call));
+        }
+        s["sdk"] = std::move(calls);
+    });
     ruinfield::playtest::Playtest playtest(game.runtime(), std::move(hooks));
     const bool ok = playtest.run(*in, std::cout, script != "-");
     // The end of the script quits the game in the ordinary way.
