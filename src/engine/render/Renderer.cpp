@@ -170,19 +170,20 @@ Renderer::~Renderer() {
 }
 
 void Renderer::submit(DrawItem item) {
-    if (item.mesh) items_.push_back(std::move(item));
+    if (item.mesh) queue().items.push_back(std::move(item));
 }
 
 void Renderer::submitInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
                                std::span<const Mat4> models, int layer) {
     if (!mesh || models.empty()) return;
-    instanced_.push_back({std::move(mesh), std::move(material), {models.begin(), models.end()}, layer});
+    queue().instanced.push_back(
+        {std::move(mesh), std::move(material), {models.begin(), models.end()}, layer});
 }
 
 void Renderer::submitBillboards(std::shared_ptr<const Material> material,
                                 std::span<const Billboard> billboards, int layer) {
     if (billboards.empty()) return;
-    billboards_.push_back({std::move(material), {billboards.begin(), billboards.end()}, layer});
+    queue().billboards.push_back({std::move(material), {billboards.begin(), billboards.end()}, layer});
 }
 
 void Renderer::addPass(RenderPass* pass) {
@@ -214,14 +215,15 @@ Image Renderer::readPixels() const {
 }
 
 void Renderer::collectSources() {
-    if (collected_) return;
-    collected_ = true;
+    collected_.clear();
+    collecting_ = true;
     // A source may disable itself or others while collecting: walk a copy.
     const std::vector<RenderSource*> sources = renderSources();
     for (RenderSource* src : sources) {
         const auto& live = renderSources();
         if (std::find(live.begin(), live.end(), src) != live.end()) src->collect(*this);
     }
+    collecting_ = false;
 }
 
 void Renderer::ensureTargets() {
@@ -286,7 +288,9 @@ void Renderer::ensureTargets() {
 
 namespace {
 // Groups draws that share mesh, material and layer into instanced batches.
-void prepareBatches(RendererState& s, const std::vector<DrawItem>& items, const auto& instanced) {
+template <class Instanced>
+void prepareBatches(RendererState& s, std::initializer_list<const std::vector<DrawItem>*> itemLists,
+                    std::initializer_list<const std::vector<Instanced>*> instancedLists) {
     s.opaque.clear();
     s.blended.clear();
     s.grouped.clear();
@@ -300,15 +304,16 @@ void prepareBatches(RendererState& s, const std::vector<DrawItem>& items, const 
     };
     std::map<Key, std::vector<const Mat4*>> groups;
     std::vector<std::pair<Key, const Mat4*>> singles;  // blended: each on its own, for sorting
-    for (const DrawItem& it : items) {
-        const Material* m = it.material ? it.material.get() : s.defaultMaterial.get();
-        const Key k{it.mesh.get(), m, it.layer};
-        if (isBlended(*m)) {
-            singles.push_back({k, &it.model});
-        } else {
-            groups[k].push_back(&it.model);
+    for (const auto* items : itemLists)
+        for (const DrawItem& it : *items) {
+            const Material* m = it.material ? it.material.get() : s.defaultMaterial.get();
+            const Key k{it.mesh.get(), m, it.layer};
+            if (isBlended(*m)) {
+                singles.push_back({k, &it.model});
+            } else {
+                groups[k].push_back(&it.model);
+            }
         }
-    }
     std::size_t total = 0;
     for (const auto& [k, v] : groups) total += v.size();
     s.grouped.reserve(total);
@@ -320,15 +325,17 @@ void prepareBatches(RendererState& s, const std::vector<DrawItem>& items, const 
         s.opaque.push_back(b);
     }
     for (const auto& [k, model] : singles) s.blended.push_back({k.mesh, k.material, k.layer, model, 1});
-    for (const auto& in : instanced) {
-        const Material* m = in.material ? in.material.get() : s.defaultMaterial.get();
-        if (isBlended(*m)) {
-            for (const Mat4& model : in.models) s.blended.push_back({in.mesh.get(), m, in.layer, &model, 1});
-        } else {
-            s.opaque.push_back(
-                {in.mesh.get(), m, in.layer, in.models.data(), static_cast<int>(in.models.size())});
+    for (const auto* list : instancedLists)
+        for (const auto& in : *list) {
+            const Material* m = in.material ? in.material.get() : s.defaultMaterial.get();
+            if (isBlended(*m)) {
+                for (const Mat4& model : in.models)
+                    s.blended.push_back({in.mesh.get(), m, in.layer, &model, 1});
+            } else {
+                s.opaque.push_back(
+                    {in.mesh.get(), m, in.layer, in.models.data(), static_cast<int>(in.models.size())});
+            }
         }
-    }
 }
 
 void bindInstances(RendererState& s, const Mat4* models, int count) {
@@ -563,7 +570,11 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     static const Mat4 identity{1};
     const Vec3 right = camera.transform().right();
     const Vec3 up = camera.transform().up();
-    for (const auto& bb : billboards_) {
+    std::vector<const Billboards*> allBillboards;
+    for (const Queue* q : {&submitted_, &collected_})
+        for (const Billboards& bb : q->billboards) allBillboards.push_back(&bb);
+    for (const Billboards* group : allBillboards) {
+        const Billboards& bb = *group;
         if (!visible(bb.layer)) continue;
         if (s.billboardUsed == s.billboardMeshes.size())
             s.billboardMeshes.push_back(std::make_shared<Mesh>());
@@ -621,7 +632,8 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
 void Renderer::renderCamera(Camera& camera) {
     collectSources();
     ensureTargets();
-    prepareBatches(*s_, items_, instanced_);
+    prepareBatches(*s_, {&submitted_.items, &collected_.items},
+                   {&submitted_.instanced, &collected_.instanced});
     s_->billboardUsed = 0;
     renderShadows();
     if (const auto& rt = camera.targetTexture()) {
@@ -637,7 +649,8 @@ void Renderer::render() {
     triangles_ = 0;
     collectSources();
     ensureTargets();
-    prepareBatches(*s_, items_, instanced_);
+    prepareBatches(*s_, {&submitted_.items, &collected_.items},
+                   {&submitted_.instanced, &collected_.instanced});
     s_->billboardUsed = 0;
     renderShadows();
 
@@ -683,10 +696,8 @@ void Renderer::present() {
 }
 
 void Renderer::endFrame() {
-    items_.clear();
-    instanced_.clear();
-    billboards_.clear();
-    collected_ = false;
+    submitted_.clear();
+    collected_.clear();
 }
 
 }  // namespace engine
