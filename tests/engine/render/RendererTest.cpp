@@ -39,7 +39,15 @@ class RendererTest : public RenderFixture {
     }
 };
 
-TEST_F(RendererTest, LitTowerCastsShadowUnderGradientSky) {
+class RendererQuality : public RendererTest, public ::testing::WithParamInterface<RenderQuality> {};
+
+// Both the software settings and the hardware ones (multisampled, larger filtered shadow map).
+INSTANTIATE_TEST_SUITE_P(Qualities, RendererQuality,
+                         ::testing::Values(RenderQuality{1024, 1, 0, true}, RenderQuality{2048, 2, 4, false}),
+                         [](const auto& param) { return param.param.software ? "software" : "hardware"; });
+
+TEST_P(RendererQuality, LitTowerCastsShadowUnderGradientSky) {
+    renderer_->setQuality(GetParam());
     const TowerScene s = tower();
     frame();
     const Image img = renderer_->readPixels();
