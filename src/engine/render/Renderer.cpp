@@ -68,6 +68,16 @@ GLuint mustBuild(const char* vs, const char* fs, const char* what) {
     return p;
 }
 
+// State that passes may leave behind and the renderer's own draws assume.
+void resetState() {
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlendEquation(GL_FUNC_ADD);
+    glDepthMask(GL_TRUE);
+}
+
 bool isBlended(const Material& m) {
     return m.shading == Shading::Transparent || m.shading == Shading::Additive;
 }
@@ -390,6 +400,7 @@ void Renderer::renderShadows() {
     s.shadowWorld = 2 * half / static_cast<float>(size);
 
     glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
+    resetState();
     glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -494,6 +505,7 @@ void Renderer::drawBatch(const RenderBatch& b, bool disc) {
 void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH) {
     RendererState& s = *s_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    resetState();
     const Vec4 r = camera.rect();
     const int x0 = std::clamp(static_cast<int>(std::lround(r.x * targetW)), 0, targetW);
     const int y0 = std::clamp(static_cast<int>(std::lround(r.y * targetH)), 0, targetH);
@@ -682,6 +694,8 @@ void Renderer::render() {
 
 void Renderer::present() {
     RendererState& s = *s_;
+    resetState();
+    glDisable(GL_SCISSOR_TEST);  // blits are clipped by it
     if (s.sceneFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFbo);
