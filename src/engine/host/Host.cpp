@@ -114,9 +114,6 @@ std::string Host::open(const HostOptions& options) {
 
 void Host::close() {
     if (!w_) return;
-    if (Runtime* rt = Runtime::tryGet()) {
-        (void)rt;  // a runtime that outlives the host keeps a renderer that can no longer draw
-    }
     gpu::releaseAll();
     SDL_GL_MakeCurrent(w_->window, nullptr);
     SDL_GL_DeleteContext(w_->context);

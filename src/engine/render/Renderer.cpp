@@ -642,6 +642,7 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
 }
 
 void Renderer::renderCamera(Camera& camera) {
+    if (!gpu::hasContext()) return;  // the window has gone
     collectSources();
     ensureTargets();
     prepareBatches(*s_, {&submitted_.items, &collected_.items},
@@ -657,6 +658,7 @@ void Renderer::renderCamera(Camera& camera) {
 }
 
 void Renderer::render() {
+    if (!gpu::hasContext()) return;  // the window has gone
     drawCalls_ = 0;
     triangles_ = 0;
     collectSources();

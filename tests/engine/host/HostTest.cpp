@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 
 #include <SDL2/SDL.h>
@@ -158,6 +159,21 @@ TEST_F(HostEvents, QuitFromTheGameEndsTheRun) {
     host.run(*rt);
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostEvents, RuntimeOutlivingTheWindowStopsDrawing) {
+    engine::Renderer& r = host.attach(*rt);
+    EXPECT_EQ(&host.attach(*rt), &r);  // once only
+    ASSERT_TRUE(host.step(*rt));
+    EXPECT_EQ(r.readPixels().width, 200);
+    host.close();
+    EXPECT_FALSE(host.step(*rt));
+    rt->frame(true);
+    EXPECT_EQ(r.readPixels().width, 0);
 }
 
 }  // namespace
