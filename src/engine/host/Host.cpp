@@ -187,17 +187,17 @@ void Host::pumpEvents(Runtime& runtime) {
                         break;
                 }
                 break;
+                // A touch screen's first finger arrives as the mouse too, so both are finger 0.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                if (e.button.button == SDL_BUTTON_LEFT)
                     input.pointerDown(0, toScreen(*w_, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                if (e.button.button == SDL_BUTTON_LEFT)
                     input.pointerUp(0, toScreen(*w_, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.pointerMove(0, toScreen(*w_, e.motion.x, e.motion.y));
+                input.pointerMove(0, toScreen(*w_, e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: {
                 const float amount =
