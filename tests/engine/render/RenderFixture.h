@@ -3,8 +3,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
-#include "engine/render/Gl.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
