@@ -39,11 +39,18 @@ TEST(Host, WithoutADisplayOpeningFailsWithOneClearLine) {
     EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    Host host;
-    const std::string err = host.open({});
-    EXPECT_EQ(err, "no display: cannot open a window (is DISPLAY set?)");
-    EXPECT_FALSE(host.isOpen());
+    // Left to itself SDL would fall back to a driver that draws nowhere; named, X11 fails.
+    for (const char* name : {static_cast<const char*>(nullptr), "x11"}) {
+        if (name) {
+            setenv("SDL_VIDEODRIVER", name, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        Host host;
+        EXPECT_EQ(host.open({}), "no display: cannot open a window (is DISPLAY set?)")
+            << (name ? name : "default");
+        EXPECT_FALSE(host.isOpen());
+    }
 }
 
 class HostEvents : public ::testing::Test {
