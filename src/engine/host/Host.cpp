@@ -69,6 +69,17 @@ std::string Host::open(const HostOptions& options) {
         return "cannot start the video system: " + why;
     }
     ++g_sdlUsers;
+    if (!options.headless) {
+        // With nothing to show a window on, SDL falls back to drivers that draw nowhere; a
+        // window is only wanted there when asked for by name.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+            !(asked && driver == asked)) {
+            if (--g_sdlUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return "no display: cannot open a window (is DISPLAY set?)";
+        }
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -123,9 +134,6 @@ std::string Host::open(const HostOptions& options) {
 
 void Host::close() {
     if (!w_) return;
-    if (Runtime* rt = Runtime::tryGet()) {
-        (void)rt;  // a runtime that outlives the host keeps a renderer that can no longer draw
-    }
     gpu::releaseAll();
     SDL_GL_MakeCurrent(w_->window, nullptr);
     SDL_GL_DeleteContext(w_->context);
@@ -199,17 +207,17 @@ void Host::pumpEvents(Runtime& runtime) {
                         break;
                 }
                 break;
+                // A touch screen's first finger arrives as the mouse too, so both are finger 0.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                if (e.button.button == SDL_BUTTON_LEFT)
                     input.pointerDown(0, toScreen(*w_, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                if (e.button.button == SDL_BUTTON_LEFT)
                     input.pointerUp(0, toScreen(*w_, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (e.motion.which != SDL_TOUCH_MOUSEID)
-                    input.pointerMove(0, toScreen(*w_, e.motion.x, e.motion.y));
+                input.pointerMove(0, toScreen(*w_, e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: {
                 const float amount =

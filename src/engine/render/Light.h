@@ -45,11 +45,11 @@ class Light : public Component {
 
   private:
     Color color_{1.0f, 0.93f, 0.82f, 1};
-    float intensity_ = 1.0f;
+    float intensity_ = 0.85f;
     bool shadows_ = true;
     float shadowStrength_ = 0.85f;
-    Color ambientSky_{0.38f, 0.44f, 0.56f, 1};
-    Color ambientGround_{0.27f, 0.26f, 0.25f, 1};
+    Color ambientSky_{0.52f, 0.62f, 0.86f, 1};
+    Color ambientGround_{0.45f, 0.42f, 0.38f, 1};
     float shadowDistance_ = 40;
     Vec3 shadowCenter_{0};
 };

@@ -98,7 +98,9 @@ std::shared_ptr<Mesh> Mesh::sphere(int segments) {
         for (int i = 0; i < slices; ++i) {
             const auto a = static_cast<std::uint32_t>(s) * row + static_cast<std::uint32_t>(i);
             const std::uint32_t b = a + row;
-            m->indices.insert(m->indices.end(), {a, b, b + 1, a, b + 1, a + 1});
+            // The rows at the poles collapse to a point: one triangle a quad there.
+            if (s != stacks - 1) m->indices.insert(m->indices.end(), {a, b, b + 1});
+            if (s != 0) m->indices.insert(m->indices.end(), {a, b + 1, a + 1});
         }
     }
     return m;

@@ -68,6 +68,16 @@ GLuint mustBuild(const char* vs, const char* fs, const char* what) {
     return p;
 }
 
+// State that passes may leave behind and the renderer's own draws assume.
+void resetState() {
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlendEquation(GL_FUNC_ADD);
+    glDepthMask(GL_TRUE);
+}
+
 bool isBlended(const Material& m) {
     return m.shading == Shading::Transparent || m.shading == Shading::Additive;
 }
@@ -103,6 +113,7 @@ struct RendererState {
     Mat4 lightViewProj{1};
     float shadowWorld = 0;
 
+    Vec3 fogColor{0};
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>();
     std::vector<Mat4> grouped;
     std::vector<RenderBatch> opaque, blended;
@@ -170,19 +181,20 @@ Renderer::~Renderer() {
 }
 
 void Renderer::submit(DrawItem item) {
-    if (item.mesh) items_.push_back(std::move(item));
+    if (item.mesh) queue().items.push_back(std::move(item));
 }
 
 void Renderer::submitInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
                                std::span<const Mat4> models, int layer) {
     if (!mesh || models.empty()) return;
-    instanced_.push_back({std::move(mesh), std::move(material), {models.begin(), models.end()}, layer});
+    queue().instanced.push_back(
+        {std::move(mesh), std::move(material), {models.begin(), models.end()}, layer});
 }
 
 void Renderer::submitBillboards(std::shared_ptr<const Material> material,
                                 std::span<const Billboard> billboards, int layer) {
     if (billboards.empty()) return;
-    billboards_.push_back({std::move(material), {billboards.begin(), billboards.end()}, layer});
+    queue().billboards.push_back({std::move(material), {billboards.begin(), billboards.end()}, layer});
 }
 
 void Renderer::addPass(RenderPass* pass) {
@@ -214,14 +226,15 @@ Image Renderer::readPixels() const {
 }
 
 void Renderer::collectSources() {
-    if (collected_) return;
-    collected_ = true;
+    collected_.clear();
+    collecting_ = true;
     // A source may disable itself or others while collecting: walk a copy.
     const std::vector<RenderSource*> sources = renderSources();
     for (RenderSource* src : sources) {
         const auto& live = renderSources();
         if (std::find(live.begin(), live.end(), src) != live.end()) src->collect(*this);
     }
+    collecting_ = false;
 }
 
 void Renderer::ensureTargets() {
@@ -286,7 +299,9 @@ void Renderer::ensureTargets() {
 
 namespace {
 // Groups draws that share mesh, material and layer into instanced batches.
-void prepareBatches(RendererState& s, const std::vector<DrawItem>& items, const auto& instanced) {
+template <class Instanced>
+void prepareBatches(RendererState& s, std::initializer_list<const std::vector<DrawItem>*> itemLists,
+                    std::initializer_list<const std::vector<Instanced>*> instancedLists) {
     s.opaque.clear();
     s.blended.clear();
     s.grouped.clear();
@@ -300,15 +315,16 @@ void prepareBatches(RendererState& s, const std::vector<DrawItem>& items, const 
     };
     std::map<Key, std::vector<const Mat4*>> groups;
     std::vector<std::pair<Key, const Mat4*>> singles;  // blended: each on its own, for sorting
-    for (const DrawItem& it : items) {
-        const Material* m = it.material ? it.material.get() : s.defaultMaterial.get();
-        const Key k{it.mesh.get(), m, it.layer};
-        if (isBlended(*m)) {
-            singles.push_back({k, &it.model});
-        } else {
-            groups[k].push_back(&it.model);
+    for (const auto* items : itemLists)
+        for (const DrawItem& it : *items) {
+            const Material* m = it.material ? it.material.get() : s.defaultMaterial.get();
+            const Key k{it.mesh.get(), m, it.layer};
+            if (isBlended(*m)) {
+                singles.push_back({k, &it.model});
+            } else {
+                groups[k].push_back(&it.model);
+            }
         }
-    }
     std::size_t total = 0;
     for (const auto& [k, v] : groups) total += v.size();
     s.grouped.reserve(total);
@@ -320,15 +336,17 @@ void prepareBatches(RendererState& s, const std::vector<DrawItem>& items, const 
         s.opaque.push_back(b);
     }
     for (const auto& [k, model] : singles) s.blended.push_back({k.mesh, k.material, k.layer, model, 1});
-    for (const auto& in : instanced) {
-        const Material* m = in.material ? in.material.get() : s.defaultMaterial.get();
-        if (isBlended(*m)) {
-            for (const Mat4& model : in.models) s.blended.push_back({in.mesh.get(), m, in.layer, &model, 1});
-        } else {
-            s.opaque.push_back(
-                {in.mesh.get(), m, in.layer, in.models.data(), static_cast<int>(in.models.size())});
+    for (const auto* list : instancedLists)
+        for (const auto& in : *list) {
+            const Material* m = in.material ? in.material.get() : s.defaultMaterial.get();
+            if (isBlended(*m)) {
+                for (const Mat4& model : in.models)
+                    s.blended.push_back({in.mesh.get(), m, in.layer, &model, 1});
+            } else {
+                s.opaque.push_back(
+                    {in.mesh.get(), m, in.layer, in.models.data(), static_cast<int>(in.models.size())});
+            }
         }
-    }
 }
 
 void bindInstances(RendererState& s, const Mat4* models, int count) {
@@ -383,6 +401,7 @@ void Renderer::renderShadows() {
     s.shadowWorld = 2 * half / static_cast<float>(size);
 
     glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
+    resetState();
     glViewport(0, 0, size, size);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
@@ -478,6 +497,9 @@ void Renderer::drawBatch(const RenderBatch& b, bool disc) {
             glDepthMask(GL_FALSE);
             break;
     }
+    // Light that is added fades out with distance instead of toward the horizon colour.
+    const Vec3 fog = m.shading == Shading::Additive ? Vec3{0} : s.fogColor;
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
     bindInstances(s, b.models, b.count);
     glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
     ++drawCalls_;
@@ -487,6 +509,7 @@ void Renderer::drawBatch(const RenderBatch& b, bool disc) {
 void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH) {
     RendererState& s = *s_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    resetState();
     const Vec4 r = camera.rect();
     const int x0 = std::clamp(static_cast<int>(std::lround(r.x * targetW)), 0, targetW);
     const int y0 = std::clamp(static_cast<int>(std::lround(r.y * targetH)), 0, targetH);
@@ -542,7 +565,8 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     const Vec3 eye = camera.viewPosition();
     glUniform3fv(p.camPos, 1, glm::value_ptr(eye));
     const SkySettings sky = Sky::current();
-    glUniform3fv(p.fogColor, 1, glm::value_ptr(Vec3(sky.horizon)));
+    s.fogColor = Vec3(sky.horizon);
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(s.fogColor));
     glUniform4f(p.fog, sky.fogStart, std::max(sky.fogEnd, sky.fogStart + 0.01f), sky.fogMax,
                 sky.fog && !camera.orthographic() ? 1.0f : 0.0f);
 
@@ -563,7 +587,11 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     static const Mat4 identity{1};
     const Vec3 right = camera.transform().right();
     const Vec3 up = camera.transform().up();
-    for (const auto& bb : billboards_) {
+    std::vector<const Billboards*> allBillboards;
+    for (const Queue* q : {&submitted_, &collected_})
+        for (const Billboards& bb : q->billboards) allBillboards.push_back(&bb);
+    for (const Billboards* group : allBillboards) {
+        const Billboards& bb = *group;
         if (!visible(bb.layer)) continue;
         if (s.billboardUsed == s.billboardMeshes.size())
             s.billboardMeshes.push_back(std::make_shared<Mesh>());
@@ -619,9 +647,11 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
 }
 
 void Renderer::renderCamera(Camera& camera) {
+    if (!gpu::hasContext()) return;  // the window has gone
     collectSources();
     ensureTargets();
-    prepareBatches(*s_, items_, instanced_);
+    prepareBatches(*s_, {&submitted_.items, &collected_.items},
+                   {&submitted_.instanced, &collected_.instanced});
     s_->billboardUsed = 0;
     renderShadows();
     if (const auto& rt = camera.targetTexture()) {
@@ -633,11 +663,13 @@ void Renderer::renderCamera(Camera& camera) {
 }
 
 void Renderer::render() {
+    if (!gpu::hasContext()) return;  // the window has gone
     drawCalls_ = 0;
     triangles_ = 0;
     collectSources();
     ensureTargets();
-    prepareBatches(*s_, items_, instanced_);
+    prepareBatches(*s_, {&submitted_.items, &collected_.items},
+                   {&submitted_.instanced, &collected_.instanced});
     s_->billboardUsed = 0;
     renderShadows();
 
@@ -669,6 +701,8 @@ void Renderer::render() {
 
 void Renderer::present() {
     RendererState& s = *s_;
+    resetState();
+    glDisable(GL_SCISSOR_TEST);  // blits are clipped by it
     if (s.sceneFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFbo);
@@ -683,10 +717,8 @@ void Renderer::present() {
 }
 
 void Renderer::endFrame() {
-    items_.clear();
-    instanced_.clear();
-    billboards_.clear();
-    collected_ = false;
+    submitted_.clear();
+    collected_.clear();
 }
 
 }  // namespace engine

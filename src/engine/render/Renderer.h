@@ -91,27 +91,39 @@ class Renderer : public System {
     void present();
 
     std::unique_ptr<RendererState> s_;
-    std::vector<DrawItem> items_;
     struct Instanced {
         std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<const Material> material;
         std::vector<Mat4> models;
         int layer;
     };
-    std::vector<Instanced> instanced_;
     struct Billboards {
         std::shared_ptr<const Material> material;
         std::vector<Billboard> items;
         int layer;
     };
-    std::vector<Billboards> billboards_;
+    struct Queue {
+        std::vector<DrawItem> items;
+        std::vector<Instanced> instanced;
+        std::vector<Billboards> billboards;
+        void clear() {
+            items.clear();
+            instanced.clear();
+            billboards.clear();
+        }
+    };
+    Queue& queue() { return collecting_ ? collected_ : submitted_; }
+    // What others submitted this frame, and what the sources gave when last collected (again
+    // for every drawing, so they are never a frame behind).
+    Queue submitted_;
+    Queue collected_;
+    bool collecting_ = false;
     std::vector<RenderPass*> passes_;
     RenderQuality quality_;
     std::string glRenderer_;
     int width_ = 0;
     int height_ = 0;
     bool present_ = true;
-    bool collected_ = false;
     int drawCalls_ = 0;
     long triangles_ = 0;
 };

@@ -22,7 +22,10 @@ out vec2 vUv;
 void main() {
     vec4 w = aModel * vec4(aPos, 1.0);
     vWorld = w.xyz;
-    vNormal = transpose(inverse(mat3(aModel))) * aNormal;
+    // For rotation times scale, the inverse transpose is the matrix over the squared scales.
+    mat3 m = mat3(aModel);
+    vec3 s2 = vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]));
+    vNormal = m * (aNormal / max(s2, vec3(1e-12)));
     vColor = aColor;
     vUv = aUv;
     gl_Position = uViewProj * w;

@@ -1,5 +1,6 @@
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 
 #include <SDL2/SDL.h>
@@ -38,11 +39,18 @@ TEST(Host, WithoutADisplayOpeningFailsWithOneClearLine) {
     EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    Host host;
-    const std::string err = host.open({});
-    EXPECT_EQ(err, "no display: cannot open a window (is DISPLAY set?)");
-    EXPECT_FALSE(host.isOpen());
+    // Left to itself SDL would fall back to a driver that draws nowhere; named, X11 fails.
+    for (const char* name : {static_cast<const char*>(nullptr), "x11"}) {
+        if (name) {
+            setenv("SDL_VIDEODRIVER", name, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        Host host;
+        EXPECT_EQ(host.open({}), "no display: cannot open a window (is DISPLAY set?)")
+            << (name ? name : "default");
+        EXPECT_FALSE(host.isOpen());
+    }
 }
 
 class HostEvents : public ::testing::Test {
@@ -158,6 +166,21 @@ TEST_F(HostEvents, QuitFromTheGameEndsTheRun) {
     host.run(*rt);
     EXPECT_EQ(frames, 3);
     EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostEvents, RuntimeOutlivingTheWindowStopsDrawing) {
+    engine::Renderer& r = host.attach(*rt);
+    EXPECT_EQ(&host.attach(*rt), &r);  // once only
+    ASSERT_TRUE(host.step(*rt));
+    EXPECT_EQ(r.readPixels().width, 200);
+    host.close();
+    EXPECT_FALSE(host.step(*rt));
+    rt->frame(true);
+    EXPECT_EQ(r.readPixels().width, 0);
 }
 
 }  // namespace

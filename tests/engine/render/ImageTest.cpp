@@ -83,3 +83,41 @@ TEST_F(TextureTest, AssetLoaderFindsSvgAndDrawsIt) {
 }
 
 }  // namespace rendertest
+
+namespace rendertest {
+
+TEST(MeshAssets, BuiltinsAndMeshFilesLoadAndBadOnesAreRefused) {
+    Runtime rt({RUINFIELD_TEST_CONTENT, {}});
+    registerRenderAssetLoaders(rt.assets());
+    auto cube = rt.assets().load<Mesh>("Builtin/Cube");
+    ASSERT_TRUE(cube);
+    EXPECT_EQ(cube->positions.size(), 24u);
+    EXPECT_EQ(cube->bounds().size(), Vec3(1));
+    auto wedge = rt.assets().load<Mesh>("render/Meshes/Wedge");
+    ASSERT_TRUE(wedge);
+    EXPECT_EQ(wedge->indices.size(), 6u);
+    ASSERT_EQ(wedge->colors.size(), 4u);
+    EXPECT_EQ(wedge->colors[1], Color(0, 1, 0, 1));
+    EXPECT_NEAR(wedge->colors[3].w, 128 / 255.0f, 1e-6f);
+    wedge->computeNormals();
+    ASSERT_EQ(wedge->normals.size(), 4u);
+    EXPECT_NEAR(glm::length(wedge->normals[2]), 1, 1e-5f);
+    EXPECT_EQ(rt.assets().load<Mesh>("render/Meshes/Broken"), nullptr);
+    EXPECT_EQ(rt.assets().load<Mesh>("render/Meshes/Nowhere"), nullptr);
+}
+
+TEST(MeshAssets, PrimitivesFaceOutward) {
+    // Clockwise faces are the front in a left-handed space: each face's winding must agree
+    // with its normal, which points away from the centre.
+    for (const auto& m : {Mesh::cube(), Mesh::sphere(12), Mesh::quad()}) {
+        for (std::size_t i = 0; i < m->indices.size(); i += 3) {
+            const Vec3 a = m->positions[m->indices[i]], b = m->positions[m->indices[i + 1]],
+                       c = m->positions[m->indices[i + 2]];
+            const Vec3 face = glm::cross(b - a, c - a);
+            ASSERT_GT(glm::length(face), 1e-6f);
+            EXPECT_GT(glm::dot(face, m->normals[m->indices[i]]), 0);
+        }
+    }
+}
+
+}  // namespace rendertest

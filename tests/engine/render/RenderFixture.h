@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -49,6 +50,7 @@ class RenderFixture : public ::testing::Test {
     void frame(double dt = 1.0 / 30) {
         clock_ += dt;
         host_.step(*rt_);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << "GL error in the frame";
     }
 
     GameObject* box(Vec3 pos, Vec3 scale, Color color, int layer = 0) {

@@ -1,6 +1,7 @@
 #include "RenderFixture.h"
 
 #include "engine/render/ImageIO.h"
+#include "engine/render/RenderTexture.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -38,7 +39,15 @@ class RendererTest : public RenderFixture {
     }
 };
 
-TEST_F(RendererTest, LitTowerCastsShadowUnderGradientSky) {
+class RendererQuality : public RendererTest, public ::testing::WithParamInterface<RenderQuality> {};
+
+// Both the software settings and the hardware ones (multisampled, larger filtered shadow map).
+INSTANTIATE_TEST_SUITE_P(Qualities, RendererQuality,
+                         ::testing::Values(RenderQuality{1024, 1, 0, true}, RenderQuality{2048, 2, 4, false}),
+                         [](const auto& param) { return param.param.software ? "software" : "hardware"; });
+
+TEST_P(RendererQuality, LitTowerCastsShadowUnderGradientSky) {
+    renderer_->setQuality(GetParam());
     const TowerScene s = tower();
     frame();
     const Image img = renderer_->readPixels();
@@ -122,6 +131,67 @@ TEST_F(RendererTest, InstancedDrawsBatchIntoOneCall) {
     frame();
     EXPECT_EQ(renderer_->drawCalls(), 1);
     EXPECT_EQ(renderer_->triangles(), 2000L * 12);
+}
+
+}  // namespace rendertest
+
+namespace rendertest {
+
+namespace {
+struct RecordingPass : RenderPass {
+    std::vector<std::string> cameras;
+    int overlays = 0;
+    Vec2 overlaySize{0};
+    void render(const Camera& c) override { cameras.push_back(c.gameObject().name()); }
+    void renderOverlay(int w, int h) override {
+        ++overlays;
+        overlaySize = {w, h};
+    }
+};
+}  // namespace
+
+TEST_F(RendererTest, PassesFollowEachCameraInDepthOrderThenOverlay) {
+    Camera* late = camera({0, 0, -5}, {0, 0, 0});
+    late->gameObject().setName("late");
+    late->setDepth(5);
+    Camera* early = camera({0, 0, -5}, {0, 0, 0});
+    early->gameObject().setName("early");
+    early->setDepth(-1);
+    RecordingPass pass;
+    renderer_->addPass(&pass);
+    renderer_->addPass(&pass);  // once only
+    frame();
+    EXPECT_EQ(pass.cameras, (std::vector<std::string>{"early", "late"}));
+    EXPECT_EQ(pass.overlays, 1);
+    EXPECT_EQ(pass.overlaySize, Vec2(kWidth, kHeight));
+    renderer_->removePass(&pass);
+    frame();
+    EXPECT_EQ(pass.overlays, 1);
+}
+
+TEST_F(RendererTest, CameraDrawsIntoRenderTextureAndOnDemand) {
+    auto target = RenderTexture::create(64, 32);
+    ASSERT_TRUE(target);
+    Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+    cam->setTargetTexture(target);
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 0, 1, 1});
+    EXPECT_EQ(cam->targetSize(), Vec2(64, 32));
+    GameObject* g = box({0, 0, 0}, {1, 1, 1}, {1, 0, 0, 1});
+    g->getComponent<MeshRenderer>()->material().shading = Shading::Unlit;
+    frame();
+    Image img = target->readPixels();
+    ASSERT_EQ(img.width, 64);
+    EXPECT_GT(pixel(img, 32, 16).x, 0.9f);
+    EXPECT_GT(pixel(img, 2, 2).z, 0.9f);
+
+    // A disabled camera draws only when asked.
+    cam->setEnabled(false);
+    cam->setBackgroundColor({0, 1, 0, 1});
+    frame();
+    EXPECT_GT(pixel(target->readPixels(), 2, 2).z, 0.9f);
+    cam->render();
+    EXPECT_GT(pixel(target->readPixels(), 2, 2).y, 0.9f);
 }
 
 }  // namespace rendertest
