@@ -50,15 +50,6 @@ std::string Host::open(const HostOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
-        // A window needs a display: never fall back to a driver that shows nothing.
-        const char* chosen = std::getenv("SDL_VIDEODRIVER");
-        if (!chosen || !*chosen) {
-            const char* display = std::getenv("DISPLAY");
-            const char* wayland = std::getenv("WAYLAND_DISPLAY");
-            if ((!display || !*display) && (!wayland || !*wayland))
-                return "no display: cannot open a window (is DISPLAY set?)";
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
-        }
     }
     if (g_sdlUsers == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string why = SDL_GetError();
