@@ -17,9 +17,12 @@ using namespace engine;
 
 namespace {
 
+// The sound library reads its back end once per process, so this is set before any test runs.
+const int kNullDriver = setenv("ALSOFT_DRIVERS", "null", 0);
+
 struct AudioFixture : ::testing::Test {
     AudioFixture() {
-        setenv("ALSOFT_DRIVERS", "null", 1);
+        (void)kNullDriver;
         Time::reset();
         Time::setRealClock([this] { return now; });
         rt = std::make_unique<Runtime>(RuntimeOptions{RUINFIELD_TEST_CONTENT "/audio", {}});
