@@ -1,5 +1,7 @@
 #include "engine/anim/BoneAnimator.h"
 
+#include "engine/anim/AnimComponents.h"
+
 #include "engine/anim/Tweens.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -34,7 +36,7 @@ void BoneAnimator::describe(Fields<BoneAnimator>& f) {
 void BoneAnimator::awake() {
     if (!skeletonPath_.empty() && !skeleton_) {
         Assets& assets = Runtime::get().assets();
-        registerSkeletonAssets(assets);
+        registerAnimAssets(assets);
         setSkeleton(assets.load<Skeleton>(skeletonPath_));
         if (!skeleton_) Log::error("{}: no skeleton '{}'", gameObject().name(), skeletonPath_);
     }

@@ -1,6 +1,6 @@
 #include "engine/anim/TimelinePlayer.h"
 
-#include "engine/anim/BoneAnimator.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/anim/Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
@@ -26,7 +26,7 @@ void TimelinePlayer::describe(Fields<TimelinePlayer>& f) {
 void TimelinePlayer::awake() {
     if (!timelinePath_.empty() && !timeline_) {
         Assets& assets = Runtime::get().assets();
-        registerTimelineAssets(assets);
+        registerAnimAssets(assets);
         setTimeline(assets.load<Timeline>(timelinePath_));
         if (!timeline_) Log::error("{}: no timeline '{}'", gameObject().name(), timelinePath_);
     }
@@ -206,11 +206,6 @@ bool TimelinePlayer::fire(float from, float to, bool inclusive) {
         if (generation_ != generation) return false;
     }
     return true;
-}
-
-void registerAnimComponents(ComponentRegistry& registry) {
-    registry.add<TimelinePlayer>();
-    registry.add<BoneAnimator>();
 }
 
 }  // namespace engine

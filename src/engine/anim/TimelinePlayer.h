@@ -89,7 +89,4 @@ class TimelinePlayer : public Component {
     unsigned generation_ = 0;      // changed by every control call
 };
 
-// Registers TimelinePlayer and BoneAnimator.
-void registerAnimComponents(ComponentRegistry& registry);
-
 }  // namespace engine
