@@ -275,3 +275,55 @@ TEST_F(TweenTest, FadeAndGenericValueTweens) {
     clock.run(0.1f, 0.05f);  // its target is gone: dropped without touching freed memory
     EXPECT_EQ(Tweens::get().activeCount(), 0u);
 }
+
+TEST_F(TweenTest, YoyoSequencePlaysBackwardWithoutRefiringCallbacks) {
+    auto* o = world().create("box");
+    int calls = 0, steps = 0;
+    Sequence seq = Tweens::sequence()
+                       .append(Tweens::localMoveX(o->transform(), 4, 1).setEase(Ease::Linear))
+                       .insertCallback(0.5f, [&] { ++calls; })
+                       .setLoops(3, LoopType::Yoyo)
+                       .onStepComplete([&] { ++steps; });
+    clock.run(1.5f, 0.05f);
+    EXPECT_NEAR(o->transform().localPosition().x, 2, 1e-3);
+    EXPECT_EQ(calls, 1);
+    clock.run(0.5f, 0.05f);
+    EXPECT_NEAR(o->transform().localPosition().x, 0, 1e-3);
+    EXPECT_EQ(steps, 2);
+    clock.run(1.0f, 0.05f);  // forward again: the callback runs once more
+    EXPECT_NEAR(o->transform().localPosition().x, 4, 1e-4);
+    EXPECT_EQ(calls, 2);
+    EXPECT_FALSE(seq.isActive());
+}
+
+struct FakeRect : Trackable, IAnchored {
+    Vec2 p{0};
+    Vec2 anchoredPosition() const override { return p; }
+    void setAnchoredPosition(Vec2 v) override { p = v; }
+};
+
+TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
+    auto* o = world().create("box");
+    FakeRect rect;
+    int later = 0;
+    Tween self;
+    self = Tweens::localMoveX(o->transform(), 10, 1).onUpdate([&] {
+        if (o->transform().localPosition().x > 1) self.kill();
+    });
+    // A sequence killed from inside one of its own steps stops there.
+    Sequence seq;
+    seq = Tweens::sequence()
+              .append(Tweens::anchorPosY(rect, 50, 0.2f).onComplete([&] {
+                  seq.kill();
+                  Tweens::anchorPosX(rect, 30, 0.2f).setEase(Ease::Linear).onComplete([&] { ++later; });
+              }))
+              .append(Tweens::anchorPosY(rect, -50, 0.2f));
+    clock.run(1.0f, 0.05f);
+    EXPECT_FALSE(self.isActive());
+    EXPECT_LT(o->transform().localPosition().x, 3);
+    EXPECT_FALSE(seq.isActive());
+    EXPECT_FLOAT_EQ(rect.p.y, 50);
+    EXPECT_FLOAT_EQ(rect.p.x, 30);
+    EXPECT_EQ(later, 1);
+    EXPECT_EQ(Tweens::get().activeCount(), 0u);
+}
