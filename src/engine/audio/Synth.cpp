@@ -17,6 +17,7 @@ namespace {
 
 using Json = nlohmann::json;
 constexpr double kTau = 2 * std::numbers::pi;
+constexpr double kMaxSeconds = 600;
 
 struct Rng {
     std::uint64_t s;
@@ -206,6 +207,8 @@ Layer readLayer(const Json& j, double beat, std::string& error) {
                 l.notes.push_back(copy);
             }
     }
+    for (const auto& n : l.notes)
+        if (n.at + n.length + l.env.release > kMaxSeconds) error = "a note lies past ten minutes";
     return l;
 }
 
@@ -342,7 +345,7 @@ std::shared_ptr<AudioClip> renderRecipe(const Json& recipe, std::string name, st
     const double given = num(recipe, "duration", 0) * beat;
     std::size_t frames = given > 0 ? static_cast<std::size_t>(std::llround(given * rate)) : left.size();
     if (frames == 0) return fail("the recipe makes no sound");
-    if (frames > static_cast<std::size_t>(rate * 600)) return fail("longer than ten minutes");
+    if (given > kMaxSeconds) return fail("longer than ten minutes");
     left.resize(std::max(left.size(), frames), 0.0);
     right.resize(left.size(), 0.0);
 

@@ -99,6 +99,7 @@ TEST_F(AudioFixture, BadRecipesAndWavesAreRefused) {
     EXPECT_NE(error.find("kazoo"), std::string::npos);
     EXPECT_FALSE(
         renderRecipe(nlohmann::json::parse(R"({"layers": [{"notes": [{"pitch": "H9"}]}]})"), "x", &error));
+    EXPECT_FALSE(renderRecipe(nlohmann::json::parse(R"({"layers": [{"start": 1e12}]})"), "x", &error));
     EXPECT_NEAR(pitchFrequency("A4"), 440, 1e-3);
     EXPECT_NEAR(pitchFrequency("C#5"), pitchFrequency(73), 1e-3);
     EXPECT_NEAR(pitchFrequency("Eb3"), pitchFrequency("D#3"), 1e-3);
