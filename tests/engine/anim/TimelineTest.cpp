@@ -160,3 +160,34 @@ TEST(TimelineAsset, RefusesBadContent) {
     ASSERT_TRUE(tl);
     EXPECT_FLOAT_EQ(tl->duration, 4);
 }
+
+TEST(TimelineContent, LoadsByPathAndPlaysOnAwake) {
+    animtest::ManualClock clock;
+    std::vector<std::string> log;
+    g_log = &log;
+    World& w = clock.rt->world();
+    TimelinePlayer* player = nullptr;
+    GameObject* cam = nullptr;
+    {
+        World::Batch batch(w);
+        auto* rig = w.create("Rig");
+        cam = w.create("Cam", &rig->transform());
+        rig->addComponent<Receiver>();
+        player = rig->addComponent<TimelinePlayer>();
+        const auto& type = componentTypeOf<TimelinePlayer>();
+        FieldContext ctx;
+        EXPECT_TRUE(type.fields.read(
+            nlohmann::json{{"timeline", "anim/Timelines/intro"}, {"playOnAwake", true}, {"wrapMode", 2}},
+            type.self(player), ctx));
+    }
+    clock.run(0.1f, 0.05f);
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_FLOAT_EQ(player->duration(), 2);
+    clock.run(0.9f, 0.05f);
+    EXPECT_NEAR(cam->transform().localPosition().y, 5, 1e-3);
+    clock.run(1.5f, 0.05f);
+    EXPECT_EQ(log, std::vector<std::string>{"End"});
+    EXPECT_FALSE(player->isPlaying());  // no wrap: stopped at the end
+    EXPECT_NEAR(cam->transform().localPosition().z, 5, 1e-4);
+    g_log = nullptr;
+}

@@ -206,3 +206,23 @@ TEST_F(AudioFixture, DistanceAttenuatesPlacedSounds) {
     s->setMute(true);
     EXPECT_FLOAT_EQ(s->heardGain(ear, true), 0);
 }
+
+TEST_F(AudioFixture, FieldsFromContentLoadTheClipAndPlayOnAwake) {
+    AudioSource* src = nullptr;
+    {
+        World::Batch batch(rt->world());
+        src = rt->world().create("music")->addComponent<AudioSource>();
+        const auto& type = componentTypeOf<AudioSource>();
+        FieldContext ctx;
+        EXPECT_TRUE(type.fields.read(nlohmann::json{{"clip", "Audio/coin"}, {"loop", true}, {"volume", 0.5}},
+                                     type.self(src), ctx));
+        EXPECT_FALSE(src->isPlaying());
+    }
+    ASSERT_TRUE(src->clip());
+    EXPECT_EQ(src->clip()->name(), "coin");
+    EXPECT_TRUE(src->isPlaying());  // plays on awake by default
+    run(2.0f);
+    EXPECT_TRUE(src->isPlaying());  // and loops
+    src->setEnabled(false);
+    EXPECT_FALSE(src->isPlaying());
+}
