@@ -11,6 +11,7 @@
 
 #include "engine/anim/Tween.h"
 #include "engine/anim/TweenData.h"
+#include "engine/anim/TweenTargets.h"
 #include "engine/core/Math.h"
 #include "engine/scene/System.h"
 
@@ -20,30 +21,6 @@ namespace engine {
 
 class Transform;
 class Component;
-
-// What canvas graphics and canvas groups offer to fades.
-class IFadeable {
-  public:
-    virtual ~IFadeable() = default;
-    virtual float alpha() const = 0;
-    virtual void setAlpha(float alpha) = 0;
-};
-
-// What canvas rectangles offer to anchored-position tweens.
-class IAnchored {
-  public:
-    virtual ~IAnchored() = default;
-    virtual Vec2 anchoredPosition() const = 0;
-    virtual void setAnchoredPosition(Vec2 p) = 0;
-};
-
-// What tinted graphics offer to colour keys of bone animations.
-class IColored {
-  public:
-    virtual ~IColored() = default;
-    virtual Color color() const = 0;
-    virtual void setColor(Color c) = 0;
-};
 
 enum class PathType { Linear, CatmullRom };
 
