@@ -103,6 +103,10 @@ Audio::VoiceTicket Audio::acquire(int priority) {
     return {pick, v.generation};
 }
 
+bool Audio::hasFreeVoice() const {
+    return std::any_of(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.busy; });
+}
+
 unsigned Audio::sourceOf(VoiceTicket t) const {
     if (t.index < 0 || static_cast<std::size_t>(t.index) >= voices_.size()) return 0;
     const Voice& v = voices_[static_cast<std::size_t>(t.index)];

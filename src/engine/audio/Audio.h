@@ -52,6 +52,7 @@ class Audio : public System {
     // The voice's AL source while the ticket still holds it, else 0.
     unsigned sourceOf(VoiceTicket t) const;
     void release(VoiceTicket t);
+    bool hasFreeVoice() const;
     // The AL buffer of a clip, made on first use; 0 without a device.
     unsigned bufferOf(const std::shared_ptr<AudioClip>& clip);
     void add(AudioSource* s);

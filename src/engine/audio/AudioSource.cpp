@@ -183,7 +183,10 @@ void AudioSource::startVoice(Audio& audio, Playback& p) {
     p.started = true;
     if (!audio.hasDevice()) return;
     const unsigned buffer = audio.bufferOf(p.clip);
-    if (!buffer) return;
+    if (!buffer) {
+        p.unplayable = true;
+        return;
+    }
     p.voice = audio.acquire(priority_);
     const unsigned src = audio.sourceOf(p.voice);
     if (!src) return;
@@ -247,7 +250,11 @@ void AudioSource::tick(Audio& audio, float dt) {
     mixed = glm::length(mixed) > 1e-4f ? glm::normalize(mixed) : Vec3{0, 0, 1};
     const Vec3 pan{mixed.x, mixed.y, -mixed.z};
     auto drive = [&](Playback& p) {
-        if (!p.started && !paused_) startVoice(audio, p);
+        if (!p.started && !paused_) {
+            startVoice(audio, p);
+        } else if (!paused_ && !p.unplayable && !audio.sourceOf(p.voice) && audio.hasFreeVoice()) {
+            startVoice(audio, p);  // heard again once a voice is free
+        }
         syncVoice(audio, p, gain, pan);
     };
     if (hasMain_) drive(main_);

@@ -81,7 +81,8 @@ class AudioSource : public Component {
         float volumeScale = 1;
         bool loop = false;
         Audio::VoiceTicket voice;
-        bool started = false;  // the voice has been asked for
+        bool started = false;     // the voice has been asked for
+        bool unplayable = false;  // the device refused the clip
     };
     void startVoice(Audio& audio, Playback& p);
     void syncVoice(Audio& audio, Playback& p, float gain, const Vec3& pan);

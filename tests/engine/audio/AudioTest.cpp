@@ -188,6 +188,10 @@ TEST_F(AudioFixture, PriorityDecidesWhoLosesAVoice) {
     EXPECT_TRUE(lesser->isPlaying());
     EXPECT_TRUE(important->isPlaying());
     for (auto* s : low) EXPECT_TRUE(s->isPlaying());
+    // Once voices free up, the unheard one is heard again where it has got to.
+    for (std::size_t i = 0; i + 1 < low.size(); ++i) low[i]->stop();
+    run(0.05f);
+    EXPECT_EQ(audio->voicesInUse(), 3u);
 }
 
 TEST_F(AudioFixture, DistanceAttenuatesPlacedSounds) {
