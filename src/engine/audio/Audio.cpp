@@ -194,9 +194,4 @@ void AudioListener::onDisable() {
         if (Audio* a = rt->system<Audio>()) a->remove(this);
 }
 
-void registerAudioComponents(ComponentRegistry& registry) {
-    registry.add<AudioSource>();
-    registry.add<AudioListener>();
-}
-
 }  // namespace engine

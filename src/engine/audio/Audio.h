@@ -86,7 +86,4 @@ class Audio : public System {
     int frames_ = 0;
 };
 
-// Registers AudioSource and AudioListener.
-void registerAudioComponents(ComponentRegistry& registry);
-
 }  // namespace engine

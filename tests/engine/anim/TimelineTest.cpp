@@ -1,5 +1,6 @@
 #include "AnimTestClock.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/anim/Signals.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/audio/AudioSource.h"
@@ -190,4 +191,11 @@ TEST(TimelineContent, LoadsByPathAndPlaysOnAwake) {
     EXPECT_FALSE(player->isPlaying());  // no wrap: stopped at the end
     EXPECT_NEAR(cam->transform().localPosition().z, 5, 1e-4);
     g_log = nullptr;
+}
+
+TEST(AnimRegistry, NamesTheComponents) {
+    ComponentRegistry registry;
+    registerAnimComponents(registry);
+    EXPECT_TRUE(registry.find("TimelinePlayer"));
+    EXPECT_TRUE(registry.find("BoneAnimator"));
 }

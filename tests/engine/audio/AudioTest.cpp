@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
@@ -229,4 +230,11 @@ TEST_F(AudioFixture, FieldsFromContentLoadTheClipAndPlayOnAwake) {
     EXPECT_TRUE(src->isPlaying());  // and loops
     src->setEnabled(false);
     EXPECT_FALSE(src->isPlaying());
+}
+
+TEST(AudioRegistry, NamesTheComponents) {
+    ComponentRegistry registry;
+    registerAudioComponents(registry);
+    EXPECT_TRUE(registry.find("AudioSource"));
+    EXPECT_TRUE(registry.find("AudioListener"));
 }
