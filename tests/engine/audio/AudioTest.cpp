@@ -1,3 +1,4 @@
+#include "engine/anim/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
@@ -237,4 +238,17 @@ TEST(AudioRegistry, NamesTheComponents) {
     registerAudioComponents(registry);
     EXPECT_TRUE(registry.find("AudioSource"));
     EXPECT_TRUE(registry.find("AudioListener"));
+}
+
+TEST_F(AudioFixture, VolumeFadesThroughATweenOfTheSource) {
+    auto* src = rt->world().create("bgm")->addComponent<AudioSource>();
+    src->setVolume(0.2f);
+    Tweens::to(Delegate<float()>(src, &AudioSource::volume), Action<float>(src, &AudioSource::setVolume), 0,
+               2)
+        .setEase(Ease::Linear);
+    run(1.0f);
+    EXPECT_NEAR(src->volume(), 0.1f, 0.01f);
+    rt->world().destroy(&src->gameObject());
+    run(2.0f);  // the source is gone: the fade is dropped without touching it
+    EXPECT_EQ(Tweens::get().activeCount(), 0u);
 }
