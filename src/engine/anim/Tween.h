@@ -3,7 +3,7 @@
 // A tween moves one value from where it is to an end over a duration; a sequence lays tweens,
 // intervals and callbacks out on one time line. Both are held by the Tweens system and reached
 // through these handles, which check a generation: once the tween is killed (or has completed
-// and auto-kill is on) the handle reads as inactive and every call on it does nothing.
+// and is not kept) the handle reads as inactive and every call on it does nothing.
 #pragma once
 
 #include "engine/anim/Ease.h"
@@ -23,7 +23,7 @@ enum class LoopType {
 };
 
 // How rotation tweens turn: the shortest way, or through every degree asked for.
-enum class RotateMode { Fast, FastBeyond360 };
+enum class RotateMode { Shortest, Full };
 
 // What kill-by-id matches: a number or a text. The empty id matches nothing.
 using TweenId = std::variant<std::monostate, long long, std::string>;
@@ -60,8 +60,8 @@ class Tween {
     Tween& setRelative(bool relative = true);
     // Starts at the end value and goes to the value found at the start.
     Tween& from();
-    // With auto-kill off a completed tween stays active, so that it can be restarted.
-    Tween& setAutoKill(bool autoKill);
+    // A kept tween stays active once complete, so that it can be restarted.
+    Tween& setKeepAfterComplete(bool keep = true);
 
     Tween& onStart(Action<> a);
     Tween& onUpdate(Action<> a);
@@ -159,8 +159,8 @@ class Sequence : public Tween {
         Tween::setTarget(o);
         return *this;
     }
-    Sequence& setAutoKill(bool k) {
-        Tween::setAutoKill(k);
+    Sequence& setKeepAfterComplete(bool k = true) {
+        Tween::setKeepAfterComplete(k);
         return *this;
     }
     Sequence& onStart(Action<> a) {

@@ -40,7 +40,7 @@ struct TweenData {
     bool ignoreTimeScale = false;
     bool relative = false;
     bool isFrom = false;
-    bool autoKill = true;
+    bool keep = false;  // stays active once complete
     TweenId id;
     LifeToken target;
     bool hasTarget = false;

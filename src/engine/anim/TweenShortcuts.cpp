@@ -47,7 +47,7 @@ class RotatePlug final : public TweenPlug {
         startQ_ = local_ ? t_->localRotation() : t_->rotation();
         startE_ = eulerFromQuat(startQ_);
         endE_ = relative ? startE_ + param_ : param_;
-        if (mode_ == RotateMode::Fast) {
+        if (mode_ == RotateMode::Shortest) {
             endQ_ = relative ? startQ_ * quatFromEuler(param_) : quatFromEuler(param_);
             if (from) std::swap(startQ_, endQ_);
         }
@@ -55,7 +55,7 @@ class RotatePlug final : public TweenPlug {
     }
     void apply(float eased, int loop, bool incremental) override {
         Quat q;
-        if (mode_ == RotateMode::FastBeyond360) {
+        if (mode_ == RotateMode::Full) {
             const Vec3 delta = endE_ - startE_;
             const Vec3 base = incremental ? startE_ + delta * static_cast<float>(loop) : startE_;
             q = quatFromEuler(base + delta * eased);

@@ -80,7 +80,7 @@ void Tweens::step(SlotId id, float dt) {
     if (d->paused || d->complete) return;
     seek(id, d->elapsed + dt, true);
     d = data_.get(id);
-    if (d && d->complete && d->autoKill && !d->killed) killData(id, false);
+    if (d && d->complete && !d->keep && !d->killed) killData(id, false);
 }
 
 void Tweens::seek(SlotId id, double e, bool callbacks) {
@@ -425,8 +425,8 @@ Tween& Tween::setRelative(bool relative) {
 Tween& Tween::from() {
     RF_TWEEN_SET(d->isFrom = true);
 }
-Tween& Tween::setAutoKill(bool autoKill) {
-    RF_TWEEN_SET(d->autoKill = autoKill);
+Tween& Tween::setKeepAfterComplete(bool keep) {
+    RF_TWEEN_SET(d->keep = keep);
 }
 Tween& Tween::onStart(Action<> a) {
     RF_TWEEN_SET(d->onStart = std::move(a));
@@ -455,7 +455,7 @@ void Tween::complete() {
     Tweens* t = running();
     t->seek(id_, d->span(), true);
     d = data();
-    if (d && d->complete && d->autoKill) t->killData(id_, false);
+    if (d && d->complete && !d->keep) t->killData(id_, false);
 }
 
 void Tween::pause() {

@@ -47,8 +47,9 @@ class Tweens : public System {
     static Tween localMove(Transform& t, Vec3 end, float duration);
     static Tween localMoveX(Transform& t, float end, float duration);
     static Tween localMoveY(Transform& t, float end, float duration);
-    static Tween rotate(Transform& t, Vec3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
-    static Tween localRotate(Transform& t, Vec3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
+    static Tween rotate(Transform& t, Vec3 endEuler, float duration, RotateMode mode = RotateMode::Shortest);
+    static Tween localRotate(Transform& t, Vec3 endEuler, float duration,
+                             RotateMode mode = RotateMode::Shortest);
     static Tween scale(Transform& t, Vec3 end, float duration);
     static Tween scale(Transform& t, float end, float duration);
     // Through `points` from the current local position, at an even speed; `resolution` is the

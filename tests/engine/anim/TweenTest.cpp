@@ -168,7 +168,7 @@ TEST_F(TweenTest, PauseRelativeFromAndCompleteControls) {
     EXPECT_FALSE(t.isActive());
 
     o->transform().setLocalScale(Vec3{1});
-    Tween f = Tweens::scale(o->transform(), 0.0f, 1).from().setEase(Ease::Linear).setAutoKill(false);
+    Tween f = Tweens::scale(o->transform(), 0.0f, 1).from().setEase(Ease::Linear).setKeepAfterComplete();
     clock.run(0.05f, 0.05f);
     EXPECT_NEAR(o->transform().localScale().x, 0.05f, 1e-3);  // starts at the given value
     clock.run(1.0f, 0.05f);
@@ -224,7 +224,7 @@ TEST_F(TweenTest, RotationModesAndPaths) {
     auto* b = world().create("b");
     auto* c = world().create("c");
     // Beyond 360 turns every degree; the short way from 0 to 360 does not move at all.
-    Tweens::localRotate(a->transform(), {0, 0, 360}, 1, RotateMode::FastBeyond360).setEase(Ease::Linear);
+    Tweens::localRotate(a->transform(), {0, 0, 360}, 1, RotateMode::Full).setEase(Ease::Linear);
     Tweens::localRotate(b->transform(), {0, 0, 360}, 1).setEase(Ease::Linear);
     Tweens::localPath(c->transform(), {{0, 10, 0}, {0, -10, 0}, {0, 0, 0}}, 1).setEase(Ease::Linear);
     clock.run(0.5f, 0.05f);
