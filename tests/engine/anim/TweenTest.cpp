@@ -327,3 +327,20 @@ TEST_F(TweenTest, CallbacksMayKillAndCreateTweens) {
     EXPECT_EQ(later, 1);
     EXPECT_EQ(Tweens::get().activeCount(), 0u);
 }
+
+TEST_F(TweenTest, PauseAndKillByIdOrTarget) {
+    auto* a = world().create("a");
+    auto* b = world().create("b");
+    Tweens::localMoveX(a->transform(), 1, 1).setId(3);
+    Tweens::localMoveX(b->transform(), 1, 1).setId(3);
+    Tweens::scale(b->transform(), 2.0f, 1);
+    EXPECT_EQ(Tweens::pause(3), 2);
+    clock.run(0.5f, 0.05f);
+    EXPECT_FLOAT_EQ(a->transform().localPosition().x, 0);
+    EXPECT_GT(b->transform().localScale().x, 1);
+    EXPECT_EQ(Tweens::play(3), 2);
+    EXPECT_EQ(Tweens::killTarget(b->transform()), 2);
+    clock.run(1.0f, 0.05f);
+    EXPECT_FLOAT_EQ(a->transform().localPosition().x, 1);
+    EXPECT_FLOAT_EQ(b->transform().localPosition().x, 0);
+}
