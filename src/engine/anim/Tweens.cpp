@@ -1,5 +1,6 @@
 #include "engine/anim/Tweens.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 
@@ -247,7 +248,11 @@ void Tweens::resetSequence(TweenData& s) {
 void Tweens::addToSequence(SlotId seq, SlotId child, float at) {
     TweenData* s = data_.get(seq);
     TweenData* c = data_.get(child);
-    if (!s || !c || seq == child || c->parent || c->begun || s->begun) return;
+    if (!s || !c || seq == child) return;
+    if (c->parent || c->begun || s->begun) {
+        Log::warning("a tween that has started, or belongs to a sequence, cannot join another");
+        return;
+    }
     c->parent = seq;
     if (c->loops < 0) c->loops = 1;  // a nested tween cannot loop for ever
     detail::SequenceItem item;
