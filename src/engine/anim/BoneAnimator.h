@@ -19,7 +19,7 @@ namespace engine {
 
 class BoneAnimator : public Component {
     RF_COMPONENT(BoneAnimator, Component)
-  public:
+public:
     static void describe(Fields<BoneAnimator>& f);
 
     std::shared_ptr<Skeleton> skeleton() const { return skeleton_; }
@@ -50,12 +50,12 @@ class BoneAnimator : public Component {
     Event<const std::string&> onEvent;     // the event's name
     Event<const std::string&> onComplete;  // the animation's name
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void update() override;
 
-  private:
+private:
     struct Queued {
         std::string name;
         bool loop;

@@ -81,7 +81,7 @@ struct SkeletonAnimation {
 };
 
 class Skeleton {
-  public:
+public:
     std::vector<SkeletonBone> bones;  // parents before children
     std::vector<SkeletonSlot> slots;
     std::vector<std::string> events;

@@ -65,7 +65,7 @@ struct TimelineTrack {
 };
 
 class Timeline {
-  public:
+public:
     float duration = 0;
     std::vector<TimelineTrack> tracks;
 

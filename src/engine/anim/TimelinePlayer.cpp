@@ -1,7 +1,6 @@
 #include "engine/anim/TimelinePlayer.h"
 
 #include "engine/anim/AnimComponents.h"
-#include "engine/anim/Signals.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -190,7 +189,7 @@ bool TimelinePlayer::fire(float from, float to, bool inclusive) {
         if (!o) continue;
         const TimelineTrack& track = timeline->tracks[d.track];
         if (track.kind == TimelineTrack::Kind::Signal) {
-            signals().invoke(*o, track.markers[d.index].name);
+            o->sendMessage(track.markers[d.index].name);
         } else {
             const auto& cue = track.cues[d.index];
             Audio::get();  // the sound system knows how to load clips

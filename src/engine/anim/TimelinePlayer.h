@@ -23,7 +23,7 @@ enum class TimelineWrap {
 
 class TimelinePlayer : public Component {
     RF_COMPONENT(TimelinePlayer, Component)
-  public:
+public:
     static void describe(Fields<TimelinePlayer>& f);
 
     std::shared_ptr<Timeline> timeline() const { return timeline_; }
@@ -58,12 +58,12 @@ class TimelinePlayer : public Component {
 
     Event<> stopped;
 
-  protected:
+protected:
     void awake() override;
     void start() override;
     void update() override;
 
-  private:
+private:
     enum class State { Stopped, Playing, Paused };
     struct Binding {
         ObjectRef object;

@@ -38,7 +38,7 @@ class GameObject;
 class Sequence;
 
 class Tween {
-  public:
+public:
     Tween() = default;
 
     // Settings; each returns the handle so that they chain. Changing timing after the tween
@@ -99,7 +99,7 @@ class Tween {
     explicit operator bool() const { return isActive(); }
     friend bool operator==(const Tween& a, const Tween& b) { return a.id_ == b.id_; }
 
-  protected:
+protected:
     friend class Tweens;
     friend class Sequence;
     explicit Tween(SlotId id) : id_(id) {}
@@ -109,7 +109,7 @@ class Tween {
 };
 
 class Sequence : public Tween {
-  public:
+public:
     Sequence() = default;
 
     // Places `t` after everything so far; it leaves the system's own list for this sequence.
@@ -184,7 +184,7 @@ class Sequence : public Tween {
         return *this;
     }
 
-  private:
+private:
     friend class Tweens;
     explicit Sequence(SlotId id) : Tween(id) {}
 };

@@ -13,7 +13,7 @@ namespace engine::detail {
 // What a tween moves. Made by the shortcuts; the tween tells it when to read its start and
 // where in the motion it is.
 class TweenPlug {
-  public:
+public:
     virtual ~TweenPlug() = default;
     // False once what it moves is gone.
     virtual bool alive() const { return true; }

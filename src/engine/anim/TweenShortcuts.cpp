@@ -17,7 +17,7 @@ using detail::TweenPlug;
 // A value read and written through delegates.
 template <class T>
 class ValuePlug final : public TweenPlug {
-  public:
+public:
     ValuePlug(Delegate<T()> get, Action<T> set, T end)
         : get_(std::move(get)), set_(std::move(set)), param_(end) {}
     bool alive() const override { return get_.alive() && set_.alive(); }
@@ -33,14 +33,14 @@ class ValuePlug final : public TweenPlug {
         set_(base + delta * eased);
     }
 
-  private:
+private:
     Delegate<T()> get_;
     Action<T> set_;
     T param_, start_{}, end_{};
 };
 
 class RotatePlug final : public TweenPlug {
-  public:
+public:
     RotatePlug(Transform& t, bool local, Vec3 end, RotateMode mode)
         : t_(&t), local_(local), param_(end), mode_(mode) {}
     void begin(bool relative, bool from) override {
@@ -75,7 +75,7 @@ class RotatePlug final : public TweenPlug {
         }
     }
 
-  private:
+private:
     Transform* t_;
     bool local_;
     Vec3 param_;
@@ -85,7 +85,7 @@ class RotatePlug final : public TweenPlug {
 };
 
 class PathPlug final : public TweenPlug {
-  public:
+public:
     PathPlug(Transform& t, std::vector<Vec3> points, PathType type, int resolution)
         : t_(&t), points_(std::move(points)), type_(type), resolution_(std::max(1, resolution)) {}
     void begin(bool relative, bool from) override {
@@ -124,7 +124,7 @@ class PathPlug final : public TweenPlug {
         t_->setLocalPosition(at(eased) + offset);
     }
 
-  private:
+private:
     Vec3 at(float e) const {
         if (samples_.size() == 1 || lengths_.back() <= 0) return samples_.front();
         const float d = e * lengths_.back();
@@ -173,7 +173,7 @@ void writeChannel(Transform& t, Channel c, Vec3 v) {
 
 // A swing about the start that dies away and ends where it began.
 class PunchPlug final : public TweenPlug {
-  public:
+public:
     PunchPlug(Transform& t, Channel c, Vec3 punch, int vibrato, float elasticity)
         : t_(&t),
           c_(c),
@@ -191,7 +191,7 @@ class PunchPlug final : public TweenPlug {
         writeChannel(*t_, c_, base_ + punch_ * (wave * (1 - e)));
     }
 
-  private:
+private:
     Transform* t_;
     Channel c_;
     Vec3 punch_;
@@ -201,7 +201,7 @@ class PunchPlug final : public TweenPlug {
 };
 
 class ShakePlug final : public TweenPlug {
-  public:
+public:
     ShakePlug(Transform& t, Channel c, Vec3 strength, float duration, int vibrato)
         : t_(&t),
           c_(c),
@@ -225,7 +225,7 @@ class ShakePlug final : public TweenPlug {
         writeChannel(*t_, c_, base_ + jolts_[i] + (jolts_[i + 1] - jolts_[i]) * f);
     }
 
-  private:
+private:
     Transform* t_;
     Channel c_;
     Vec3 strength_;

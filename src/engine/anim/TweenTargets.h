@@ -8,7 +8,7 @@ namespace engine {
 
 // What canvas graphics and canvas groups offer to fades.
 class IFadeable {
-  public:
+public:
     virtual ~IFadeable() = default;
     virtual float alpha() const = 0;
     virtual void setAlpha(float alpha) = 0;
@@ -16,7 +16,7 @@ class IFadeable {
 
 // What canvas rectangles offer to anchored-position tweens.
 class IAnchored {
-  public:
+public:
     virtual ~IAnchored() = default;
     virtual Vec2 anchoredPosition() const = 0;
     virtual void setAnchoredPosition(Vec2 p) = 0;
@@ -24,7 +24,7 @@ class IAnchored {
 
 // What tinted graphics offer to colour keys of bone animations.
 class IColored {
-  public:
+public:
     virtual ~IColored() = default;
     virtual Color color() const = 0;
     virtual void setColor(Color c) = 0;

@@ -25,7 +25,7 @@ class Component;
 enum class PathType { Linear, CatmullRom };
 
 class Tweens : public System {
-  public:
+public:
     Tweens();
     ~Tweens() override;
 
@@ -100,7 +100,7 @@ class Tweens : public System {
     void rewindData(SlotId id);
     void addToSequence(SlotId seq, SlotId child, float at);
 
-  private:
+private:
     void step(SlotId id, float dt);
     void driveSequence(detail::TweenData& s, float from, float to, bool callbacks);
     void resetSequence(detail::TweenData& s);

@@ -21,7 +21,7 @@ class AudioSource;
 class AudioListener;
 
 class Audio : public System {
-  public:
+public:
     Audio();
     ~Audio() override;
 
@@ -62,7 +62,7 @@ class Audio : public System {
     // The listener's place and turn, for the sources' attenuation and panning.
     bool listenerPose(Vec3& position, Quat& rotation) const;
 
-  private:
+private:
     struct Voice {
         unsigned source = 0;
         std::uint32_t generation = 1;

@@ -16,7 +16,7 @@ namespace engine {
 class Assets;
 
 class AudioClip {
-  public:
+public:
     // `samples` interleaved, `channels` 1 or 2.
     AudioClip(std::string name, int channels, int frequency, std::vector<std::int16_t> samples);
 
@@ -36,7 +36,7 @@ class AudioClip {
     std::vector<unsigned char> toWav() const;
     bool writeWav(const std::filesystem::path& path) const;
 
-  private:
+private:
     std::string name_;
     int channels_;
     int frequency_;

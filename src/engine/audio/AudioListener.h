@@ -7,10 +7,10 @@ namespace engine {
 
 class AudioListener : public Component {
     RF_COMPONENT(AudioListener, Component)
-  public:
+public:
     static void describe(Fields<AudioListener>&) {}
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 };

@@ -19,7 +19,7 @@ enum class AudioRolloff { Logarithmic, Linear };
 
 class AudioSource : public Component {
     RF_COMPONENT(AudioSource, Component)
-  public:
+public:
     static void describe(Fields<AudioSource>& f);
     ~AudioSource() override;
 
@@ -69,12 +69,12 @@ class AudioSource : public Component {
     // Advances playback by `dt` real seconds and brings the voices up to date.
     void tick(Audio& audio, float dt);
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     struct Playback {
         std::shared_ptr<AudioClip> clip;
         double position = 0;

@@ -66,21 +66,20 @@ void Runtime::frame(bool draw) {
     while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 4) {
         fixedAccumulator_ -= Time::fixedDeltaTime();
         world_->fixedUpdate();
-        for (auto& s : systems_) s.second->fixedUpdate();
+        eachSystem(&System::fixedUpdate);
         ++steps;
     }
     if (steps == 4) fixedAccumulator_ = 0;
 
     world_->update();
-    for (auto& s : systems_) s.second->update();
+    eachSystem(&System::update);
     routines_.tick();
     scenes_.update();
     world_->lateUpdate();
-    for (auto& s : systems_) s.second->lateUpdate();
-    if (draw)
-        for (auto& s : systems_) s.second->render();
+    eachSystem(&System::lateUpdate);
+    if (draw) eachSystem(&System::render);
     world_->endFrame();
-    for (auto& s : systems_) s.second->endFrame();
+    eachSystem(&System::endFrame);
     auto actions = std::exchange(endOfFrame_, {});
     for (auto& a : actions) a();
 }

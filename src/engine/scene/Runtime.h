@@ -70,6 +70,11 @@ public:
     void atEndOfFrame(Action<> action) { endOfFrame_.push_back(std::move(action)); }
 
 private:
+    // Systems may be added while others run (a first use from inside a frame): walk by index.
+    void eachSystem(void (System::*phase)()) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].second.get()->*phase)();
+    }
+
     Application app_;
     Assets assets_;
     Input input_;

@@ -16,7 +16,7 @@ namespace {
 
 class FakeImage : public Component, public IColored {
     RF_COMPONENT(FakeImage, Component)
-  public:
+public:
     Color color() const override { return c; }
     void setColor(Color v) override { c = v; }
     Color c{1};
@@ -38,7 +38,7 @@ const char* kSkeleton = R"({
 })";
 
 class BoneTest : public ::testing::Test {
-  protected:
+protected:
     BoneTest() {
         World& w = clock.rt->world();
         fx = w.create("Fx");

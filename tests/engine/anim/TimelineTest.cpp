@@ -1,7 +1,6 @@
 #include "AnimTestClock.h"
 
 #include "engine/anim/AnimComponents.h"
-#include "engine/anim/Signals.h"
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/GameObject.h"
@@ -20,7 +19,12 @@ std::vector<std::string>* g_log = nullptr;
 
 class Receiver : public Component {
     RF_COMPONENT(Receiver, Component)
-  public:
+public:
+    static void describe(Fields<Receiver>& f) {
+        f.message("A", &Receiver::OnA)
+            .message("B", &Receiver::OnB)
+            .message("OnTimelineEnd", &Receiver::OnEnd);
+    }
     bool pauseOnEnd = false;
     void OnA() { g_log->push_back("A"); }
     void OnB() { g_log->push_back("B"); }
@@ -28,22 +32,13 @@ class Receiver : public Component {
         g_log->push_back("End");
         if (pauseOnEnd) getComponent<TimelinePlayer>()->pause();
     }
-
-  protected:
-    void awake() override {
-        signals().add("A", this, &Receiver::OnA);
-        signals().add("B", this, &Receiver::OnB);
-        signals().add("OnTimelineEnd", this, &Receiver::OnEnd);
-    }
 };
 
 class ChildReceiver : public Component {
     RF_COMPONENT(ChildReceiver, Component)
-  public:
+public:
+    static void describe(Fields<ChildReceiver>& f) { f.message("C", &ChildReceiver::OnC); }
     void OnC() { g_log->push_back("C"); }
-
-  protected:
-    void awake() override { signals().add("C", this, &ChildReceiver::OnC); }
 };
 
 const char* kTimeline = R"({
@@ -61,7 +56,7 @@ const char* kTimeline = R"({
 })";
 
 class TimelineTest : public ::testing::Test {
-  protected:
+protected:
     TimelineTest() {
         g_log = &log;
         rig = clock.rt->world().create("Rig");

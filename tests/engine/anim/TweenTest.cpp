@@ -42,7 +42,7 @@ TEST(Ease, EndpointsAndMidpoints) {
 }
 
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     animtest::ManualClock clock;
     World& world() { return clock.rt->world(); }
 };

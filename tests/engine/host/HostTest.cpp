@@ -16,7 +16,7 @@ namespace {
 using namespace engine;
 
 class EnvGuard {
-  public:
+public:
     explicit EnvGuard(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) old_ = v;
     }
@@ -30,7 +30,7 @@ class EnvGuard {
     EnvGuard(const EnvGuard&) = delete;
     EnvGuard& operator=(const EnvGuard&) = delete;
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -54,7 +54,7 @@ TEST(Host, WithoutADisplayOpeningFailsWithOneClearLine) {
 }
 
 class HostEvents : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         HostOptions o;
         o.headless = true;

@@ -21,7 +21,7 @@ namespace rendertest {
 using namespace engine;
 
 class RenderFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr int kWidth = 270;
     static constexpr int kHeight = 480;
 
