@@ -10,9 +10,9 @@ float Timer::now() const {
     return _usesRealTime ? engine::Time::realtimeSinceStartup() : engine::Time::time();
 }
 
-std::int64_t Timer::Register(float duration, Callback onComplete, FloatCallback onPerFrame, FloatCallback onPerSecond,
-                             FloatCallback onCountDown, bool isLoop, bool useRealTime,
-                             const engine::GameObject* autoDestroyOwner) {
+std::int64_t Timer::Register(float duration, Callback onComplete, FloatCallback onPerFrame,
+                             FloatCallback onPerSecond, FloatCallback onCountDown, bool isLoop,
+                             bool useRealTime, const engine::GameObject* autoDestroyOwner) {
     std::shared_ptr<Timer> t = TimerManager::Instance().Get();
     t->Reset();
     t->UseId = ++_allocUseId;
@@ -37,7 +37,8 @@ std::int64_t Timer::Wait(float duration, Callback onComplete) {
 std::int64_t Timer::CountDown(float duration, Callback onComplete, FloatCallback onCountDown) {
     return Register(duration, std::move(onComplete), {}, {}, std::move(onCountDown), false, false, nullptr);
 }
-std::int64_t Timer::RunBySeconds(float duration, Callback onComplete, const engine::GameObject* autoDestroyOwner) {
+std::int64_t Timer::RunBySeconds(float duration, Callback onComplete,
+                                 const engine::GameObject* autoDestroyOwner) {
     return Register(duration, std::move(onComplete), {}, {}, {}, true, false, autoDestroyOwner);
 }
 std::int64_t Timer::RunPerFrame(FloatCallback onPerFrame) {

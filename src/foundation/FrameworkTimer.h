@@ -24,11 +24,12 @@ class Timer {
     using FloatCallback = engine::Action<float>;
 
     static std::int64_t Register(float duration, Callback onComplete, FloatCallback onPerFrame,
-                                 FloatCallback onPerSecond, FloatCallback onCountDown, bool isLoop, bool useRealTime,
-                                 const engine::GameObject* autoDestroyOwner);
+                                 FloatCallback onPerSecond, FloatCallback onCountDown, bool isLoop,
+                                 bool useRealTime, const engine::GameObject* autoDestroyOwner);
     static std::int64_t Wait(float duration, Callback onComplete);
     static std::int64_t CountDown(float duration, Callback onComplete, FloatCallback onCountDown);
-    static std::int64_t RunBySeconds(float duration, Callback onComplete, const engine::GameObject* autoDestroyOwner);
+    static std::int64_t RunBySeconds(float duration, Callback onComplete,
+                                     const engine::GameObject* autoDestroyOwner);
     static std::int64_t RunPerFrame(FloatCallback onPerFrame);
     static std::int64_t RunPerFrame(FloatCallback onPerFrame, const engine::GameObject* autoDestroyOwner);
     static std::int64_t RunPerSecond(FloatCallback onPerSecond, const engine::GameObject* autoDestroyOwner);

@@ -9,9 +9,12 @@ namespace TarnFramework {
 
 const char* EventTypeName(EventType type) {
     switch (type) {
-        case EventType::SystemMsg: return "SystemMsg";
-        case EventType::ServerMsg: return "ServerMsg";
-        case EventType::UIMsg: return "UIMsg";
+        case EventType::SystemMsg:
+            return "SystemMsg";
+        case EventType::ServerMsg:
+            return "ServerMsg";
+        case EventType::UIMsg:
+            return "UIMsg";
     }
     return "Unknown";
 }
@@ -70,7 +73,8 @@ void GameEventMgr::DispatchEvent(const GameEvent* gameEvent) {
         engine::Log::error("消息未处理，类型：{}", EventTypeName(gameEvent->EventType));
 }
 
-void GameEventMgr::DispatchEvent(const std::string& evt, EventType eventType, const std::vector<std::any>& para) {
+void GameEventMgr::DispatchEvent(const std::string& evt, EventType eventType,
+                                 const std::vector<std::any>& para) {
     GameEvent e;
     e.EventType = eventType;
     e.Para = EventData{evt, para};
@@ -87,7 +91,8 @@ void GameEventMgr::DispatchEvent(const std::string& evt, EventType eventType) {
 std::size_t GameEventMgr::HandlerCount(EventType type) const {
     auto it = handlerDic.find(static_cast<int>(type));
     if (it == handlerDic.end()) return 0;
-    return static_cast<std::size_t>(std::count_if(it->second.begin(), it->second.end(), [](const Entry& e) { return e.alive(); }));
+    return static_cast<std::size_t>(
+        std::count_if(it->second.begin(), it->second.end(), [](const Entry& e) { return e.alive(); }));
 }
 
 }  // namespace TarnFramework

@@ -51,11 +51,14 @@ engine::GameObject* Pool::NextAvailableObject(bool autoActive) {
     if (availableObjStack.size() < 2) {
         int grow = 0;
         switch (inflationType) {
-            case PoolInflationType::INCREMENT: grow = 1; break;
+            case PoolInflationType::INCREMENT:
+                grow = 1;
+                break;
             case PoolInflationType::DOUBLE:
                 grow = std::max(objectsInUse, 0) + static_cast<int>(availableObjStack.size());
                 break;
-            default: return nullptr;
+            default:
+                return nullptr;
         }
         if (grow >= 1) populatePool(grow);
     }
@@ -123,8 +126,10 @@ void ResourceManager::InitPool(std::string_view poolName, int size, PoolInflatio
     poolDict.emplace(std::string(poolName), std::move(pool));
 }
 
-engine::GameObject* ResourceManager::GetObjectFromPool(std::string_view poolName, bool autoActive, int autoCreate) {
-    if (autoCreate >= 1 && !poolDict.contains(poolName)) InitPool(poolName, autoCreate, PoolInflationType::INCREMENT);
+engine::GameObject* ResourceManager::GetObjectFromPool(std::string_view poolName, bool autoActive,
+                                                       int autoCreate) {
+    if (autoCreate >= 1 && !poolDict.contains(poolName))
+        InitPool(poolName, autoCreate, PoolInflationType::INCREMENT);
     auto it = poolDict.find(poolName);
     return it == poolDict.end() ? nullptr : it->second->NextAvailableObject(autoActive);
 }

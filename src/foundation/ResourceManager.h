@@ -31,8 +31,8 @@ class PoolObject : public engine::Component {
 
 class Pool {
   public:
-    Pool(std::string poolName, engine::GameObject* poolObjectPrefab, engine::GameObject* rootPoolObj, int initialCount,
-         PoolInflationType type);
+    Pool(std::string poolName, engine::GameObject* poolObjectPrefab, engine::GameObject* rootPoolObj,
+         int initialCount, PoolInflationType type);
     // An idle copy, made active when asked; null when the pool cannot hand one out.
     engine::GameObject* NextAvailableObject(bool autoActive);
     void ReturnObjectToPool(PoolObject* po);
@@ -58,7 +58,8 @@ class ResourceManager : public engine::Component {
     // The manager of this run, made on first access far outside every view.
     static ResourceManager* Instance();
 
-    engine::GameObject* GetObjectFromPool(std::string_view poolName, bool autoActive = true, int autoCreate = 0);
+    engine::GameObject* GetObjectFromPool(std::string_view poolName, bool autoActive = true,
+                                          int autoCreate = 0);
     void InitPool(std::string_view poolName, int size, PoolInflationType type = PoolInflationType::INCREMENT);
     void ReturnObjectToPool(engine::GameObject* go);
     void ReturnTransformToPool(engine::Transform* t);

@@ -41,14 +41,10 @@ TEST(Long2, NumbersNormaliseAsWorked) {
         std::int64_t y;
     };
     const std::vector<Case> cases = {
-        {100, 100, 0},
-        {0.5, 0.5f, 0},
-        {0, 0, 0},
-        {1.23456789e8, 1.2345679e7f, 1},
-        {3.1e7, 3.1e7f, 0},       // just below 10^7.5: stays plain
-        {3.2e7, 3.2e6f, 1},       // just above it: one exponent step
-        {-2.5e9, -2.5e7f, 2},
-        {1e20, 1e7f, 13},
+        {100, 100, 0},        {0.5, 0.5f, 0},   {0, 0, 0}, {1.23456789e8, 1.2345679e7f, 1},
+        {3.1e7, 3.1e7f, 0},  // just below 10^7.5: stays plain
+        {3.2e7, 3.2e6f, 1},  // just above it: one exponent step
+        {-2.5e9, -2.5e7f, 2}, {1e20, 1e7f, 13},
     };
     for (const Case& c : cases) expectNear(Long2(c.in), c.x, c.y, std::to_string(c.in));
     expectNear(Long2(1500), 1500, 0, "int");
