@@ -62,7 +62,7 @@ std::string RandomUtils::GetRandomCode(std::string_view allChar, int CodeCount) 
 
 std::int32_t RandomUtils::checkCodeSeed() {
     const auto t = static_cast<std::uint64_t>(DateTime::Now().ticks + rep);
-    ++rep;
+    rep = static_cast<int>(static_cast<unsigned>(rep) + 1u);
     const int k = ((rep % 64) + 64) % 64;
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(t & 0xFFFFFFFFu) |
                                      static_cast<std::uint32_t>(t >> k));

@@ -1,19 +1,27 @@
-// A runtime on a manual clock for the foundation's tests.
+// A runtime on a manual clock for the foundation's tests, and a catcher of log lines.
 #pragma once
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace foundation::test {
 
+inline std::filesystem::path contentDir() {
+    return std::filesystem::path(RUINFIELD_TEST_CONTENT).parent_path() / "foundation" / "content";
+}
+
 class Fixture {
   public:
-    Fixture() {
+    explicit Fixture(std::filesystem::path dataDir = {}) {
         engine::Time::reset();
         engine::Time::setRealClock([this] { return clock_; });
-        rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{RUINFIELD_TEST_CONTENT, {}});
+        rt = std::make_unique<engine::Runtime>(engine::RuntimeOptions{contentDir(), std::move(dataDir)});
     }
     ~Fixture() {
         rt.reset();
@@ -32,6 +40,45 @@ class Fixture {
 
   private:
     double clock_ = 0;
+};
+
+// Every engine log line while it lives.
+class LogCatcher {
+  public:
+    LogCatcher() {
+        previous_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
+            std::lock_guard lock(mutex_);
+            lines_.push_back({level, std::string(line)});
+        });
+    }
+    ~LogCatcher() { engine::Log::setListener(previous_); }
+    struct Line {
+        engine::LogLevel level;
+        std::string text;
+    };
+    std::vector<Line> lines() {
+        std::lock_guard lock(mutex_);
+        return lines_;
+    }
+    int count(engine::LogLevel level) {
+        int n = 0;
+        for (const auto& l : lines()) n += l.level == level ? 1 : 0;
+        return n;
+    }
+    bool contains(std::string_view text) {
+        for (const auto& l : lines())
+            if (l.text.find(text) != std::string::npos) return true;
+        return false;
+    }
+    void clear() {
+        std::lock_guard lock(mutex_);
+        lines_.clear();
+    }
+
+  private:
+    engine::Log::Listener previous_;
+    std::mutex mutex_;
+    std::vector<Line> lines_;
 };
 
 }  // namespace foundation::test
