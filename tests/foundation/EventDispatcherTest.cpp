@@ -47,7 +47,7 @@ TEST_F(Bus, HandlersRunInOrderAndRemoveByName) {
     bus.RemoveListener(EnumEventType::Event_Player_Money, EventHandler(&h, &Hearer::On));
     EXPECT_FALSE(bus.Router().contains(EnumEventType::Event_Player_Money)) << "empty entries go";
     bus.RemoveListener(EnumEventType::Event_Player_Money, EventHandler(&h, &Hearer::On));  // silent
-    bus.TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_End));                         // nobody hears
+    bus.TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_End));                        // nobody hears
 }
 
 TEST_F(Bus, ChangesDuringARaiseTakeEffectNextTime) {
@@ -57,7 +57,8 @@ TEST_F(Bus, ChangesDuringARaiseTakeEffectNextTime) {
     EventHandler first(owner, [&, second](const BaseEventArgs&) {
         order.push_back(1);
         bus.RemoveListener(EnumEventType::Event_Game_Start, second);
-        bus.AddListener(EnumEventType::Event_Game_Start, EventHandler(owner, [&](const BaseEventArgs&) { order.push_back(3); }));
+        bus.AddListener(EnumEventType::Event_Game_Start,
+                        EventHandler(owner, [&](const BaseEventArgs&) { order.push_back(3); }));
     });
     bus.AddListener(EnumEventType::Event_Game_Start, first);
     bus.AddListener(EnumEventType::Event_Game_Start, second);
@@ -69,7 +70,8 @@ TEST_F(Bus, AGoneReceiverIsNeverCalled) {
     int calls = 0;
     {
         Hearer gone;
-        bus.AddListener(EnumEventType::Event_Game_End, EventHandler(gone, [&](const BaseEventArgs&) { ++calls; }));
+        bus.AddListener(EnumEventType::Event_Game_End,
+                        EventHandler(gone, [&](const BaseEventArgs&) { ++calls; }));
     }
     bus.TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_End));
     EXPECT_EQ(calls, 0);

@@ -17,9 +17,13 @@ TEST_F(Scheduler, RepeatsThenCompletesOneFrameLater) {
     int repeats = 0, completes = 0;
     std::vector<int> repeatFrames;
     int frame = 0;
-    TimerEvent t = Extension::StartTimer(
-        &o, 0.1f, 3, engine::Action<>(o, [&] { ++repeats; repeatFrames.push_back(frame); }),
-        engine::Action<>(o, [&] { ++completes; }));
+    TimerEvent t = Extension::StartTimer(&o, 0.1f, 3,
+                                         engine::Action<>(o,
+                                                          [&] {
+                                                              ++repeats;
+                                                              repeatFrames.push_back(frame);
+                                                          }),
+                                         engine::Action<>(o, [&] { ++completes; }));
     EXPECT_EQ(t.Name(), "Owner");
     for (frame = 1; frame <= 9; ++frame) {
         this->frame(0.05);
@@ -75,12 +79,15 @@ TEST_F(Scheduler, ListenersEndOnTheirConditionAndNewOnesWaitAFrame) {
     int ticks = 0;
     UpdateEvent inner;
     UpdateEvent outer = Extension::AddUpdateListener(
-        &o, UpdaterType::Update, BreakConditionHandler(o, [&] { return ++ticks > 2; }), engine::Action<>(o, [&] {
-            ++updates;
-            if (!inner)
-                inner = Extension::AddUpdateListener(&o, UpdaterType::Update, BreakConditionHandler(o, [] { return false; }),
-                                                     engine::Action<>(o, [&] { ++innerUpdates; }));
-        }),
+        &o, UpdaterType::Update, BreakConditionHandler(o, [&] { return ++ticks > 2; }),
+        engine::Action<>(o,
+                         [&] {
+                             ++updates;
+                             if (!inner)
+                                 inner = Extension::AddUpdateListener(
+                                     &o, UpdaterType::Update, BreakConditionHandler(o, [] { return false; }),
+                                     engine::Action<>(o, [&] { ++innerUpdates; }));
+                         }),
         engine::Action<>(o, [&] { ++ends; }), "mover");
     EXPECT_EQ(outer.Name(), "mover");
     frame();
@@ -98,7 +105,8 @@ TEST_F(Scheduler, TrueAtOnceRunsOnlyTheEndAction) {
     Owner o;
     int updates = 0, ends = 0;
     Extension::AddUpdateListener(&o, UpdaterType::Update, BreakConditionHandler(o, [] { return true; }),
-                                 engine::Action<>(o, [&] { ++updates; }), engine::Action<>(o, [&] { ++ends; }));
+                                 engine::Action<>(o, [&] { ++updates; }),
+                                 engine::Action<>(o, [&] { ++ends; }));
     frames(3);
     EXPECT_EQ(updates, 0);
     EXPECT_EQ(ends, 1);
@@ -108,12 +116,13 @@ TEST_F(Scheduler, AStaleHandleCannotEndItsRecordsNextUser) {
     ObjectPoolManager::Instance().Clear();
     Owner o;
     int firstRuns = 0, secondRuns = 0;
-    UpdateEvent first = Extension::AddUpdateListener(&o, UpdaterType::Update, BreakConditionHandler(o, [] { return true; }),
-                                                     engine::Action<>(o, [&] { ++firstRuns; }));
+    UpdateEvent first =
+        Extension::AddUpdateListener(&o, UpdaterType::Update, BreakConditionHandler(o, [] { return true; }),
+                                     engine::Action<>(o, [&] { ++firstRuns; }));
     frame();  // ends and is pooled
-    UpdateEvent second = Extension::AddUpdateListener(&o, UpdaterType::Update,
-                                                      BreakConditionHandler(o, [] { return false; }),
-                                                      engine::Action<>(o, [&] { ++secondRuns; }));
+    UpdateEvent second =
+        Extension::AddUpdateListener(&o, UpdaterType::Update, BreakConditionHandler(o, [] { return false; }),
+                                     engine::Action<>(o, [&] { ++secondRuns; }));
     first.Destroy();  // the same record now serves `second`
     frames(2);
     EXPECT_EQ(secondRuns, 2);
@@ -142,8 +151,8 @@ TEST_F(Scheduler, AFailingCallbackEndsOnlyThatFramesPass) {
     int later = 0, failures = 0;
     Extension::StartTimer(&o, 0.01f, 0, engine::Action<>(o, [&] { ++later; }));
     Extension::StartTimer(&o, 0.01f, 0, engine::Action<>(o, [&] {
-                              if (++failures == 1) throw std::runtime_error("once");
-                          }));
+        if (++failures == 1) throw std::runtime_error("once");
+    }));
     frames(3);
     EXPECT_EQ(later, 2) << "walked from the end: the older timer missed the failing frame only";
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
