@@ -1,6 +1,7 @@
 #include "foundation/NTPDate.h"
 
 #include "engine/core/Log.h"
+#include "engine/scene/Runtime.h"
 
 #include <netdb.h>
 #include <sys/socket.h>
@@ -130,7 +131,8 @@ void NTPDate::RefreshNetworkTimeAsync() {
     q->host = NTP_SERVER();
     q->port = ServerPort();
     query_ = q;
-    startRoutine(wait(q), "ntp");
+    // Started on the runtime, since the first query begins before the component is enabled.
+    engine::Runtime::get().routines().start(this, "ntp", wait(q));
     // The worker holds its own share of the query, so it may outlive this component.
     std::thread([q] {
         struct Guard {
