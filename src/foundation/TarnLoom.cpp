@@ -35,17 +35,18 @@ std::atomic<std::thread::id> g_mainThread{};
 
 void TarnLoom::Initialize() {
     if (!engine::Runtime::tryGet()) return;
-    std::lock_guard lock(g_stateMutex);
-    LoomState& s = loomState();
-    if (s.initialized) return;
-    s.initialized = true;
-    g_mainThread.store(std::this_thread::get_id());
+    {
+        std::lock_guard lock(g_stateMutex);
+        LoomState& s = loomState();
+        if (s.initialized) return;
+        s.initialized = true;
+        g_mainThread.store(std::this_thread::get_id());
+    }
+    // The component announces itself as it wakes.
     engine::World& world = engine::Runtime::get().world();
     engine::GameObject* go = world.create("TarnLoom");
     world.dontDestroyOnLoad(go);
-    TarnLoom* loom = go->addComponent<TarnLoom>();
-    s.current = loom;
-    g_published.store(loom);
+    go->addComponent<TarnLoom>();
 }
 
 TarnLoom* TarnLoom::Current() {
