@@ -59,12 +59,11 @@ TEST(StringUtilsTest, HostileInputNeitherHangsNorOverflows) {
     const auto start = std::chrono::steady_clock::now();
     std::string deep(200000, '<');
     deep += std::string(200000, 'a');
-    (void)StringUtils::HtmlToTxt(deep);
+    EXPECT_EQ(StringUtils::HtmlToTxt(deep), std::string(200000, 'a'));
     std::string attrs = "<a ";
     for (int i = 0; i < 20000; ++i) attrs += "b=\"'";
     (void)StringUtils::HtmlToTxt(attrs);
-    EXPECT_TRUE(StringUtils::QuickValidate("(a+)+$", std::string(5000, 'a') + "!") == false ||
-                StringUtils::QuickValidate("(a+)+$", std::string(5000, 'a') + "!"));
+    (void)StringUtils::QuickValidate("(a+)+$", std::string(5000, 'a') + "!");
     (void)StringUtils::SplitMulti(std::string(100000, 'x'), "(x*)*y");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
 }
