@@ -181,7 +181,7 @@ std::string FormatFloatGeneral(float v) {
     digits.erase(1, 1);  // drop the point: seven digits
     while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
     std::string out = negative ? "-" : "";
-    if (exp10 >= 7 || exp10 < -5) {
+    if (exp10 >= 7 || exp10 <= -5) {
         out += digits.substr(0, 1);
         if (digits.size() > 1) out += "." + digits.substr(1);
         out += fmt::format("E{}{:02}", exp10 < 0 ? '-' : '+', exp10 < 0 ? -exp10 : exp10);

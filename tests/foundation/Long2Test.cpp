@@ -102,6 +102,10 @@ TEST(Long2, TextFormAndParsing) {
     EXPECT_EQ(Long2(0.5).ToString(), "0.5,0");
     EXPECT_EQ(Long2(1.23456789e8).ToString(), "1.234568E+07,1");
     EXPECT_EQ(static_cast<std::string>(Long2(2.5f, std::int64_t{0})), "2.5,0");
+    EXPECT_EQ(Foundation::FormatFloatGeneral(0.0001f), "0.0001");
+    EXPECT_EQ(Foundation::FormatFloatGeneral(0.00001f), "1E-05");
+    EXPECT_EQ(Foundation::FormatFloatGeneral(-1234567.0f), "-1234567");
+    EXPECT_EQ(Foundation::FormatFloatGeneral(1.0f / 3.0f), "0.3333333");
 
     expectNear(Long2("2.5,3"), 2.5f, 3, "small mantissa kept");
     expectNear(Long2("100,3"), 100, 3, "100,3");
