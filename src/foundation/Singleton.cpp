@@ -1,23 +1,24 @@
 #include "foundation/Singleton.h"
 
-#include "engine/scene/System.h"
-
 #include <cxxabi.h>
 
 #include <cstdlib>
 
 namespace singleton_detail {
-namespace {
-// Lives as long as the runtime that carries it.
-struct RunMarker : engine::System, engine::Trackable {};
-}  // namespace
-
+// A run is marked by a token that a listener of the runtime's application holds: it dies
+// with the runtime, and nothing is added to the runtime's own lists while they may be walked.
 engine::LifeToken currentRun() {
     engine::Runtime* rt = engine::Runtime::tryGet();
     if (!rt) return {};
-    RunMarker* m = rt->system<RunMarker>();
-    if (!m) m = &rt->addSystem<RunMarker>();
-    return m->lifeToken();
+    static engine::Runtime* marked = nullptr;
+    static engine::LifeToken token;
+    if (rt != marked || token.expired()) {
+        auto marker = std::make_shared<char>(0);
+        rt->app().onQuit.add(engine::Action<>([marker] {}));
+        token = marker;
+        marked = rt;
+    }
+    return token;
 }
 
 bool sameRun(const engine::LifeToken& a, const engine::LifeToken& b) {

@@ -22,7 +22,7 @@ namespace {
 // A time server on loopback that answers each request as told.
 class LoopbackServer {
   public:
-    enum class Mode { Answer, Silent, Short, ZeroStamp };
+    enum class Mode { Answer, Silent, Short, ZeroStamp, OtherSender };
     explicit LoopbackServer(Mode mode, std::uint32_t seconds = 0) : mode_(mode), seconds_(seconds) {
         fd_ = socket(AF_INET, SOCK_DGRAM, 0);
         sockaddr_in addr{};
@@ -63,6 +63,13 @@ class LoopbackServer {
                 out[44] = 0x80;  // half a second
             }
             const std::size_t size = mode_ == Mode::Short ? 20 : 48;
+            if (mode_ == Mode::OtherSender) {
+                // A full answer, but from a port the client never asked.
+                const int other = socket(AF_INET, SOCK_DGRAM, 0);
+                sendto(other, out.data(), size, 0, reinterpret_cast<sockaddr*>(&from), len);
+                close(other);
+                continue;
+            }
             sendto(fd_, out.data(), size, 0, reinterpret_cast<sockaddr*>(&from), len);
         }
     }
@@ -153,6 +160,19 @@ TEST_F(NetworkTime, AShortReplyOrAnotherSenderLeadsToTheDeviceClock) {
     NTPDate* n = NTPDate::Instance();
     runUntilSettled(n);
     EXPECT_TRUE(n->IsTimeInitialized());
+    EXPECT_NEAR(secondsOf(n->Date()), 978307200.0, 1.0);
+}
+
+TEST_F(NetworkTime, AnAnswerFromAnotherSenderIsNotTaken) {
+    LoopbackServer server(LoopbackServer::Mode::OtherSender, k2030);
+    NTPDate::SetServer("127.0.0.1", server.port());
+    NTPDate* n = NTPDate::Instance();
+    for (int i = 0; i < 100; ++i) {
+        frame();
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_TRUE(n->IsTimeInitialized()) << "fell back once the wait ran out";
     EXPECT_NEAR(secondsOf(n->Date()), 978307200.0, 1.0);
 }
 
