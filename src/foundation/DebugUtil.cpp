@@ -68,8 +68,11 @@ LogWriter::LogWriter(const std::filesystem::path& dataFolder) {
 }
 
 LogWriter::~LogWriter() {
-    *alive_ = false;
-    Flush();
+    Flush();  // lines already handed over are written first
+    {
+        std::lock_guard lock(_locker);
+        *alive_ = false;
+    }
     Release();
 }
 
@@ -134,8 +137,9 @@ struct DebugState {
 };
 std::mutex g_stateMutex;
 DebugState& debugState() {
-    // The pool is made first, so that it outlives the writer that hands it lines.
-    static const bool poolFirst = (Foundation::WorkerPool::Drain(), true);
+    // The engine's log and the pool are made first, so that both outlive the writer that
+    // hands lines to them.
+    static const bool poolFirst = (engine::Log::enabled(), Foundation::WorkerPool::Drain(), true);
     (void)poolFirst;
     static DebugState s;
     return s;
@@ -177,10 +181,14 @@ LogWriter& DebugUtil::Writer() {
 
 void DebugUtil::ResetForTests() {
     LogWriter::Flush();
-    std::lock_guard lock(g_stateMutex);
-    DebugState& s = debugState();
-    s.mask = ALL;
-    s.writer = std::make_unique<LogWriter>(dataFolder());
+    auto fresh = std::make_unique<LogWriter>(dataFolder());
+    {
+        std::lock_guard lock(g_stateMutex);
+        DebugState& s = debugState();
+        s.mask = ALL;
+        std::swap(s.writer, fresh);
+    }
+    fresh.reset();  // the old writer finishes its lines outside the lock that they may need
 }
 
 E_LogLevel DebugUtil::CurrentLogLevels() {
