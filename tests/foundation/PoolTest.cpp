@@ -1,3 +1,4 @@
+#include "foundation/FoundationComponents.h"
 #include "foundation/ObjectPools.h"
 #include "foundation/ResourceManager.h"
 
@@ -105,4 +106,15 @@ TEST(SmallPools, MiniAndQuickPools) {
     EXPECT_EQ(gets, 2);
     EXPECT_EQ(releases, 1);
     EXPECT_EQ(quick.Get(), a);
+}
+
+TEST_F(Pools, PooledCopiesReadFromContentKeepTheirMarks) {
+    Foundation::RegisterComponents(rt->registry());
+    EXPECT_NE(rt->registry().find("PoolObject"), nullptr);
+    EXPECT_NE(rt->registry().find("Timer"), nullptr);
+    engine::GameObject* a = ResourceManager::Instance()->GetObjectFromPool(kSpark, true, 1);
+    auto* po = a->getComponent<PoolObject>();
+    ASSERT_NE(po, nullptr);
+    EXPECT_EQ(po->poolName, kSpark);
+    EXPECT_FALSE(po->isPooled);
 }
