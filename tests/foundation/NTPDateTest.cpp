@@ -163,6 +163,25 @@ TEST_F(NetworkTime, AShortReplyOrAnotherSenderLeadsToTheDeviceClock) {
     EXPECT_NEAR(secondsOf(n->Date()), 978307200.0, 1.0);
 }
 
+TEST_F(NetworkTime, ResumingAfterTheUptimeWentBackAsksAgain) {
+    LoopbackServer server(LoopbackServer::Mode::Answer, k2030);
+    NTPDate::SetServer("127.0.0.1", server.port());
+    NTPDate* n = NTPDate::Instance();
+    runUntilSettled(n);
+    ASSERT_TRUE(n->IsTimeInitialized());
+    frames(10);
+    (void)n->Date();
+    rt->app().setPaused(true);
+    rt->app().setPaused(false);
+    EXPECT_FALSE(n->QueryRunning()) << "the uptime only went forward";
+    engine::Time::setRealClock([] { return 0.0; });  // the uptime restarts from zero
+    rt->app().setPaused(true);
+    rt->app().setPaused(false);
+    for (int i = 0; i < 200 && (n->QueryRunning() || server.requests() < 2); ++i)
+        std::this_thread::sleep_for(1ms);
+    EXPECT_EQ(server.requests(), 2);
+}
+
 TEST_F(NetworkTime, AnAnswerFromAnotherSenderIsNotTaken) {
     LoopbackServer server(LoopbackServer::Mode::OtherSender, k2030);
     NTPDate::SetServer("127.0.0.1", server.port());

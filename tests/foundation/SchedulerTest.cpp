@@ -170,3 +170,20 @@ TEST_F(Scheduler, OtherPassesAndTypes) {
     EXPECT_EQ(late, 3);
     EXPECT_GE(fixed, 2);
 }
+
+namespace {
+engine::Routine countFrames(int& n) {
+    for (;;) {
+        ++n;
+        co_await engine::NextFrame{};
+    }
+}
+}  // namespace
+
+TEST_F(Scheduler, RoutinesRunOnTheManager) {
+    Owner o;
+    int n = 0;
+    EXPECT_NE(Extension::StartCoroutine(&o, countFrames(n)), 0u);
+    frames(3);
+    EXPECT_EQ(n, 4);
+}
