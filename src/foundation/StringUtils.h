@@ -30,7 +30,8 @@ class StringUtils {
     // The part before the last `strchar`; the text unchanged when it does not occur.
     static std::string DelLastChar(std::string_view str, std::string_view strchar);
     static std::string DelLastComma(std::string_view str) { return DelLastChar(str, ","); }
-    // Split by a regular expression; empty for an empty text (a null list in the original sense).
+    // Split by a regular expression, with the text of capture groups between the pieces; no
+    // pieces at all for an empty text.
     static std::vector<std::string> SplitMulti(std::string_view str, std::string_view splitstr);
 
     static std::string ToSBC(std::string_view input);
