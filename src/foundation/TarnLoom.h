@@ -1,0 +1,52 @@
+// Moving work between threads: any thread may queue a callback for the main thread, now or
+// after a delay in game time, and callbacks may run on pool threads, at most eight at once.
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/scene/ComponentType.h"
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace TarnFramework::Foundation {
+
+struct DelayedQueueItem {
+    float time = 0;
+    engine::Action<> action;
+};
+
+class TarnLoom : public engine::Component {
+    RF_COMPONENT(TarnLoom, engine::Component)
+  public:
+    static constexpr int maxThreads = 8;
+
+    static TarnLoom* Current();
+    static void Initialize();
+    static void QueueOnMainThread(engine::Action<> action) { QueueOnMainThread(std::move(action), 0); }
+    static void QueueOnMainThread(engine::Action<> action, float time);
+    // Runs `a` on a pool thread; blocks the caller while eight such callbacks are running.
+    static void RunAsync(engine::Action<> a);
+    static int RunningCount() { return numThreads.load(); }
+
+  protected:
+    void awake() override;
+    void update() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+  private:
+    void dispatch();
+    static void RunAction(const engine::Action<>& action);
+    static std::atomic<int> numThreads;
+
+    int _count = 0;
+    std::vector<engine::Action<>> _currentActions;
+    std::mutex actionsMutex_;
+    std::vector<engine::Action<>> _actions;
+    std::mutex delayedMutex_;
+    std::vector<DelayedQueueItem> _delayed;
+    std::vector<DelayedQueueItem> _currentDelayed;
+};
+
+}  // namespace TarnFramework::Foundation
