@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -123,6 +124,36 @@ struct Codec<std::vector<T>> {
             json_ops::makeArray(j);
             for (const auto& e : *static_cast<const std::vector<T>*>(s))
                 Codec<T>::get().write(json_ops::push(j), &e, ctx);
+        }
+    };
+    static const FieldCodec& get() {
+        static const Impl impl;
+        return impl;
+    }
+};
+
+// A value that may be absent: JSON null (or a missing member) is none.
+template <class T>
+struct Codec<std::optional<T>> {
+    struct Impl final : FieldCodec {
+        bool read(const Json& j, void* t, FieldContext& ctx) const override {
+            auto& o = *static_cast<std::optional<T>*>(t);
+            if (json_ops::isNull(j)) {
+                o.reset();
+                return true;
+            }
+            T v{};
+            if (!Codec<T>::get().read(j, &v, ctx)) return false;
+            o = std::move(v);
+            return true;
+        }
+        void write(Json& j, const void* s, FieldContext& ctx) const override {
+            const auto& o = *static_cast<const std::optional<T>*>(s);
+            if (o) {
+                Codec<T>::get().write(j, &*o, ctx);
+            } else {
+                json_ops::writeNull(j);
+            }
         }
     };
     static const FieldCodec& get() {
