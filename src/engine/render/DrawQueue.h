@@ -23,7 +23,7 @@ struct DrawItem {
 
 // A pass the renderer runs for every camera after its meshes: the UI canvas is one.
 class RenderPass {
-public:
+  public:
     virtual ~RenderPass() = default;
     virtual void render(const Camera& camera) = 0;
     // Drawn after every camera, over the whole screen.
