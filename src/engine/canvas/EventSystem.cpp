@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ExecuteEvents.h"
 #include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 
@@ -29,7 +30,7 @@ void EventSystem::onDisable() {
 }
 
 std::vector<RaycastResult> EventSystem::raycastAll(Vec2 screenPosition) {
-    return GraphicRaycaster::raycastAll(screenPosition);
+    return GraphicRaycaster::raycastAll(Screen::fromInput(screenPosition));
 }
 
 bool EventSystem::isPointOverUI(Vec2 screenPosition) {
@@ -75,9 +76,10 @@ void EventSystem::update() {
         auto [it, fresh] = pointers_.try_emplace(t.fingerId);
         PointerEventData& d = it->second;
         d.pointerId = t.fingerId;
-        d.delta = fresh ? Vec2(0) : t.position - d.position;
-        d.position = t.position;
-        const auto hits = raycastAll(t.position);
+        const Vec2 position = Screen::fromInput(t.position);
+        d.delta = fresh ? Vec2(0) : position - d.position;
+        d.position = position;
+        const auto hits = GraphicRaycaster::raycastAll(position);
         d.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
         GameObject* hit = d.pointerCurrentRaycast.object.get();
         if (t.phase == TouchPhase::Began || fresh) press(d, hit);
@@ -104,9 +106,9 @@ void EventSystem::update() {
     }
     if (const float wheel = in.pinchDelta(); wheel != 0) {
         PointerEventData d;
-        d.position = in.pointerPosition();
+        d.position = Screen::fromInput(in.pointerPosition());
         d.scrollDelta = Vec2(0, wheel * kWheelStep);
-        const auto hits = raycastAll(d.position);
+        const auto hits = GraphicRaycaster::raycastAll(d.position);
         if (!hits.empty()) {
             d.pointerCurrentRaycast = hits.front();
             events::executeHierarchy<IScrollHandler>(hits.front().object.get(),

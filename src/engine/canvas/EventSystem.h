@@ -23,12 +23,13 @@ class EventSystem : public Component {
     // The event system that runs, if any.
     static EventSystem* current();
 
-    // Every graphic hit at a screen point, topmost first.
+    // Every graphic hit at a screen point as the input reports it, topmost first. The events
+    // themselves carry logical positions (1080 across), as RectTransform works in.
     static std::vector<RaycastResult> raycastAll(Vec2 screenPosition);
     // Whether a finger down now (or, with an id, that finger) is over a UI target.
     bool isPointerOverUI() const;
     bool isPointerOverUI(int fingerId) const;
-    // Whether a screen point is over a UI target.
+    // Whether a screen point, as the input reports it, is over a UI target.
     static bool isPointOverUI(Vec2 screenPosition);
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }

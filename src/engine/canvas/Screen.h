@@ -34,6 +34,9 @@ class Screen {
     // The host tells the window's size; a safe area not set since follows it.
     static void setPixelSize(int width, int height);
 
+    // A position as the input reports it (real pixels, origin bottom left) in logical pixels.
+    static Vec2 fromInput(Vec2 pixels) { return pixels / pixelScale(); }
+
     // The safe area in logical pixels; the whole screen unless the device says otherwise.
     static Rect safeArea();
     static void setSafeArea(Rect logical);
