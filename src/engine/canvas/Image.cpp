@@ -10,7 +10,7 @@
 namespace engine::ui {
 
 void Image::describe(Fields<Image>& f) {
-    f("sprite", &Image::spritePath_)("type", &Image::type_)("fillMethod", &Image::fillMethod_)(
+    f("sprite", &Image::spritePath_)("imageType", &Image::type_)("fillMethod", &Image::fillMethod_)(
         "fillAmount", &Image::fillAmount_)("fillOrigin", &Image::fillOrigin_)(
         "fillClockwise", &Image::fillClockwise_)("fillCenter", &Image::fillCenter_)(
         "preserveAspect", &Image::preserveAspect_)("border", &Image::border_)(

@@ -1,5 +1,7 @@
 // A sprite drawn in a rectangle: stretched, 9-sliced (corners kept, edges and centre
 // stretched) or filled part way (across, up, or around like a clock hand).
+//
+// In content the kind is the field "imageType", since "type" names the component.
 #pragma once
 
 #include "engine/canvas/EnumCodec.h"

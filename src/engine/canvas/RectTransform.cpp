@@ -60,6 +60,7 @@ void RectTransform::apply() {
     const Vec2 want = anchorReference() + anchoredPosition_;
     lastParent_ = parent();
     placed_ = true;
+    seen_ = fields();
     if (near(Vec2(localPosition()), want)) return;
     Applying guard;
     setLocalPosition(Vec3(want, localPosition().z));
@@ -81,9 +82,10 @@ void RectTransform::awake() {
 
 void RectTransform::onTransformChanged() {
     if (g_applying > 0) return;
-    if (!placed_) {
-        // The first placement (fields just read) comes from the anchors.
-        apply();
+    if (!placed_ || seen_ != fields()) {
+        // The first placement, and fields just read, come from the anchors.
+        Applying guard;
+        refreshTree();
         return;
     }
     // A caller moved the object, or gave it a new parent: the anchored position follows,
@@ -93,6 +95,7 @@ void RectTransform::onTransformChanged() {
     if (parent() != lastParent_ || !near(local, ref + anchoredPosition_)) {
         anchoredPosition_ = local - ref;
         lastParent_ = parent();
+        seen_ = fields();
         Applying guard;
         for (Transform* c : children())
             if (auto* r = dynamic_cast<RectTransform*>(c)) r->refreshTree();

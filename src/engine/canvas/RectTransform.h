@@ -79,6 +79,12 @@ class RectTransform : public Transform {
     Vec2 pivot_{0.5f};
     const Transform* lastParent_ = nullptr;
     bool placed_ = false;
+    // The fields as the last placement saw them: a change behind the setters' backs (content
+    // being read) places the rectangle from the fields again.
+    std::array<Vec2, 5> seen_{};
+    std::array<Vec2, 5> fields() const {
+        return {anchorMin_, anchorMax_, anchoredPosition_, sizeDelta_, pivot_};
+    }
 };
 
 // Screen points and UI world space: the canvas centre is the world origin of the UI camera,
