@@ -10,7 +10,9 @@ using TextTest = CanvasFixture;
 
 namespace {
 // The lines of a layout as the pen's heights group them.
-std::size_t lineCount(const TextLayout& l) { return l.lineWidths.size(); }
+std::size_t lineCount(const TextLayout& l) {
+    return l.lineWidths.size();
+}
 }  // namespace
 
 TEST_F(TextTest, LatinWrapsAtSpacesAndCjkBetweenCharacters) {
