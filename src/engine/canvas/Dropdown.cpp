@@ -17,6 +17,11 @@ void Dropdown::describe(Fields<Dropdown>& f) {
         "options", &Dropdown::options_)("value", &Dropdown::value_);
 }
 
+void Dropdown::setCaptionText(Text* t) {
+    caption_ = t;
+    refreshShownValue();
+}
+
 void Dropdown::setValue(int v) {
     set(v, true);
 }

@@ -39,8 +39,11 @@ class Dropdown : public Selectable, public IPointerClickHandler {
     void refreshShownValue();
 
     RectTransform* templateRect() const { return template_.get(); }
+    void setTemplate(RectTransform* t) { template_ = t; }
     Text* captionText() const { return caption_.get(); }
+    void setCaptionText(Text* t);
     Text* itemText() const { return itemText_.get(); }
+    void setItemText(Text* t) { itemText_ = t; }
 
     void show();
     void hide();
