@@ -30,10 +30,6 @@ Canvas* Canvas::layerCanvas() const {
     return const_cast<Canvas*>(c);
 }
 
-bool Canvas::isScreenSpace() const {
-    return rootCanvas()->renderMode_ != RenderMode::WorldSpace;
-}
-
 bool Canvas::drawsAsOverlay() const {
     const Canvas* r = rootCanvas();
     return r->renderMode_ == RenderMode::ScreenSpaceOverlay ||
@@ -47,12 +43,11 @@ void Canvas::setScaleFactor(float s) {
 
 float Canvas::pixelScale() const {
     const Canvas* r = rootCanvas();
-    if (r->renderMode_ == RenderMode::WorldSpace) return Screen::pixelScale() * r->transform().lossyScale().x;
     return Screen::pixelScale() * r->scaleFactor_;
 }
 
 void Canvas::fitToScreen() {
-    if (!isRootCanvas() || renderMode_ == RenderMode::WorldSpace) return;
+    if (!isRootCanvas()) return;
     if (auto* scaler = getComponent<CanvasScaler>(); scaler && scaler->isActiveAndEnabled())
         scaleFactor_ = scaler->computeScaleFactor();
     RectTransform* rt = rectTransform();

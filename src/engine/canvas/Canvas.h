@@ -15,7 +15,7 @@ namespace engine::ui {
 class Canvas : public Component {
     RF_COMPONENT(Canvas, Component)
   public:
-    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+    enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     static void describe(Fields<Canvas>& f);
 
@@ -35,7 +35,6 @@ class Canvas : public Component {
     Canvas* layerCanvas() const;
     // The order among layers, taken from the root unless overridden.
     int effectiveSortingOrder() const { return layerCanvas()->sortingOrder_; }
-    bool isScreenSpace() const;
     bool drawsAsOverlay() const;
 
     float scaleFactor() const { return rootCanvas()->scaleFactor_; }
@@ -62,4 +61,4 @@ class Canvas : public Component {
 
 }  // namespace engine::ui
 
-RF_NAMED_ENUM(engine::ui::Canvas::RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace");
+RF_NAMED_ENUM(engine::ui::Canvas::RenderMode, "ScreenSpaceOverlay", "ScreenSpaceCamera");

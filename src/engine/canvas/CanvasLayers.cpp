@@ -9,7 +9,7 @@ namespace engine::ui {
 namespace {
 void collect(GameObject& o, std::vector<CanvasLayer>& out, int& sequence) {
     if (!o.activeInHierarchy()) return;
-    if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && c->layerCanvas() == c && c->isScreenSpace())
+    if (auto* c = o.getComponent<Canvas>(); c && c->enabled() && c->layerCanvas() == c)
         out.push_back({c, c->drawsAsOverlay(), c->sortingOrder(), sequence++});
     for (Transform* t : o.transform().children()) collect(t->gameObject(), out, sequence);
 }
