@@ -11,20 +11,23 @@
 namespace engine::ui {
 
 namespace {
-std::vector<Ref<EventSystem>> g_systems;  // enabled ones, the first runs
+std::vector<EventSystem*> g_systems;  // enabled ones, the first runs
 }
 
 EventSystem* EventSystem::current() {
-    std::erase_if(g_systems, [](const Ref<EventSystem>& r) { return !r; });
-    return g_systems.empty() ? nullptr : g_systems.front().get();
+    return g_systems.empty() ? nullptr : g_systems.front();
+}
+
+EventSystem::~EventSystem() {
+    std::erase(g_systems, this);
 }
 
 void EventSystem::onEnable() {
-    g_systems.emplace_back(this);
+    if (std::find(g_systems.begin(), g_systems.end(), this) == g_systems.end()) g_systems.push_back(this);
 }
 
 void EventSystem::onDisable() {
-    std::erase_if(g_systems, [this](const Ref<EventSystem>& r) { return !r || r.get() == this; });
+    std::erase(g_systems, this);
     for (auto& [id, d] : pointers_) exitAll(d);
     pointers_.clear();
 }

@@ -19,6 +19,8 @@ class EventSystem : public Component {
     RF_COMPONENT(EventSystem, Component)
   public:
     static void describe(Fields<EventSystem>& f) { f("pixelDragThreshold", &EventSystem::dragThreshold_); }
+    EventSystem() = default;
+    ~EventSystem() override;
 
     // The event system that runs, if any.
     static EventSystem* current();
