@@ -89,6 +89,8 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
     faces_.clear();
     if (ft_) FT_Done_FreeType(lib(ft_));
+    // Fontconfig's own tables, kept since the first look-up.
+    FcFini();
 }
 
 void FontLibrary::setLanguage(std::string tag) {
