@@ -6,6 +6,9 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/Toggle.h"
+#include "engine/scene/Template.h"
+
+#include <nlohmann/json.hpp>
 
 namespace canvastest {
 
@@ -166,6 +169,38 @@ TEST_F(ControlsTest, DropdownOpensAListAndPicksAnOption) {
     frame();
     EXPECT_FALSE(dropdown->isExpanded());
     EXPECT_EQ(dropdown->value(), 2);
+}
+
+}  // namespace canvastest
+
+namespace canvastest {
+
+TEST_F(ControlsTest, ControlsWireUpFromContent) {
+    const auto node = nlohmann::json::parse(R"({
+        "name": "Volume", "transform": {"type": "RectTransform", "sizeDelta": [400, 40]},
+        "components": [
+            {"type": "Image"},
+            {"type": "Slider", "fillRect": "@fill", "handleRect": "@handle", "direction": "BottomToTop",
+             "minValue": 0, "maxValue": 4, "wholeNumbers": true, "value": 3,
+             "colors": {"pressedColor": "#808080", "fadeDuration": 0}}
+        ],
+        "children": [
+            {"name": "Fill", "id": "fill", "transform": {"type": "RectTransform"}, "components": [{"type": "Image"}]},
+            {"name": "Handle", "id": "handle", "transform": {"type": "RectTransform", "sizeDelta": [40, 40]}}
+        ]
+    })");
+    TemplateBuilder builder(rt_->assets(), rt_->registry());
+    GameObject* o = builder.instantiate(node, "test", root());
+    ASSERT_NE(o, nullptr);
+    auto* slider = o->getComponent<Slider>();
+    ASSERT_NE(slider, nullptr);
+    EXPECT_EQ(slider->fillRect(), dynamic_cast<RectTransform*>(o->transform().find("Fill")));
+    EXPECT_EQ(slider->direction(), Slider::Direction::BottomToTop);
+    EXPECT_FLOAT_EQ(slider->value(), 3);
+    EXPECT_EQ(slider->colors().pressedColor, colorFromHex(0x808080ff));
+    // Shown bottom to top: the fill reaches three quarters up.
+    EXPECT_FLOAT_EQ(slider->fillRect()->anchorMax().y, 0.75f);
+    EXPECT_FLOAT_EQ(slider->handleRect()->anchorMin().y, 0.75f);
 }
 
 }  // namespace canvastest
