@@ -7,8 +7,7 @@ namespace engine::ui {
 
 void Canvas::describe(Fields<Canvas>& f) {
     f("renderMode", &Canvas::renderMode_)("worldCamera", &Canvas::worldCamera_)(
-        "sortingOrder", &Canvas::sortingOrder_)("overrideSorting", &Canvas::overrideSorting_)(
-        "planeDistance", &Canvas::planeDistance_);
+        "sortingOrder", &Canvas::sortingOrder_)("overrideSorting", &Canvas::overrideSorting_);
 }
 
 bool Canvas::isRootCanvas() const {

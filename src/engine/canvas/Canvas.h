@@ -55,7 +55,6 @@ class Canvas : public Component {
     ObjectRef worldCamera_;
     int sortingOrder_ = 0;
     bool overrideSorting_ = false;
-    float planeDistance_ = 100;
     float scaleFactor_ = 1;
 };
 

@@ -316,7 +316,11 @@ void CanvasRenderer::drawLayers(bool overlay, const Camera* camera, int width, i
         // Each layer starts with a clear stencil so its masks do not meet another's.
         glClearStencil(0);
         glClear(GL_STENCIL_BUFFER_BIT);
+        // Should the glyph atlas fill up and start afresh while the texts are made, texts made
+        // before then point at glyphs that are gone: make the layer once more.
+        const unsigned generation = FontLibrary::get().generation();
         build(*l.canvas);
+        if (FontLibrary::get().generation() != generation) build(*l.canvas);
         flush(width, height);
     }
     glUseProgram(0);

@@ -47,7 +47,7 @@ void Dropdown::setOptions(std::vector<OptionData> options) {
 }
 
 void Dropdown::addOptions(const std::vector<std::string>& texts) {
-    for (const auto& t : texts) options_.push_back({t, {}});
+    for (const auto& t : texts) options_.push_back({t});
     refreshShownValue();
 }
 

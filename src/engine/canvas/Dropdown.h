@@ -17,8 +17,7 @@ class Text;
 
 struct OptionData {
     std::string text;
-    std::string image;  // sprite path, may be empty
-    static void describe(Fields<OptionData>& f) { f("text", &OptionData::text)("image", &OptionData::image); }
+    static void describe(Fields<OptionData>& f) { f("text", &OptionData::text); }
 };
 
 class Dropdown : public Selectable, public IPointerClickHandler {

@@ -139,7 +139,7 @@ TEST_F(ControlsTest, DropdownOpensAListAndPicksAnOption) {
     dropdown->setTemplate(rectOf(tpl));
     dropdown->setCaptionText(caption);
     dropdown->setItemText(itemLabel);
-    dropdown->setOptions({{"Low", {}}, {"Mid", {}}, {"High", {}}});
+    dropdown->setOptions({{"Low"}, {"Mid"}, {"High"}});
     EXPECT_EQ(caption->text(), "Low");
     int picked = -1;
     dropdown->onValueChanged.add([&picked](int v) { picked = v; });
