@@ -182,10 +182,10 @@ void Dropdown::choose(int index) {
 }
 
 void Dropdown::hide() {
-    Runtime* rt = Runtime::tryGet();
-    if (!rt) return;
-    if (GameObject* l = list_.get()) rt->world().destroy(l);
-    if (GameObject* b = blocker_.get()) rt->world().destroy(b);
+    World* world = World::current();
+    if (!world) return;
+    if (GameObject* l = list_.get(); l && !l->destroying()) world->destroy(l);
+    if (GameObject* b = blocker_.get(); b && !b->destroying()) world->destroy(b);
     list_.reset();
     blocker_.reset();
 }

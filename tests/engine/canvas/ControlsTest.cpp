@@ -169,6 +169,11 @@ TEST_F(ControlsTest, DropdownOpensAListAndPicksAnOption) {
     frame();
     EXPECT_FALSE(dropdown->isExpanded());
     EXPECT_EQ(dropdown->value(), 2);
+
+    // Left open when everything goes away.
+    tap(Vec2(0));
+    ASSERT_TRUE(dropdown->isExpanded());
+    rt_.reset();
 }
 
 }  // namespace canvastest
