@@ -61,6 +61,7 @@ void RectTransform::apply() {
     lastParent_ = parent();
     placed_ = true;
     seen_ = fields();
+    placedAt_ = want;
     if (near(Vec2(localPosition()), want)) return;
     Applying guard;
     setLocalPosition(Vec3(want, localPosition().z));
@@ -88,14 +89,22 @@ void RectTransform::onTransformChanged() {
         refreshTree();
         return;
     }
-    // A caller moved the object, or gave it a new parent: the anchored position follows,
-    // so that the local position is kept.
     const Vec2 ref = anchorReference();
     const Vec2 local(localPosition());
+    if (parent() != lastParent_ && near(local, placedAt_)) {
+        // A new parent with the local place untouched: the rectangle keeps its anchoring
+        // and is placed in the new parent's rectangle.
+        Applying guard;
+        refreshTree();
+        return;
+    }
+    // A caller moved the object, or gave it a new parent keeping its place in the world:
+    // the anchored position follows, so that the local position is kept.
     if (parent() != lastParent_ || !near(local, ref + anchoredPosition_)) {
         anchoredPosition_ = local - ref;
         lastParent_ = parent();
         seen_ = fields();
+        placedAt_ = local;
         Applying guard;
         for (Transform* c : children())
             if (auto* r = dynamic_cast<RectTransform*>(c)) r->refreshTree();

@@ -82,6 +82,7 @@ class RectTransform : public Transform {
     // The fields as the last placement saw them: a change behind the setters' backs (content
     // being read) places the rectangle from the fields again.
     std::array<Vec2, 5> seen_{};
+    Vec2 placedAt_{0};  // the local position the anchors gave last
     std::array<Vec2, 5> fields() const {
         return {anchorMin_, anchorMax_, anchoredPosition_, sizeDelta_, pivot_};
     }

@@ -72,6 +72,19 @@ TEST_F(RectTransformTest, OffsetsSizesAndParentChangesFollow) {
     c->setPivot(Vec2(0));
     expectNear(Vec2(c->localPosition()), Vec2(30, 40), "pivot keeps anchored point");
 
+    // A new parent: keeping the world place moves the anchored position; keeping the local
+    // values places the rectangle by its anchors in the new parent.
+    GameObject* other = rect("Other", nullptr, Vec2(200, 0), Vec2(100, 100));
+    RectTransform* moved =
+        rectOf(rect("Moved", &parent->transform(), Vec2(10, 0), Vec2(10), Vec2(0), Vec2(0)));
+    const Vec3 before = moved->position();
+    moved->setParent(&other->transform(), true);
+    EXPECT_NEAR(glm::length(moved->position() - before), 0, 1e-3f);
+    RectTransform* kept = rectOf(rect("Kept", &parent->transform(), Vec2(10, 0), Vec2(10), Vec2(0), Vec2(0)));
+    kept->setParent(&other->transform(), false);
+    expectNear(kept->anchoredPosition(), Vec2(10, 0), "anchored position kept");
+    expectNear(Vec2(kept->localPosition()), Vec2(-50 + 10, -50), "placed in the new parent");
+
     // World corners in the UI camera's space, with the canvas scale.
     const auto corners = c->worldCorners();
     expectNear(Vec2(corners[0]), Vec2(30, 40), "lower left");
