@@ -127,6 +127,9 @@ struct CanvasRenderer::Gpu {
 CanvasRenderer::CanvasRenderer() = default;
 
 CanvasRenderer::~CanvasRenderer() {
+    // The renderer must not call a pass that is gone.
+    if (Runtime* rt = Runtime::tryGet())
+        if (Renderer* r = rt->system<Renderer>()) r->removePass(this);
     if (gpu_) FontLibrary::get().releaseGpu();
 }
 

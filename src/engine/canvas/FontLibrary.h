@@ -61,7 +61,8 @@ class FontLibrary {
     // The glyph rasterised at `pixelSize` with an outline of `outlinePixels` around it.
     const AtlasGlyph& glyph(int face, std::uint32_t glyph, int pixelSize, int outlinePixels);
     UiTexture& atlas() { return *atlas_; }
-    // Bumped whenever the atlas was cleared for room; glyphs taken before then are gone.
+    // Bumped whenever the atlas was cleared for room (glyphs taken before then are gone) and
+    // when the language changes: texts made before then are made again.
     unsigned generation() const { return generation_; }
     // Lets go of the atlas's GPU texture, while a GL context still lives.
     void releaseGpu() { atlas_->gpu.reset(); }

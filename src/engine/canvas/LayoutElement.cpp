@@ -42,6 +42,12 @@ float property(const RectTransform& rt, F&& get, float fallback) {
     return value;
 }
 
+bool hasController(const GameObject& o) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<ILayoutController*>(c.get()) && live(*c)) return true;
+    return false;
+}
+
 void visit(RectTransform& rt, bool postOrder, const std::function<void(RectTransform&)>& f) {
     if (!rt.gameObject().activeInHierarchy()) return;
     if (!postOrder) f(rt);
@@ -81,6 +87,9 @@ bool ignored(const RectTransform& rt) {
 void rebuild(RectTransform& root) {
     for (int axis = 0; axis < 2; ++axis) {
         visit(root, true, [axis](RectTransform& rt) {
+            // Only what a controller reads needs its sizes: children of groups, and what fits itself.
+            if (!hasController(rt.gameObject()) && !(rt.parent() && hasController(rt.parent()->gameObject())))
+                return;
             for (const auto& c : rt.gameObject().components()) {
                 auto* e = dynamic_cast<ILayoutElement*>(c.get());
                 if (!e || !live(*c)) continue;

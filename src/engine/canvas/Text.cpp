@@ -2,6 +2,8 @@
 
 #include "engine/canvas/Canvas.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -106,17 +108,31 @@ unsigned long Text::meshKey() const {
     return (static_cast<unsigned long>(FontLibrary::get().generation()) << 32) ^ bits;
 }
 
+namespace {
+std::string measureKey(const std::string& text, const TextSettings& s, float width) {
+    return fmt::format("{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}\x1f{}", text, s.family, s.fontSize, s.lineSpacing,
+                       s.wrap, width, FontLibrary::get().generation());
+}
+}  // namespace
+
 void Text::calculateLayoutInputHorizontal() {
     TextSettings s = settings();
     s.bestFit = false;
+    std::string key = measureKey(text_, s, 0);
+    if (key == measuredKey_[0]) return;
     preferred_.x = measureText(text_, s, 0).x;
+    measuredKey_[0] = std::move(key);
 }
 
 void Text::calculateLayoutInputVertical() {
     TextSettings s = settings();
+    s.bestFit = false;
     const RectTransform* rt = rectTransform();
     const float w = rt && s.wrap ? rt->rect().width : 0;
+    std::string key = measureKey(text_, s, w);
+    if (key == measuredKey_[1]) return;
     preferred_.y = measureText(text_, s, w).y;
+    measuredKey_[1] = std::move(key);
 }
 
 void Text::glyphQuads(VertexHelper& vh, const TextLayout& l, int outlinePx, Vec2 offset, Color c,

@@ -85,6 +85,8 @@ class Text : public Graphic, public ILayoutElement {
     Vec2 shadowOffset_{0};
     TextLayout layout_;
     Vec2 preferred_{0};
+    // What the preferred sizes were measured for, so that an unchanged text is not shaped again.
+    std::string measuredKey_[2];
 };
 
 }  // namespace engine::ui
