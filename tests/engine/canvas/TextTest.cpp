@@ -4,6 +4,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/TextLayout.h"
 
+#include <algorithm>
+
 namespace canvastest {
 
 using TextTest = CanvasFixture;
@@ -87,6 +89,28 @@ TEST_F(TextTest, AlignmentPlacesLinesAndPreferredSizeFeedsTheLayout) {
     // Outlined numerals draw an outline quad behind each glyph.
     text->setOutline(Color(0, 0, 0, 1), 4);
     EXPECT_EQ(text->mesh().vertices.size(), 2u * 4u * l.glyphs.size());
+}
+
+}  // namespace canvastest
+
+namespace canvastest {
+
+TEST_F(TextTest, LanguagePicksTheRegionalCjkFace) {
+    FontLibrary& fonts = FontLibrary::get();
+    std::vector<int> faces;
+    for (const char* lang : {"zh-Hans", "zh-Hant", "ja", "ko"}) {
+        fonts.setLanguage(lang);
+        const auto glyphs = fonts.shape(U"直", "");
+        ASSERT_EQ(glyphs.size(), 1u);
+        EXPECT_NE(glyphs[0].glyph, 0u) << lang;
+        faces.push_back(glyphs[0].face);
+    }
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(std::unique(faces.begin(), faces.end()) - faces.begin(), 4);
+    // Latin stays in the game's face whatever the language.
+    const auto latin = fonts.shape(U"A", "");
+    fonts.setLanguage("en");
+    EXPECT_EQ(fonts.shape(U"A", "")[0].face, latin[0].face);
 }
 
 }  // namespace canvastest
