@@ -1,0 +1,14 @@
+#include "engine/canvas/Button.h"
+
+namespace engine::ui {
+
+void Button::onPointerClick(PointerEventData&) {
+    press();
+}
+
+void Button::press() {
+    if (!isActiveAndEnabled() || !isInteractable()) return;
+    onClick();
+}
+
+}  // namespace engine::ui

@@ -1,0 +1,20 @@
+// A control that does something when clicked.
+#pragma once
+
+#include "engine/canvas/Selectable.h"
+#include "engine/core/Delegate.h"
+
+namespace engine::ui {
+
+class Button : public Selectable, public IPointerClickHandler {
+    RF_COMPONENT(Button, Selectable)
+  public:
+    // Raised on a click while the button is interactable.
+    Event<> onClick;
+
+    void onPointerClick(PointerEventData& e) override;
+    // Clicks it from code, as a finger would.
+    void press();
+};
+
+}  // namespace engine::ui

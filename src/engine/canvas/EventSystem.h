@@ -1,0 +1,65 @@
+// Turns touches into UI events: what is under each finger, presses, clicks, drags, the
+// wheel, and which object is selected.
+//
+// A press goes to the nearest handler of downs above the object hit; a click follows when
+// the finger lifts over the same handler without having dragged. A drag begins once the
+// finger has moved `pixelDragThreshold` logical pixels; if another object than the pressed
+// one takes the drag (a scroll view under a button), the press is let go and no click comes.
+#pragma once
+
+#include "engine/canvas/EventData.h"
+#include "engine/scene/ComponentType.h"
+
+#include <map>
+#include <vector>
+
+namespace engine::ui {
+
+class EventSystem : public Component {
+    RF_COMPONENT(EventSystem, Component)
+  public:
+    static void describe(Fields<EventSystem>& f) { f("pixelDragThreshold", &EventSystem::dragThreshold_); }
+    EventSystem() = default;
+    ~EventSystem() override;
+
+    // The event system that runs, if any.
+    static EventSystem* current();
+
+    // Every graphic hit at a screen point as the input reports it, topmost first. The events
+    // themselves carry logical positions (1080 across), as RectTransform works in.
+    static std::vector<RaycastResult> raycastAll(Vec2 screenPosition);
+    // Whether a finger down now (or, with an id, that finger) is over a UI target.
+    bool isPointerOverUI() const;
+    bool isPointerOverUI(int fingerId) const;
+    // Whether a screen point, as the input reports it, is over a UI target.
+    static bool isPointOverUI(Vec2 screenPosition);
+
+    GameObject* currentSelectedGameObject() const { return selected_.get(); }
+    void setSelectedGameObject(GameObject* object);
+
+    int pixelDragThreshold() const { return dragThreshold_; }
+    void setPixelDragThreshold(int px) { dragThreshold_ = px < 0 ? 0 : px; }
+    // Logical pixels a wheel step scrolls by.
+    static constexpr float kWheelStep = 50;
+
+    // The state of a finger that is down, or null.
+    const PointerEventData* pointer(int fingerId) const;
+
+  protected:
+    void onEnable() override;
+    void onDisable() override;
+    void update() override;
+
+  private:
+    void press(PointerEventData& d, GameObject* hit);
+    void release(PointerEventData& d, GameObject* hit);
+    void hover(PointerEventData& d, GameObject* hit);
+    void drag(PointerEventData& d);
+    void exitAll(PointerEventData& d);
+
+    int dragThreshold_ = 10;
+    ObjectRef selected_;
+    std::map<int, PointerEventData> pointers_;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,45 @@
+// Lays a text out in a rectangle: shaped, broken into lines (Latin at spaces, CJK between
+// any two characters), aligned, and shrunk to fit when asked.
+#pragma once
+
+#include "engine/canvas/FontLibrary.h"
+#include "engine/canvas/TextAnchor.h"
+
+#include <string>
+#include <vector>
+
+namespace engine::ui {
+
+struct TextSettings {
+    std::string family;  // empty: the game's face
+    float fontSize = 32;
+    float lineSpacing = 1;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true;      // break lines at the rectangle's width
+    bool truncate = true;  // drop lines that fall below the rectangle
+    bool bestFit = false;
+    float minSize = 10;
+    float maxSize = 40;
+};
+
+struct PlacedGlyph {
+    int face = 0;
+    std::uint32_t glyph = 0;
+    Vec2 pen{0};  // baseline origin in the rectangle's space
+};
+
+struct TextLayout {
+    float fontSize = 0;  // the size used, after any shrinking
+    std::vector<PlacedGlyph> glyphs;
+    std::vector<float> lineWidths;
+    float width = 0;   // widest line
+    float height = 0;  // all lines
+    bool fits = true;  // within the rectangle at that size
+};
+
+// Lays `text` out in `rect` (the rectangle's space, pivot at the origin).
+TextLayout layoutText(std::string_view text, const TextSettings& settings, Rect rect);
+// The width of the text unbroken, and the height of it broken at `width` (no wrap when <= 0).
+Vec2 measureText(std::string_view text, const TextSettings& settings, float width);
+
+}  // namespace engine::ui

@@ -1,0 +1,78 @@
+// A runtime with a screen-space canvas of 1080 x 1920 and helpers to build UI in it.
+#pragma once
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasComponents.h"
+#include "engine/canvas/CanvasRenderer.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace canvastest {
+
+using namespace engine;
+using namespace engine::ui;
+using engine::ui::Image;
+
+class CanvasFixture : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Time::reset();
+        Time::setRealClock([this] { return clock_; });
+        Screen::reset();
+        rt_ = std::make_unique<Runtime>(RuntimeOptions{RUINFIELD_TEST_CONTENT, {}});
+        registerCanvasComponents(rt_->registry());
+        rt_->addSystem<CanvasRenderer>();
+        canvasObject_ = rt_->world().create("Canvas", nullptr, std::make_unique<RectTransform>());
+        canvas_ = canvasObject_->addComponent<Canvas>();
+        canvasObject_->addComponent<GraphicRaycaster>();
+    }
+    void TearDown() override {
+        rt_.reset();
+        Screen::reset();
+        Time::reset();
+    }
+
+    World& world() { return rt_->world(); }
+    RectTransform* root() { return dynamic_cast<RectTransform*>(&canvasObject_->transform()); }
+
+    static RectTransform* rectOf(GameObject* o) { return dynamic_cast<RectTransform*>(&o->transform()); }
+
+    // A child rectangle: centred anchors by default.
+    GameObject* rect(const char* name, Transform* parent, Vec2 pos, Vec2 size, Vec2 anchorMin = Vec2(0.5f),
+                     Vec2 anchorMax = Vec2(0.5f), Vec2 pivot = Vec2(0.5f)) {
+        GameObject* o = world().create(name, parent ? parent : root(), std::make_unique<RectTransform>());
+        RectTransform* r = rectOf(o);
+        r->setAnchors(anchorMin, anchorMax);
+        r->setPivot(pivot);
+        r->setSizeDelta(size);
+        r->setAnchoredPosition(pos);
+        return o;
+    }
+    Image* image(const char* name, Transform* parent, Vec2 pos, Vec2 size, Color c = Color(1)) {
+        auto* img = rect(name, parent, pos, size)->addComponent<Image>();
+        img->setColor(c);
+        return img;
+    }
+
+    // One frame, `dt` seconds after the last.
+    void frame(double dt = 1.0 / 30) {
+        clock_ += dt;
+        rt_->frame(false);
+    }
+
+    std::unique_ptr<Runtime> rt_;
+    GameObject* canvasObject_ = nullptr;
+    Canvas* canvas_ = nullptr;
+    double clock_ = 0;
+};
+
+}  // namespace canvastest

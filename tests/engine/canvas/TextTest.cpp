@@ -1,0 +1,116 @@
+#include "CanvasFixture.h"
+
+#include "engine/canvas/FontLibrary.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/TextLayout.h"
+
+#include <algorithm>
+
+namespace canvastest {
+
+using TextTest = CanvasFixture;
+
+namespace {
+// The lines of a layout as the pen's heights group them.
+std::size_t lineCount(const TextLayout& l) {
+    return l.lineWidths.size();
+}
+}  // namespace
+
+TEST_F(TextTest, LatinWrapsAtSpacesAndCjkBetweenCharacters) {
+    FontLibrary::get().setLanguage("zh-Hans");
+    TextSettings s;
+    s.fontSize = 40;
+    s.truncate = false;
+    const Rect narrow{-150, -500, 300, 1000};
+
+    const TextLayout latin = layoutText("Destroy every tower before the timer ends", s, narrow);
+    EXPECT_GT(lineCount(latin), 2u);
+    for (float w : latin.lineWidths) EXPECT_LE(w, 300.5f);
+    const TextLayout single = layoutText("Destroy", s, narrow);
+    EXPECT_EQ(lineCount(single), 1u);
+    const TextLayout unbroken = layoutText("Destroy every tower", s, {0, 0, 10000, 1000});
+    EXPECT_EQ(lineCount(unbroken), 1u);
+    EXPECT_GT(unbroken.width, 300);
+
+    const TextLayout cjk = layoutText("摧毁所有建筑物以获得更多的金币奖励", s, narrow);
+    EXPECT_GT(lineCount(cjk), 1u);
+    for (std::size_t i = 0; i < cjk.lineWidths.size(); ++i) {
+        EXPECT_LE(cjk.lineWidths[i], 300.5f);
+        // Lines but the last are full: CJK breaks between any two characters.
+        if (i + 1 < cjk.lineWidths.size()) {
+            EXPECT_GT(cjk.lineWidths[i], 300 - 41);
+        }
+    }
+    // Every character found a glyph (no empty boxes from a face without CJK).
+    for (const auto& g : cjk.glyphs) EXPECT_NE(g.glyph, 0u);
+
+    // Latin wider than the line with no space breaks where it must.
+    const TextLayout longWord = layoutText("Supercalifragilisticexpialidocious", s, narrow);
+    EXPECT_GT(lineCount(longWord), 1u);
+    for (float w : longWord.lineWidths) EXPECT_LE(w, 300.5f);
+}
+
+TEST_F(TextTest, BestFitShrinksLongTextAndKeepsShortTextLarge) {
+    GameObject* o = rect("Label", nullptr, Vec2(0), Vec2(300, 120));
+    auto* text = o->addComponent<Text>();
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextRange(12, 60);
+    text->setText("OK");
+    EXPECT_EQ(text->layout().fontSize, 60);
+    EXPECT_TRUE(text->layout().fits);
+
+    text->setText("Watch a short video to double every reward of this stage and keep your streak");
+    const TextLayout& l = text->layout();
+    EXPECT_LT(l.fontSize, 40);
+    EXPECT_GE(l.fontSize, 12);
+    EXPECT_TRUE(l.fits);
+    EXPECT_LE(l.height, 120.5f);
+    // One size up would not fit.
+    TextSettings bigger = text->settings();
+    bigger.bestFit = false;
+    bigger.fontSize = l.fontSize + 1;
+    EXPECT_FALSE(layoutText(text->text(), bigger, rectOf(o)->rect()).fits);
+}
+
+TEST_F(TextTest, AlignmentPlacesLinesAndPreferredSizeFeedsTheLayout) {
+    GameObject* o = rect("Label", nullptr, Vec2(0), Vec2(600, 200));
+    auto* text = o->addComponent<Text>();
+    text->setFontSize(50);
+    text->setText("12345");
+    text->setAlignment(TextAnchor::MiddleRight);
+    const TextLayout& l = text->layout();
+    ASSERT_FALSE(l.glyphs.empty());
+    EXPECT_NEAR(l.glyphs.front().pen.x, 300 - l.width, 0.5f);
+    text->calculateLayoutInputHorizontal();
+    text->calculateLayoutInputVertical();
+    EXPECT_NEAR(text->preferredWidth(), l.width, 0.5f);
+    EXPECT_GT(text->preferredHeight(), 50);
+    // Outlined numerals draw an outline quad behind each glyph.
+    text->setOutline(Color(0, 0, 0, 1), 4);
+    EXPECT_EQ(text->mesh().vertices.size(), 2u * 4u * l.glyphs.size());
+}
+
+}  // namespace canvastest
+
+namespace canvastest {
+
+TEST_F(TextTest, LanguagePicksTheRegionalCjkFace) {
+    FontLibrary& fonts = FontLibrary::get();
+    std::vector<int> faces;
+    for (const char* lang : {"zh-Hans", "zh-Hant", "ja", "ko"}) {
+        fonts.setLanguage(lang);
+        const auto glyphs = fonts.shape(U"直", "");
+        ASSERT_EQ(glyphs.size(), 1u);
+        EXPECT_NE(glyphs[0].glyph, 0u) << lang;
+        faces.push_back(glyphs[0].face);
+    }
+    std::sort(faces.begin(), faces.end());
+    EXPECT_EQ(std::unique(faces.begin(), faces.end()) - faces.begin(), 4);
+    // Latin stays in the game's face whatever the language.
+    const auto latin = fonts.shape(U"A", "");
+    fonts.setLanguage("en");
+    EXPECT_EQ(fonts.shape(U"A", "")[0].face, latin[0].face);
+}
+
+}  // namespace canvastest
