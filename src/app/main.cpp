@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ruinfield::Game game(options);
-    host.attach(game.runtime());
+    game.attach(host);
     if (!game.start()) {
         std::fprintf(stderr, "ruinfield: the game cannot start with the content in %s\n",
                      options.contentDir.string().c_str());

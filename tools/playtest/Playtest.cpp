@@ -138,12 +138,46 @@ json Playtest::state() {
     json s;
     s["ok"] = true;
     s["running"] = !runtime_.app().quitRequested();
-    s["time"] = std::round(engine::Time::unscaledTime() * 100) / 100;
+    s["time"] = std::round(static_cast<double>(engine::Time::unscaledTime()) * 100) / 100;
     s["timeScale"] = engine::Time::timeScale();
     s["objects"] = runtime_.world().objectCount();
     s["errors"] = std::exchange(errors_, {});
+    s["texts"] = texts();
     for (const auto& add : hooks_.state) add(s);
     return s;
+}
+
+// Every visible text that a field of a live component refers to, as "Class.field", or
+// "Class[i].field" where more than one component of the class is active.
+json Playtest::texts() {
+    json out = json::object();
+    if (!hooks_.textOf) return out;
+    std::vector<engine::Component*> live;
+    for (engine::GameObject* root : runtime_.world().roots()) {
+        root->visit(false, [&](const engine::GameObject& o) {
+            for (const auto& c : o.components())
+                if (c->isActiveAndEnabled()) live.push_back(c.get());
+            return true;
+        });
+    }
+    std::map<std::string_view, int> count, seen;
+    for (auto* c : live) ++count[c->typeName()];
+    for (auto* c : live) {
+        const auto type = c->typeName();
+        const int index = seen[type]++;
+        for (const auto& f : c->componentType().fields.all()) {
+            RefCatcher catcher;
+            json j;
+            f.codec->write(j, f.address(c->componentType().self(c)), catcher);
+            if (!catcher.found) continue;
+            const auto text = hooks_.textOf(*catcher.found);
+            if (!text) continue;
+            const std::string key = count[type] > 1 ? fmt::format("{}[{}].{}", type, index, f.name)
+                                                    : fmt::format("{}.{}", type, f.name);
+            out[key] = *text;
+        }
+    }
+    return out;
 }
 
 json Playtest::execute(const std::string& line) {

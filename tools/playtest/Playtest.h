@@ -30,6 +30,8 @@ struct Hooks {
     // Where on the screen (pixels, origin bottom left) an object shows; none when it is
     // hidden, off the screen or covered.
     std::function<std::optional<engine::Vec2>(engine::GameObject&)> locate;
+    // The text an object shows, if it shows one and is visible.
+    std::function<std::optional<std::string>(engine::GameObject&)> textOf;
     // Commands of the layers above the engine, by name. Setup commands may come before the
     // game starts; the others start it.
     struct Command {
@@ -57,6 +59,7 @@ public:
 private:
     void frame();
     void frames(int n);
+    nlohmann::json texts();
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
                                        std::string& error);
 

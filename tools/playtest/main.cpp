@@ -1,9 +1,14 @@
 // ruinfield-playtest: the whole game, headless on a virtual clock, driven by a script.
 #include "Playtest.h"
 #include "app/lib/Game.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Screen.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "platform/DesktopSdk.h"
 
@@ -103,13 +108,43 @@ int main(int argc, char** argv) {
         return 1;
     }
     ruinfield::Game game(options);
-    engine::Renderer& renderer = host.attach(game.runtime());
+    engine::Renderer& renderer = game.attach(host);
 
     ruinfield::playtest::Hooks hooks;
     hooks.start = [&game] { return game.start(); };
     hooks.screenSize = [&renderer] {
         return engine::Vec2(static_cast<float>(renderer.screenWidth()),
                             static_cast<float>(renderer.screenHeight()));
+    };
+    // A widget shows where its rectangle's centre is, unless something else is on top there.
+    hooks.locate = [](engine::GameObject& o) -> std::optional<engine::Vec2> {
+        if (!o.activeInHierarchy()) return std::nullopt;
+        engine::Vec2 pixel;
+        if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&o.transform())) {
+            engine::Vec3 centre(0);
+            for (const auto& c : rect->worldCorners()) centre += c * 0.25f;
+            pixel = engine::ui::uiWorldToScreen(centre) * engine::ui::Screen::pixelScale();
+        } else if (engine::Camera* camera = engine::Camera::main()) {
+            const engine::Vec3 p = camera->worldToScreenPoint(o.transform().position());
+            if (p.z <= 0) return std::nullopt;
+            pixel = {p.x, p.y};
+        } else {
+            return std::nullopt;
+        }
+        const float w = static_cast<float>(engine::ui::Screen::pixelWidth());
+        const float h = static_cast<float>(engine::ui::Screen::pixelHeight());
+        if (pixel.x < 0 || pixel.y < 0 || pixel.x > w || pixel.y > h) return std::nullopt;
+        const auto hits = engine::ui::EventSystem::raycastAll(pixel);
+        if (!hits.empty()) {
+            engine::GameObject* top = hits.front().object.get();
+            if (top && top != &o && !top->transform().isChildOf(&o.transform())) return std::nullopt;
+        }
+        return pixel;
+    };
+    hooks.textOf = [](engine::GameObject& o) -> std::optional<std::string> {
+        auto* text = o.getComponent<engine::ui::Text>();
+        if (!text || !text->isActiveAndEnabled()) return std::nullopt;
+        return text->text();
     };
     hooks.shot = [&game, &renderer](const std::string& path) -> std::optional<std::string> {
         game.runtime().frame(true);

@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/canvas/CanvasComponents.h"
+#include "foundation/FoundationComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
@@ -16,7 +18,9 @@ void registerComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
     engine::registerAnimComponents(registry);
     engine::registerAudioComponents(registry);
+    engine::ui::registerCanvasComponents(registry);
     registerPlatformComponents(registry);
+    Foundation::RegisterComponents(registry);
 }
 
 void installSystems(engine::Runtime& runtime) {

@@ -1,6 +1,10 @@
 #include "app/lib/Game.h"
 
+#include "engine/canvas/CanvasRenderer.h"
+#include "engine/canvas/FontLibrary.h"
 #include "engine/core/Log.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
 
 namespace ruinfield {
@@ -14,6 +18,14 @@ Game::Game(const Options& options) : options_(options) {
 
 Game::~Game() {
     if (runtime_) runtime_->prefs().save();
+}
+
+engine::Renderer& Game::attach(engine::Host& host) {
+    engine::Renderer& renderer = host.attach(*runtime_);
+    auto& canvas = runtime_->addSystem<engine::ui::CanvasRenderer>();
+    renderer.addPass(&canvas);
+    engine::ui::FontLibrary::get().setLanguage(runtime_->app().systemLanguage);
+    return renderer;
 }
 
 bool Game::start() {

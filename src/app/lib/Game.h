@@ -7,6 +7,11 @@
 
 #include <memory>
 
+namespace engine {
+class Host;
+class Renderer;
+}  // namespace engine
+
 namespace ruinfield {
 
 class Game {
@@ -18,6 +23,8 @@ public:
     Game& operator=(const Game&) = delete;
 
     engine::Runtime& runtime() { return *runtime_; }
+    // Draws through the host: the renderer, with the canvas drawn over it.
+    engine::Renderer& attach(engine::Host& host);
     // Loads the settings and the first scene; false when the content cannot be used.
     bool start();
 
