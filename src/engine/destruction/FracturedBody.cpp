@@ -1,0 +1,731 @@
+#include "engine/destruction/FracturedBody.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+namespace {
+constexpr float kLooseScale = 0.9f;    // loose colliders are a little smaller, so neighbours start apart
+constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
+constexpr float kSettleSpin = 0.6f;
+constexpr float kFallDepth = 60;  // pieces that fall this far below the body are gone
+
+// Plans by building path, fractured once while anything uses them.
+std::map<std::string, std::weak_ptr<BuildingPlan>>& planCache() {
+    static std::map<std::string, std::weak_ptr<BuildingPlan>> cache;
+    return cache;
+}
+
+class PieceLink final : public BodyLink {
+  public:
+    Collider* collider(int) const override { return fragment; }
+    Fragment* fragment = nullptr;
+};
+}  // namespace
+
+enum class Phase { Standing, Moving, Rubble, Gone };
+
+struct FracturedBody::Piece {
+    Phase phase = Phase::Standing;
+    bool hidden = false;
+    bool full = false;
+    int child = -1;  // in the standing or the rubble compound
+    float still = 0;
+    btTransform rest = btTransform::getIdentity();  // in the body's frame, about the centroid
+    std::unique_ptr<btConvexHullShape> hull;
+    std::unique_ptr<btConvexHullShape> small;
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<PieceLink> link;
+    MeshData mesh;  // about the centroid, for drawing it alone
+    bool inWorld = false;
+};
+
+// Static fragments of one kind, as children of one compound shape in the body's frame.
+struct FracturedBody::Compound final : BodyLink {
+    btCompoundShape shape{true};
+    btCollisionObject object;
+    std::vector<int> pieceOf;
+    std::vector<Piece>* pieces = nullptr;
+    std::vector<Fragment*>* fragments = nullptr;
+    bool inWorld = false;
+    bool aabbDirty = false;
+
+    Compound() {
+        object.setCollisionShape(&shape);
+        object.setUserPointer(static_cast<BodyLink*>(this));
+        object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    }
+    Collider* collider(int child) const override {
+        if (child < 0 || child >= int(pieceOf.size())) return nullptr;
+        return (*fragments)[std::size_t(pieceOf[std::size_t(child)])];
+    }
+    void add(int piece) {
+        Piece& p = (*pieces)[std::size_t(piece)];
+        p.child = shape.getNumChildShapes();
+        shape.addChildShape(p.rest, p.hull.get());
+        pieceOf.push_back(piece);
+    }
+    void remove(int piece) {
+        Piece& p = (*pieces)[std::size_t(piece)];
+        if (p.child < 0) return;
+        const int last = int(pieceOf.size()) - 1;
+        // Bullet moves the last child into the freed place.
+        shape.removeChildShapeByIndex(p.child);
+        if (p.child != last) {
+            pieceOf[std::size_t(p.child)] = pieceOf[std::size_t(last)];
+            (*pieces)[std::size_t(pieceOf[std::size_t(p.child)])].child = p.child;
+        }
+        pieceOf.pop_back();
+        p.child = -1;
+        aabbDirty = true;
+    }
+    void sync(btDiscreteDynamicsWorld* world, const btTransform& pose, int layer, bool moved) {
+        object.setUserIndex(layer);
+        if (moved) object.setWorldTransform(pose);
+        if (!world) return;
+        const bool want = !pieceOf.empty();
+        if (want && aabbDirty) shape.recalculateLocalAabb();
+        if (want && !inWorld) {
+            object.setWorldTransform(pose);
+            world->addCollisionObject(&object, physics_group::kStatic,
+                                      physics_group::kAll ^ physics_group::kStatic);
+            inWorld = true;
+        } else if (!want && inWorld) {
+            world->removeCollisionObject(&object);
+            inWorld = false;
+        } else if (inWorld && (moved || aabbDirty)) {
+            world->updateSingleAabb(&object);
+        }
+        aabbDirty = false;
+    }
+    void leave(btDiscreteDynamicsWorld* world) {
+        if (inWorld && world) world->removeCollisionObject(&object);
+        inWorld = false;
+    }
+};
+
+FracturedBody::FracturedBody() = default;
+FracturedBody::~FracturedBody() {
+    teardownPhysics();
+}
+
+void FracturedBody::awake() {
+    if (plan_) {
+        build();
+        return;
+    }
+    if (building_.empty()) return;
+    auto& cache = planCache();
+    std::shared_ptr<BuildingPlan> plan = cache[building_].lock();
+    if (!plan) {
+        auto json = Runtime::get().assets().loadJson(building_);
+        if (!json) {
+            Log::error("{}: no building '{}'", gameObject().name(), building_);
+            return;
+        }
+        plan = BuildingPlan::fromJson(*json, building_);
+        plan->fracture();
+        cache[building_] = plan;
+    }
+    plan_ = plan;
+    build();
+}
+
+void FracturedBody::setPlan(std::shared_ptr<BuildingPlan> plan) {
+    if (plan && plan->fragments().empty()) plan->fracture();
+    plan_ = std::move(plan);
+    if (built_ || isActiveAndEnabled()) build();
+}
+
+void FracturedBody::build() {
+    // A rebuild starts from a whole building.
+    teardownPhysics();
+    for (Fragment* f : fragments_) {
+        f->body_.reset();
+        Runtime::get().world().destroyImmediate(&f->gameObject());
+    }
+    fragments_.clear();
+    byIndex_.clear();
+    pieces_.clear();
+    moving_.clear();
+    fullCount_ = 0;
+    built_ = false;
+    if (!plan_) return;
+
+    const auto& geo = plan_->fragments();
+    pieces_.resize(geo.size());
+    fragments_.reserve(geo.size());
+    World& world = Runtime::get().world();
+    const int layer = gameObject().layer();
+    for (std::size_t i = 0; i < geo.size(); ++i) {
+        const FragmentGeometry& g = geo[i];
+        Piece& p = pieces_[i];
+        p.hull = std::make_unique<btConvexHullShape>();
+        p.small = std::make_unique<btConvexHullShape>();
+        for (const Vec3& v : g.vertices) {
+            p.hull->addPoint(toBt(v - g.centroid), false);
+            p.small->addPoint(toBt((v - g.centroid) * kLooseScale), false);
+        }
+        p.hull->recalcLocalAabb();
+        p.small->recalcLocalAabb();
+        p.hull->setMargin(0.01f);
+        p.small->setMargin(0.02f);
+        p.rest = btTransform(btQuaternion::getIdentity(), toBt(g.centroid));
+        p.link = std::make_unique<PieceLink>();
+        p.link->quiet = true;
+
+        GameObject* o = world.create(fmt::format("Fragment {}", i), &transform());
+        o->setLayer(layer);
+        o->transform().setLocalPosition(g.centroid);
+        auto* f = o->addComponent<Fragment>();
+        f->body_ = Ref<FracturedBody>(this);
+        f->index_ = int(i);
+        p.link->fragment = f;
+        fragments_.push_back(f);
+        byIndex_.push_back(f);
+    }
+    standing_ = std::make_unique<Compound>();
+    rubble_ = std::make_unique<Compound>();
+    for (Compound* c : {standing_.get(), rubble_.get()}) {
+        c->pieces = &pieces_;
+        c->fragments = &byIndex_;
+    }
+    for (int i = 0; i < int(pieces_.size()); ++i) standing_->add(i);
+    chunks_.assign(plan_->shapes.size(), {});
+    chunkDirty_.assign(plan_->shapes.size(), true);
+    rubbleDirty_ = true;
+    built_ = true;
+    poseVersion_ = 0;
+    if (isActiveAndEnabled()) onEnable();
+}
+
+void FracturedBody::onEnable() {
+    if (!built_) return;
+    Physics* physics = Physics::instance();
+    if (!physics) return;
+    if (!listening_) {
+        physics->addStepListener(this);
+        listening_ = true;
+    }
+    syncCompounds();
+    for (int i : moving_) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (p.rigid && !p.inWorld && !p.hidden) {
+            const int group = p.full ? physics_group::kDynamic : physics_group::kDebris;
+            const int mask = p.full ? physics_group::kAll : physics_group::kStatic;
+            physics->world().addRigidBody(p.rigid.get(), group, mask);
+            p.inWorld = true;
+        }
+    }
+}
+
+void FracturedBody::onDisable() {
+    teardownPhysics();
+}
+
+void FracturedBody::onDestroy() {
+    teardownPhysics();
+    for (Fragment* f : fragments_) f->body_.reset();
+    built_ = false;
+}
+
+void FracturedBody::teardownPhysics() {
+    Physics* physics = Physics::instance();
+    btDiscreteDynamicsWorld* world = physics ? &physics->world() : nullptr;
+    if (listening_ && physics) physics->removeStepListener(this);
+    listening_ = false;
+    for (Piece& p : pieces_) {
+        if (p.inWorld && world) world->removeRigidBody(p.rigid.get());
+        p.inWorld = false;
+    }
+    if (standing_) standing_->leave(world);
+    if (rubble_) rubble_->leave(world);
+}
+
+btTransform FracturedBody::bodyPose() const {
+    return poseOf(transform());
+}
+
+Mat4 FracturedBody::bodyMatrix() const {
+    return glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+}
+
+void FracturedBody::syncCompounds() {
+    Physics* physics = Physics::instance();
+    btDiscreteDynamicsWorld* world = physics && isActiveAndEnabled() ? &physics->world() : nullptr;
+    const unsigned long v = transform().version();
+    const bool moved = v != poseVersion_;
+    poseVersion_ = v;
+    const btTransform pose = bodyPose();
+    const int layer = gameObject().layer();
+    standing_->sync(world, pose, layer, moved);
+    rubble_->sync(world, pose, layer, moved);
+}
+
+bool FracturedBody::isStanding(int i) const {
+    const Piece& p = pieces_[std::size_t(i)];
+    return p.phase == Phase::Standing && !p.hidden;
+}
+
+int FracturedBody::countInState(FragmentState s) const {
+    int n = 0;
+    for (const Fragment* f : fragments_) n += f->state() == s ? 1 : 0;
+    return n;
+}
+
+int FracturedBody::standingCount() const {
+    int n = 0;
+    for (int i = 0; i < int(pieces_.size()); ++i) n += isStanding(i) ? 1 : 0;
+    return n;
+}
+
+int FracturedBody::rubbleCount() const {
+    int n = 0;
+    for (const Piece& p : pieces_) n += p.phase == Phase::Rubble ? 1 : 0;
+    return n;
+}
+
+void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
+    Piece& p = pieces_[std::size_t(i)];
+    Fragment* f = byIndex_[std::size_t(i)];
+    if (p.phase == Phase::Gone || !f) return;
+    f->state_ = FragmentState::Dynamic;
+    if (p.phase == Phase::Moving) {
+        if (p.rigid) {
+            p.rigid->setLinearVelocity(p.rigid->getLinearVelocity() + toBt(velocity));
+            p.rigid->activate(true);
+            p.still = 0;
+        }
+        return;
+    }
+    if (p.phase == Phase::Standing) {
+        standing_->remove(i);
+        chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+    } else {
+        rubble_->remove(i);
+        rubbleDirty_ = true;
+    }
+    p.phase = Phase::Moving;
+    p.still = 0;
+    moving_.push_back(i);
+    p.full = fullCount_ < fragmentBudget_;
+    if (p.full) ++fullCount_;
+
+    const FragmentGeometry& g = plan_->fragments()[std::size_t(i)];
+    const float mass = g.volume * plan_->materialOf(g).density;
+    btVector3 inertia;
+    p.small->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.small.get(), inertia);
+    info.m_friction = 0.8f;
+    info.m_restitution = 0.05f;
+    info.m_linearDamping = 0.05f;
+    info.m_angularDamping = 0.2f;
+    info.m_startWorldTransform = bodyPose() * p.rest;
+    p.rigid = std::make_unique<btRigidBody>(info);
+    p.rigid->setUserPointer(static_cast<BodyLink*>(p.link.get()));
+    p.rigid->setUserIndex(gameObject().layer());
+    p.rigid->setSleepingThresholds(kSettleSpeed, kSettleSpin);
+    const Vec3 extent = g.boundsMax - g.boundsMin;
+    const float thin = std::min(extent.x, std::min(extent.y, extent.z));
+    p.rigid->setCcdMotionThreshold(thin * 0.5f);
+    p.rigid->setCcdSweptSphereRadius(thin * 0.3f);
+    p.rigid->setLinearVelocity(toBt(velocity));
+    if (spin)
+        p.rigid->setAngularVelocity(toBt(Random::insideUnitSphere() * (1.0f + glm::length(velocity) * 0.3f)));
+    Physics* physics = Physics::instance();
+    if (physics && isActiveAndEnabled() && !p.hidden) {
+        const int group = p.full ? physics_group::kDynamic : physics_group::kDebris;
+        const int mask = p.full ? physics_group::kAll : physics_group::kStatic;
+        physics->world().addRigidBody(p.rigid.get(), group, mask);
+        p.inWorld = true;
+    }
+}
+
+void FracturedBody::settle(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    Physics* physics = Physics::instance();
+    if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
+    p.inWorld = false;
+    p.rest = bodyPose().inverse() * p.rigid->getWorldTransform();
+    p.rigid.reset();
+    if (p.full) --fullCount_;
+    p.full = false;
+    p.phase = Phase::Rubble;
+    rubble_->add(i);
+    rubble_->aabbDirty = true;
+    rubbleDirty_ = true;
+    Transform& t = byIndex_[std::size_t(i)]->transform();
+    t.setLocalPosition(toGlm(p.rest.getOrigin()));
+    t.setLocalRotation(toGlm(p.rest.getRotation()));
+}
+
+void FracturedBody::drop(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    Physics* physics = Physics::instance();
+    if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
+    p.inWorld = false;
+    p.rigid.reset();
+    if (p.full) --fullCount_;
+    p.full = false;
+    p.phase = Phase::Gone;
+}
+
+void FracturedBody::hide(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    if (p.hidden) return;
+    p.hidden = true;
+    Physics* physics = Physics::instance();
+    switch (p.phase) {
+        case Phase::Standing:
+            standing_->remove(i);
+            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            connectivityPending_ = true;
+            break;
+        case Phase::Rubble:
+            rubble_->remove(i);
+            rubbleDirty_ = true;
+            break;
+        case Phase::Moving:
+            if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
+            p.inWorld = false;
+            break;
+        case Phase::Gone:
+            break;
+    }
+}
+
+void FracturedBody::show(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    if (!p.hidden) return;
+    p.hidden = false;
+    switch (p.phase) {
+        case Phase::Standing:
+            standing_->add(i);
+            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            connectivityPending_ = true;
+            break;
+        case Phase::Rubble:
+            rubble_->add(i);
+            rubbleDirty_ = true;
+            break;
+        case Phase::Moving:
+            if (Physics* physics = Physics::instance(); physics && isActiveAndEnabled() && p.rigid) {
+                const int group = p.full ? physics_group::kDynamic : physics_group::kDebris;
+                const int mask = p.full ? physics_group::kAll : physics_group::kStatic;
+                physics->world().addRigidBody(p.rigid.get(), group, mask);
+                p.inWorld = true;
+            }
+            break;
+        case Phase::Gone:
+            break;
+    }
+}
+
+void FracturedBody::activate(bool connectivityCheck) {
+    if (!built_) return;
+    for (int i = 0; i < int(pieces_.size()); ++i)
+        if (pieces_[std::size_t(i)].phase == Phase::Standing) loosen(i, Vec3(0), false);
+    if (connectivityCheck) checkConnectivity();
+    syncCompounds();
+}
+
+void FracturedBody::knock(Fragment& f, Vec3 velocityChange, bool connectivityCheck) {
+    if (!built_ || f.body() != this) return;
+    loosen(f.index(), velocityChange, true);
+    if (connectivityCheck) checkConnectivity();
+}
+
+void FracturedBody::checkConnectivity() {
+    connectivityPending_ = false;
+    if (!built_) return;
+    const auto& geo = plan_->fragments();
+    std::vector<char> reached(pieces_.size(), 0);
+    std::vector<int> open;
+    for (int i = 0; i < int(pieces_.size()); ++i)
+        if (isStanding(i) && geo[std::size_t(i)].grounded) {
+            reached[std::size_t(i)] = 1;
+            open.push_back(i);
+        }
+    while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        for (int n : geo[std::size_t(i)].neighbours)
+            if (!reached[std::size_t(n)] && isStanding(n)) {
+                reached[std::size_t(n)] = 1;
+                open.push_back(n);
+            }
+    }
+    for (int i = 0; i < int(pieces_.size()); ++i)
+        if (isStanding(i) && !reached[std::size_t(i)]) loosen(i, Vec3(0), false);
+    connectivityPending_ = false;
+    syncCompounds();
+}
+
+void FracturedBody::beforeStep(float) {
+    if (!built_) return;
+    if (connectivityPending_) checkConnectivity();
+    syncCompounds();
+}
+
+void FracturedBody::afterStep(float dt) {
+    if (!built_) return;
+    const float floor = transform().position().y - kFallDepth;
+    std::vector<int> settled, fallen;
+    for (int i : moving_) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (!p.rigid || !p.inWorld) continue;
+        const btTransform& t = p.rigid->getWorldTransform();
+        Fragment* f = byIndex_[std::size_t(i)];
+        f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
+        if (t.getOrigin().y() < floor) {
+            fallen.push_back(i);
+            continue;
+        }
+        const bool slow = p.rigid->getLinearVelocity().length() < kSettleSpeed &&
+                          p.rigid->getAngularVelocity().length() < kSettleSpin;
+        p.still = slow ? p.still + dt : 0;
+        if (p.still >= settleTime_ || p.rigid->getActivationState() == ISLAND_SLEEPING) settled.push_back(i);
+    }
+    for (int i : settled) settle(i);
+    for (int i : fallen) drop(i);
+    if (!settled.empty() || !fallen.empty()) {
+        std::erase_if(moving_, [this](int i) { return pieces_[std::size_t(i)].phase != Phase::Moving; });
+        syncCompounds();
+    }
+}
+
+void FracturedBody::collectBatches(std::vector<Batch>& out) {
+    if (!built_) return;
+    const Mat4 body = bodyMatrix();
+    const auto& geo = plan_->fragments();
+    for (std::size_t s = 0; s < chunks_.size(); ++s) {
+        if (chunkDirty_[s]) {
+            chunks_[s].clear();
+            for (int i = 0; i < int(pieces_.size()); ++i)
+                if (geo[std::size_t(i)].shape == int(s) && isStanding(i))
+                    plan_->appendMesh(chunks_[s], i, Vec3(0));
+            chunkDirty_[s] = false;
+        }
+        if (!chunks_[s].indices.empty()) out.push_back({&chunks_[s], body});
+    }
+    if (rubbleDirty_) {
+        rubbleMesh_.clear();
+        MeshData one;
+        for (int i = 0; i < int(pieces_.size()); ++i) {
+            const Piece& p = pieces_[std::size_t(i)];
+            if (p.phase != Phase::Rubble || p.hidden) continue;
+            one.clear();
+            plan_->appendMesh(one, i, -geo[std::size_t(i)].centroid);
+            const Quat q = toGlm(p.rest.getRotation());
+            const Vec3 at = toGlm(p.rest.getOrigin());
+            const auto base = std::uint32_t(rubbleMesh_.positions.size());
+            for (std::size_t v = 0; v < one.positions.size(); ++v) {
+                rubbleMesh_.positions.push_back(at + q * one.positions[v]);
+                rubbleMesh_.normals.push_back(q * one.normals[v]);
+                rubbleMesh_.colors.push_back(one.colors[v]);
+            }
+            for (std::uint32_t idx : one.indices) rubbleMesh_.indices.push_back(base + idx);
+        }
+        rubbleDirty_ = false;
+    }
+    if (!rubbleMesh_.indices.empty()) out.push_back({&rubbleMesh_, body});
+    for (int i : moving_) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (p.hidden || !p.rigid) continue;
+        if (p.mesh.indices.empty()) plan_->appendMesh(p.mesh, i, -geo[std::size_t(i)].centroid);
+        btScalar m[16];
+        p.rigid->getWorldTransform().getOpenGLMatrix(m);
+        Mat4 model;
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r) model[c][r] = m[c * 4 + r];
+        out.push_back({&p.mesh, model});
+    }
+}
+
+// Fragment
+
+Fragment* Fragment::of(const Collider& c) {
+    return dynamic_cast<Fragment*>(const_cast<Collider*>(&c));
+}
+
+FracturedBody* Fragment::body() const {
+    return body_.get();
+}
+
+const FragmentGeometry& Fragment::geometry() const {
+    return body()->plan()->fragments()[std::size_t(index_)];
+}
+
+bool Fragment::standing() const {
+    FracturedBody* b = body();
+    return b && b->isStanding(index_);
+}
+
+bool Fragment::moving() const {
+    FracturedBody* b = body();
+    return b && b->pieces_[std::size_t(index_)].phase == Phase::Moving;
+}
+
+bool Fragment::touchesGround() const {
+    return body() && geometry().grounded;
+}
+
+std::vector<Fragment*> Fragment::neighbours() const {
+    std::vector<Fragment*> out;
+    if (FracturedBody* b = body())
+        for (int n : geometry().neighbours)
+            if (Fragment* f = b->byIndex_[std::size_t(n)]) out.push_back(f);
+    return out;
+}
+
+float Fragment::volume() const {
+    return body() ? geometry().volume : 0;
+}
+
+float Fragment::mass() const {
+    FracturedBody* b = body();
+    return b ? geometry().volume * b->plan()->materialOf(geometry()).density : 0;
+}
+
+Vec3 Fragment::position() const {
+    FracturedBody* b = body();
+    if (b && b->pieces_[std::size_t(index_)].rigid)
+        return toGlm(b->pieces_[std::size_t(index_)].rigid->getWorldTransform().getOrigin());
+    return transform().position();
+}
+
+Quat Fragment::rotation() const {
+    FracturedBody* b = body();
+    if (b && b->pieces_[std::size_t(index_)].rigid)
+        return toGlm(b->pieces_[std::size_t(index_)].rigid->getWorldTransform().getRotation());
+    return transform().rotation();
+}
+
+Vec3 Fragment::velocity() const {
+    FracturedBody* b = body();
+    if (!b || !b->pieces_[std::size_t(index_)].rigid) return Vec3(0);
+    return toGlm(b->pieces_[std::size_t(index_)].rigid->getLinearVelocity());
+}
+
+Vec3 Fragment::angularVelocity() const {
+    FracturedBody* b = body();
+    if (!b || !b->pieces_[std::size_t(index_)].rigid) return Vec3(0);
+    return toGlm(b->pieces_[std::size_t(index_)].rigid->getAngularVelocity());
+}
+
+void Fragment::setVelocity(Vec3 v) {
+    FracturedBody* b = body();
+    if (!b || standing()) return;
+    if (!moving()) b->knock(*this, Vec3(0), false);
+    if (auto& rigid = b->pieces_[std::size_t(index_)].rigid) {
+        rigid->setLinearVelocity(toBt(v));
+        rigid->activate(true);
+    }
+}
+
+void Fragment::addForce(Vec3 force, ForceMode mode) {
+    FracturedBody* b = body();
+    if (!b || standing()) return;
+    if (!moving()) b->knock(*this, Vec3(0), false);
+    auto& rigid = b->pieces_[std::size_t(index_)].rigid;
+    if (!rigid) return;
+    const btVector3 f = toBt(force);
+    const float m = std::max(mass(), 1e-4f);
+    switch (mode) {
+        case ForceMode::Force:
+            rigid->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            rigid->applyCentralForce(f * m);
+            break;
+        case ForceMode::Impulse:
+            rigid->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            rigid->setLinearVelocity(rigid->getLinearVelocity() + f);
+            break;
+    }
+    rigid->activate(true);
+    b->pieces_[std::size_t(index_)].still = 0;
+}
+
+void Fragment::addForceAtPosition(Vec3 force, Vec3 at, ForceMode mode) {
+    FracturedBody* b = body();
+    if (!b || standing()) return;
+    if (!moving()) b->knock(*this, Vec3(0), false);
+    auto& rigid = b->pieces_[std::size_t(index_)].rigid;
+    if (!rigid) return;
+    const btVector3 rel = toBt(at) - rigid->getCenterOfMassPosition();
+    const float m = std::max(mass(), 1e-4f);
+    const btVector3 f = toBt(force);
+    switch (mode) {
+        case ForceMode::Force:
+            rigid->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            rigid->applyForce(f * m, rel);
+            break;
+        case ForceMode::Impulse:
+            rigid->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            rigid->applyImpulse(f * m, rel);
+            break;
+    }
+    rigid->activate(true);
+    b->pieces_[std::size_t(index_)].still = 0;
+}
+
+void Fragment::addExplosionForce(float force, Vec3 at, float radius, float upwardsModifier, ForceMode mode) {
+    const Vec3 p = position();
+    const float dist = glm::length(p - at);
+    if (radius > 0 && dist > radius) return;
+    const float falloff = radius > 0 ? 1.0f - dist / radius : 1.0f;
+    const Vec3 d = p - (at - Vec3(0, upwardsModifier, 0));
+    addForce(safeNormalize(d) * force * falloff, mode);
+}
+
+void Fragment::activate(bool connectivityCheck) {
+    if (FracturedBody* b = body()) b->knock(*this, Vec3(0), connectivityCheck);
+}
+
+std::unique_ptr<btCollisionShape> Fragment::makeShape(Vec3 scale) const {
+    auto hull = std::make_unique<btConvexHullShape>();
+    if (body()) {
+        const auto& g = geometry();
+        for (const Vec3& v : g.vertices) hull->addPoint(toBt((v - g.centroid) * scale), false);
+        hull->recalcLocalAabb();
+    }
+    return hull;
+}
+
+void Fragment::onEnable() {
+    if (FracturedBody* b = body(); b && b->built_) b->show(index_);
+}
+
+void Fragment::onDisable() {
+    if (FracturedBody* b = body(); b && b->built_) b->hide(index_);
+}
+
+void Fragment::onDestroy() {
+    FracturedBody* b = body();
+    if (!b || !b->built_) return;
+    b->hide(index_);
+    b->drop(index_);
+    b->pieces_[std::size_t(index_)].link->fragment = nullptr;
+    b->byIndex_[std::size_t(index_)] = nullptr;
+    std::erase(b->fragments_, this);
+}
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+// A fractured building: its fragments, what still stands, what moves and what lies as rubble.
+//
+// The body reads a building (content/Buildings/*.json), fractures it at load and makes one
+// fragment object per cell below its own object. Standing fragments are one static compound
+// in the body's frame, so turning the building's plot costs one transform a step and a standing
+// building costs nothing more. A knocked-loose fragment becomes a rigid body: the first
+// `fragmentBudget` collide with everything (on colliders at 90 % of their size), the rest only
+// with static geometry. Debris that has lain still for `settleTime` turns into static rubble
+// in the body's frame, so that it turns with the plot and later debris piles on it.
+//
+// After every activation the standing fragments that lost their path through neighbours to a
+// fragment on the ground come loose too: nothing hangs in the air.
+#pragma once
+
+#include "engine/destruction/BuildingPlan.h"
+#include "engine/destruction/Fragment.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/ComponentType.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+class btTransform;
+
+namespace engine {
+
+class FracturedBody : public Component, private Physics::StepListener {
+    RF_COMPONENT(FracturedBody, Component)
+  public:
+    FracturedBody();
+    ~FracturedBody() override;
+    static void describe(Fields<FracturedBody>& f) {
+        f("building", &FracturedBody::building_);
+        f("fragmentBudget", &FracturedBody::fragmentBudget_);
+        f("settleTime", &FracturedBody::settleTime_);
+    }
+
+    // The building to load at awake, as a resource path ("Buildings/Tower").
+    const std::string& building() const { return building_; }
+    void setBuilding(std::string path) { building_ = std::move(path); }
+    // Builds from a plan at once (fractured if it was not), in place of the building file.
+    void setPlan(std::shared_ptr<BuildingPlan> plan);
+    const BuildingPlan* plan() const { return plan_.get(); }
+
+    int fragmentBudget() const { return fragmentBudget_; }
+    void setFragmentBudget(int n) { fragmentBudget_ = n; }
+    float settleTime() const { return settleTime_; }
+    void setSettleTime(float s) { settleTime_ = s; }
+
+    // Every fragment, in the order of the plan.
+    const std::vector<Fragment*>& fragments() const { return fragments_; }
+    int countInState(FragmentState s) const;
+    int standingCount() const;
+    int movingCount() const { return int(moving_.size()); }
+    int rubbleCount() const;
+    // Loose fragments that collide with everything, at most the budget.
+    int fullyCollidingCount() const { return fullCount_; }
+
+    // Knocks every fragment loose: the whole building collapses.
+    void activate(bool connectivityCheck = true);
+    // Knocks one loose with a change of velocity.
+    void knock(Fragment& f, Vec3 velocityChange, bool connectivityCheck = true);
+    // Lets whatever lost its way to the ground fall.
+    void checkConnectivity();
+
+    // Drawing data: standing fragments merged per shape and the rubble merged in the body's
+    // frame (drawn with the body's matrix), moving fragments one by one.
+    struct Batch {
+        const MeshData* mesh;
+        Mat4 model;
+    };
+    void collectBatches(std::vector<Batch>& out);
+    Mat4 bodyMatrix() const;
+
+  protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+  private:
+    friend class Fragment;
+    struct Piece;
+    struct Compound;
+    void build();
+    void teardownPhysics();
+    void loosen(int i, Vec3 velocity, bool spin);
+    void settle(int i);
+    void drop(int i);
+    void hide(int i);
+    void show(int i);
+    void syncCompounds();
+    void beforeStep(float dt) override;
+    void afterStep(float dt) override;
+    bool isStanding(int i) const;
+    btTransform bodyPose() const;
+
+    std::string building_;
+    int fragmentBudget_ = 400;
+    float settleTime_ = 0.6f;
+    std::shared_ptr<BuildingPlan> plan_;
+    std::vector<Fragment*> fragments_;  // the live ones
+    std::vector<Fragment*> byIndex_;    // by plan index; null once destroyed
+    std::vector<Piece> pieces_;
+    std::vector<int> moving_;
+    std::unique_ptr<Compound> standing_, rubble_;
+    std::vector<MeshData> chunks_;  // standing fragments per shape
+    std::vector<bool> chunkDirty_;
+    MeshData rubbleMesh_;
+    bool rubbleDirty_ = true;
+    int fullCount_ = 0;
+    bool built_ = false;
+    bool listening_ = false;
+    bool connectivityPending_ = false;
+    unsigned long poseVersion_ = 0;
+};
+
+}  // namespace engine
