@@ -19,7 +19,10 @@ namespace {
 constexpr float kLooseScale = 0.9f;    // loose colliders are a little smaller, so neighbours start apart
 constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
 constexpr float kSettleSpin = 0.6f;
-constexpr float kFallDepth = 60;  // pieces that fall this far below the body are gone
+constexpr float kFallDepth = 60;
+// Static fragments are kept in compounds of one cell of this size each: a compound's contacts
+// cost in proportion to its children, so small ones keep debris against the building cheap.
+constexpr float kChunkSize = 2.5f;  // pieces that fall this far below the body are gone
 
 // Plans by building path, fractured once while anything uses them.
 std::map<std::string, std::weak_ptr<BuildingPlan>>& planCache() {
@@ -40,7 +43,9 @@ struct FracturedBody::Piece {
     Phase phase = Phase::Standing;
     bool hidden = false;
     bool full = false;
-    int child = -1;  // in the standing or the rubble compound
+    Compound* home = nullptr;          // the compound it is a child of now
+    Compound* standingHome = nullptr;  // the compound it stands in
+    int child = -1;
     float still = 0;
     btTransform rest = btTransform::getIdentity();  // in the body's frame, about the centroid
     std::unique_ptr<btConvexHullShape> hull;
@@ -72,6 +77,7 @@ struct FracturedBody::Compound final : BodyLink {
     }
     void add(int piece) {
         Piece& p = (*pieces)[std::size_t(piece)];
+        p.home = this;
         p.child = shape.getNumChildShapes();
         shape.addChildShape(p.rest, p.hull.get());
         pieceOf.push_back(piece);
@@ -88,6 +94,7 @@ struct FracturedBody::Compound final : BodyLink {
         }
         pieceOf.pop_back();
         p.child = -1;
+        p.home = nullptr;
         aabbDirty = true;
     }
     void sync(btDiscreteDynamicsWorld* world, const btTransform& pose, int layer, bool moved) {
@@ -195,13 +202,14 @@ void FracturedBody::build() {
         fragments_.push_back(f);
         byIndex_.push_back(f);
     }
-    standing_ = std::make_unique<Compound>();
-    rubble_ = std::make_unique<Compound>();
-    for (Compound* c : {standing_.get(), rubble_.get()}) {
-        c->pieces = &pieces_;
-        c->fragments = &byIndex_;
+    compounds_.clear();
+    standingCells_.clear();
+    rubbleCells_.clear();
+    for (int i = 0; i < int(pieces_.size()); ++i) {
+        Compound* c = chunkAt(standingCells_, geo[std::size_t(i)].centroid);
+        pieces_[std::size_t(i)].standingHome = c;
+        c->add(i);
     }
-    for (int i = 0; i < int(pieces_.size()); ++i) standing_->add(i);
     chunks_.assign(plan_->shapes.size(), {});
     chunkDirty_.assign(plan_->shapes.size(), true);
     rubbleDirty_ = true;
@@ -221,10 +229,8 @@ void FracturedBody::onEnable() {
     syncCompounds();
     for (int i : moving_) {
         Piece& p = pieces_[std::size_t(i)];
-        if (p.rigid && !p.inWorld && !p.hidden) {
-            const int group = p.full ? physics_group::kDynamic : physics_group::kDebris;
-            const int mask = p.full ? physics_group::kAll : physics_group::kStatic;
-            physics->world().addRigidBody(p.rigid.get(), group, mask);
+        if (p.rigid && p.full && !p.inWorld && !p.hidden) {
+            physics->world().addRigidBody(p.rigid.get(), physics_group::kDynamic, physics_group::kAll);
             p.inWorld = true;
         }
     }
@@ -249,8 +255,23 @@ void FracturedBody::teardownPhysics() {
         if (p.inWorld && world) world->removeRigidBody(p.rigid.get());
         p.inWorld = false;
     }
-    if (standing_) standing_->leave(world);
-    if (rubble_) rubble_->leave(world);
+    for (auto& c : compounds_) c->leave(world);
+}
+
+FracturedBody::Compound* FracturedBody::chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local) {
+    const glm::ivec3 c = glm::ivec3(glm::floor(local / kChunkSize));
+    const long long key = (static_cast<long long>(c.x & 0xfffff) << 40) |
+                          (static_cast<long long>(c.y & 0xfffff) << 20) |
+                          static_cast<long long>(c.z & 0xfffff);
+    Compound*& slot = cells[key];
+    if (!slot) {
+        compounds_.push_back(std::make_unique<Compound>());
+        slot = compounds_.back().get();
+        slot->pieces = &pieces_;
+        slot->fragments = &byIndex_;
+        slot->object.setWorldTransform(bodyPose());
+    }
+    return slot;
 }
 
 btTransform FracturedBody::bodyPose() const {
@@ -269,8 +290,7 @@ void FracturedBody::syncCompounds() {
     poseVersion_ = v;
     const btTransform pose = bodyPose();
     const int layer = gameObject().layer();
-    standing_->sync(world, pose, layer, moved);
-    rubble_->sync(world, pose, layer, moved);
+    for (auto& c : compounds_) c->sync(world, pose, layer, moved);
 }
 
 bool FracturedBody::isStanding(int i) const {
@@ -309,11 +329,10 @@ void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
         }
         return;
     }
+    if (p.home) p.home->remove(i);
     if (p.phase == Phase::Standing) {
-        standing_->remove(i);
         chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
     } else {
-        rubble_->remove(i);
         rubbleDirty_ = true;
     }
     p.phase = Phase::Moving;
@@ -338,16 +357,16 @@ void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
     p.rigid->setSleepingThresholds(kSettleSpeed, kSettleSpin);
     const Vec3 extent = g.boundsMax - g.boundsMin;
     const float thin = std::min(extent.x, std::min(extent.y, extent.z));
-    p.rigid->setCcdMotionThreshold(thin * 0.5f);
-    p.rigid->setCcdSweptSphereRadius(thin * 0.3f);
+    if (p.full) {
+        p.rigid->setCcdMotionThreshold(thin * 0.5f);
+        p.rigid->setCcdSweptSphereRadius(thin * 0.3f);
+    }
     p.rigid->setLinearVelocity(toBt(velocity));
     if (spin)
         p.rigid->setAngularVelocity(toBt(Random::insideUnitSphere() * (1.0f + glm::length(velocity) * 0.3f)));
     Physics* physics = Physics::instance();
-    if (physics && isActiveAndEnabled() && !p.hidden) {
-        const int group = p.full ? physics_group::kDynamic : physics_group::kDebris;
-        const int mask = p.full ? physics_group::kAll : physics_group::kStatic;
-        physics->world().addRigidBody(p.rigid.get(), group, mask);
+    if (physics && p.full && isActiveAndEnabled() && !p.hidden) {
+        physics->world().addRigidBody(p.rigid.get(), physics_group::kDynamic, physics_group::kAll);
         p.inWorld = true;
     }
 }
@@ -362,8 +381,9 @@ void FracturedBody::settle(int i) {
     if (p.full) --fullCount_;
     p.full = false;
     p.phase = Phase::Rubble;
-    rubble_->add(i);
-    rubble_->aabbDirty = true;
+    Compound* c = chunkAt(rubbleCells_, toGlm(p.rest.getOrigin()));
+    c->add(i);
+    c->aabbDirty = true;
     rubbleDirty_ = true;
     Transform& t = byIndex_[std::size_t(i)]->transform();
     t.setLocalPosition(toGlm(p.rest.getOrigin()));
@@ -388,12 +408,12 @@ void FracturedBody::hide(int i) {
     Physics* physics = Physics::instance();
     switch (p.phase) {
         case Phase::Standing:
-            standing_->remove(i);
+            if (p.home) p.home->remove(i);
             chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
-            rubble_->remove(i);
+            if (p.home) p.home->remove(i);
             rubbleDirty_ = true;
             break;
         case Phase::Moving:
@@ -411,19 +431,18 @@ void FracturedBody::show(int i) {
     p.hidden = false;
     switch (p.phase) {
         case Phase::Standing:
-            standing_->add(i);
+            p.standingHome->add(i);
             chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
-            rubble_->add(i);
+            chunkAt(rubbleCells_, toGlm(p.rest.getOrigin()))->add(i);
             rubbleDirty_ = true;
             break;
         case Phase::Moving:
-            if (Physics* physics = Physics::instance(); physics && isActiveAndEnabled() && p.rigid) {
-                const int group = p.full ? physics_group::kDynamic : physics_group::kDebris;
-                const int mask = p.full ? physics_group::kAll : physics_group::kStatic;
-                physics->world().addRigidBody(p.rigid.get(), group, mask);
+            if (Physics* physics = Physics::instance();
+                physics && p.full && isActiveAndEnabled() && p.rigid) {
+                physics->world().addRigidBody(p.rigid.get(), physics_group::kDynamic, physics_group::kAll);
                 p.inWorld = true;
             }
             break;
@@ -434,8 +453,13 @@ void FracturedBody::show(int i) {
 
 void FracturedBody::activate(bool connectivityCheck) {
     if (!built_) return;
-    for (int i = 0; i < int(pieces_.size()); ++i)
-        if (pieces_[std::size_t(i)].phase == Phase::Standing) loosen(i, Vec3(0), false);
+    // Evenly spread order, so that the fully colliding share is spread over the whole building.
+    const int n = int(pieces_.size());
+    const int free = std::max(fragmentBudget_ - fullCount_, 1);
+    const int stride = std::max(1, (n + free - 1) / free);
+    for (int start = 0; start < stride; ++start)
+        for (int i = start; i < n; i += stride)
+            if (pieces_[std::size_t(i)].phase == Phase::Standing) loosen(i, Vec3(0), false);
     if (connectivityCheck) checkConnectivity();
     syncCompounds();
 }
@@ -482,9 +506,13 @@ void FracturedBody::afterStep(float dt) {
     if (!built_) return;
     const float floor = transform().position().y - kFallDepth;
     std::vector<int> settled, fallen;
+    const Physics* physics = Physics::instance();
+    const btVector3 gravity = toBt(physics ? physics->gravity() : Vec3(0, -9.81f, 0));
+    const float groundY = transform().position().y;
     for (int i : moving_) {
         Piece& p = pieces_[std::size_t(i)];
-        if (!p.rigid || !p.inWorld) continue;
+        if (!p.rigid || p.hidden) continue;
+        if (!p.full) fly(p, dt, gravity, groundY);
         const btTransform& t = p.rigid->getWorldTransform();
         Fragment* f = byIndex_[std::size_t(i)];
         f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
@@ -503,6 +531,33 @@ void FracturedBody::afterStep(float dt) {
         std::erase_if(moving_, [this](int i) { return pieces_[std::size_t(i)].phase != Phase::Moving; });
         syncCompounds();
     }
+}
+
+// Debris beyond the budget flies on its own: gravity, pushes, and a bounce on the ground.
+void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY) {
+    btRigidBody& b = *p.rigid;
+    btVector3 v = b.getLinearVelocity() + (gravity + b.getTotalForce() * b.getInvMass()) * dt;
+    btVector3 w = b.getAngularVelocity() + b.getInvInertiaTensorWorld() * b.getTotalTorque() * dt;
+    b.clearForces();
+    v *= std::pow(1.0f - 0.05f, dt);
+    w *= std::pow(1.0f - 0.2f, dt);
+    btTransform next;
+    btTransformUtil::integrateTransform(b.getWorldTransform(), v, w, dt, next);
+    // The lowest point of the hull, against the ground of the building's plot.
+    const btVector3 down = next.getBasis().transpose() * btVector3(0, -1, 0);
+    const float low = (next * p.small->localGetSupportingVertex(down)).y();
+    if (low < groundY) {
+        next.getOrigin().setY(next.getOrigin().y() + (groundY - low));
+        if (v.y() < 0) v.setY(-v.y() * 0.15f);
+        v.setX(v.x() * 0.6f);
+        v.setZ(v.z() * 0.6f);
+        w *= 0.6f;
+    }
+    b.setWorldTransform(next);
+    b.setInterpolationWorldTransform(next);
+    b.setLinearVelocity(v);
+    b.setAngularVelocity(w);
+    b.updateInertiaTensor();
 }
 
 void FracturedBody::collectBatches(std::vector<Batch>& out) {

@@ -4,9 +4,10 @@
 // fragment object per cell below its own object. Standing fragments are one static compound
 // in the body's frame, so turning the building's plot costs one transform a step and a standing
 // building costs nothing more. A knocked-loose fragment becomes a rigid body: the first
-// `fragmentBudget` collide with everything (on colliders at 90 % of their size), the rest only
-// with static geometry. Debris that has lain still for `settleTime` turns into static rubble
-// in the body's frame, so that it turns with the plot and later debris piles on it.
+// `fragmentBudget` collide with everything (on colliders at 90 % of their size); the rest fly
+// on their own, bounce on the plot's ground and are not seen by queries. Debris that has lain still for
+// `settleTime` turns into static rubble in the body's frame, so that it turns with the plot and later debris
+// piles on it.
 //
 // After every activation the standing fragments that lost their path through neighbours to a
 // fragment on the ground come loose too: nothing hangs in the air.
@@ -20,9 +21,11 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class btTransform;
+class btVector3;
 
 namespace engine {
 
@@ -92,20 +95,23 @@ class FracturedBody : public Component, private Physics::StepListener {
     void hide(int i);
     void show(int i);
     void syncCompounds();
+    void fly(Piece& p, float dt, const btVector3& gravity, float groundY);
     void beforeStep(float dt) override;
     void afterStep(float dt) override;
     bool isStanding(int i) const;
     btTransform bodyPose() const;
 
     std::string building_;
-    int fragmentBudget_ = 400;
+    int fragmentBudget_ = 200;
     float settleTime_ = 0.6f;
     std::shared_ptr<BuildingPlan> plan_;
     std::vector<Fragment*> fragments_;  // the live ones
     std::vector<Fragment*> byIndex_;    // by plan index; null once destroyed
     std::vector<Piece> pieces_;
     std::vector<int> moving_;
-    std::unique_ptr<Compound> standing_, rubble_;
+    Compound* chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local);
+    std::vector<std::unique_ptr<Compound>> compounds_;
+    std::unordered_map<long long, Compound*> standingCells_, rubbleCells_;
     std::vector<MeshData> chunks_;  // standing fragments per shape
     std::vector<bool> chunkDirty_;
     MeshData rubbleMesh_;

@@ -38,7 +38,6 @@ class BodyLink {
 namespace physics_group {
 inline constexpr int kDynamic = 1;    // moving bodies that collide with everything
 inline constexpr int kStatic = 2;     // static geometry and kinematic bodies
-inline constexpr int kDebris = 64;    // loose fragments beyond the budget: static geometry only
 inline constexpr int kTrigger = 128;  // triggers make no contacts; they are tested apart
 inline constexpr int kAll = -1;
 }  // namespace physics_group
