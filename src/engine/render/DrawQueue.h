@@ -22,8 +22,13 @@ struct DrawItem {
 };
 
 // A pass the renderer runs for every camera after its meshes: the UI canvas is one.
+//
+// When a pass is called the camera's target framebuffer and viewport are bound and no
+// vertex array is; a pass sets whatever other state it draws with (program, blending, depth,
+// culling, textures) and need not restore it, since the renderer sets its own for every draw.
+// Faces are culled by the renderer as clockwise-front, so a pass that culls sets glFrontFace.
 class RenderPass {
-public:
+  public:
     virtual ~RenderPass() = default;
     virtual void render(const Camera& camera) = 0;
     // Drawn after every camera, over the whole screen.

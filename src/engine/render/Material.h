@@ -20,8 +20,8 @@ struct Material {
     Shading shading = Shading::Lit;
     Color color{1, 1, 1, 1};
     std::shared_ptr<Texture> texture;
-    Vec2 uvScroll{0};       // texture offset per second, for scrolling lines
-    float emission = 0;     // 0..1: how much the colour glows instead of taking light
+    Vec2 uvScroll{0};    // texture offset per second, for scrolling lines
+    float emission = 0;  // 0..1: how much the colour glows instead of taking light
     bool castShadows = true;
     bool doubleSided = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -17,12 +18,12 @@ struct Bounds {
 };
 
 class Mesh {
-public:
+  public:
     std::vector<Vec3> positions;
-    std::vector<Vec3> normals;             // one per position, or empty for flat shading
-    std::vector<Color> colors;             // one per position, or empty for white
-    std::vector<Vec2> uvs;                 // one per position, or empty
-    std::vector<std::uint32_t> indices;    // triangles, three per face
+    std::vector<Vec3> normals;           // one per position, or empty for flat shading
+    std::vector<Color> colors;           // one per position, or empty for white
+    std::vector<Vec2> uvs;               // one per position, or empty
+    std::vector<std::uint32_t> indices;  // triangles, three per face
 
     Mesh() = default;
     Mesh(const Mesh&) = delete;
@@ -41,7 +42,7 @@ public:
     static std::shared_ptr<Mesh> quad();  // in the xy plane, facing -z
     static std::shared_ptr<Mesh> sphere(int segments = 16);
 
-private:
+  private:
     unsigned version_ = 1;
 };
 

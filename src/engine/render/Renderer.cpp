@@ -1,0 +1,719 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
+#include "engine/render/GpuCache.h"
+#include "engine/render/ImageIO.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSource.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Shaders.h"
+#include "engine/render/Sky.h"
+#include "engine/scene/GameObject.h"
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace engine {
+
+namespace {
+constexpr int kUiLayer = 5;  // never casts shadows
+
+struct SurfaceProgram {
+    GLuint id = 0;
+    GLint viewProj, color, emission, lit, hasTex, tex, uvOffset, disc, flat, twoSided;
+    GLint sunDir, sunColor, skyAmb, groundAmb;
+    GLint shadowOn, shadowMap, lightViewProj, shadowTexel, shadowWorld, pcf, shadowStrength;
+    GLint camPos, fogColor, fog;
+    void locate() {
+        auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
+        viewProj = u("uViewProj");
+        color = u("uColor");
+        emission = u("uEmission");
+        lit = u("uLit");
+        hasTex = u("uHasTex");
+        tex = u("uTex");
+        uvOffset = u("uUvOffset");
+        disc = u("uDisc");
+        flat = u("uFlat");
+        twoSided = u("uTwoSided");
+        sunDir = u("uSunDir");
+        sunColor = u("uSunColor");
+        skyAmb = u("uSkyAmb");
+        groundAmb = u("uGroundAmb");
+        shadowOn = u("uShadowOn");
+        shadowMap = u("uShadowMap");
+        lightViewProj = u("uLightViewProj");
+        shadowTexel = u("uShadowTexel");
+        shadowWorld = u("uShadowWorld");
+        pcf = u("uPcf");
+        shadowStrength = u("uShadowStrength");
+        camPos = u("uCamPos");
+        fogColor = u("uFogColor");
+        fog = u("uFog");
+    }
+};
+
+GLuint mustBuild(const char* vs, const char* fs, const char* what) {
+    std::string error;
+    GLuint p = shaders::buildProgram(vs, fs, error);
+    if (!p) throw std::runtime_error(std::string("renderer: ") + what + " program: " + error);
+    return p;
+}
+
+// State that passes may leave behind and the renderer's own draws assume.
+void resetState() {
+    glDisable(GL_STENCIL_TEST);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SAMPLE_ALPHA_TO_COVERAGE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBlendEquation(GL_FUNC_ADD);
+    glDepthMask(GL_TRUE);
+}
+
+bool isBlended(const Material& m) {
+    return m.shading == Shading::Transparent || m.shading == Shading::Additive;
+}
+
+}  // namespace
+
+struct RenderBatch {
+    const Mesh* mesh = nullptr;
+    const Material* material = nullptr;
+    int layer = 0;
+    const Mat4* models = nullptr;
+    int count = 0;
+};
+
+struct RendererState {
+    SurfaceProgram surface;
+    GLuint depthProgram = 0;
+    GLint depthLightViewProj = -1;
+    GLuint skyProgram = 0;
+    GLint skyInvViewProj, skyTop, skyHorizon, skyBottom, skySunToward, skySunColor, skySunSize, skySunOn;
+    GLuint emptyVao = 0;
+    GLuint instanceVbo = 0;
+    GLuint whiteTex = 0;
+
+    // The frame: multisampled where the quality asks, resolved into a texture to read back.
+    GLuint sceneFbo = 0, sceneColorRb = 0, sceneDepthRb = 0;
+    GLuint resolveFbo = 0, resolveTex = 0, resolveDepthRb = 0;
+    int targetW = 0, targetH = 0, targetSamples = -1;
+
+    GLuint shadowFbo = 0, shadowTex = 0;
+    int shadowSize = 0;
+    bool shadowReady = false;
+    Mat4 lightViewProj{1};
+    float shadowWorld = 0;
+
+    std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>();
+    std::vector<Mat4> grouped;
+    std::vector<RenderBatch> opaque, blended;
+    std::vector<std::shared_ptr<Mesh>> billboardMeshes;
+    std::size_t billboardUsed = 0;
+
+    GLuint sceneFramebuffer() const { return sceneFbo ? sceneFbo : resolveFbo; }
+};
+
+Renderer::Renderer(int width, int height)
+    : s_(std::make_unique<RendererState>()), width_(width), height_(height) {
+    if (!gpu::hasContext()) throw std::runtime_error("renderer: no GL context");
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    glRenderer_ = name ? name : "";
+    RenderQuality q;
+    for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader"})
+        if (glRenderer_.find(soft) != std::string::npos) q.software = true;
+    if (q.software) {
+        q.shadowMapSize = 1024;
+        q.pcfRadius = 1;
+        q.msaaSamples = 0;
+    }
+    quality_ = q;
+
+    s_->surface.id = mustBuild(shaders::kSurfaceVertex, shaders::kSurfaceFragment, "surface");
+    s_->surface.locate();
+    s_->depthProgram = mustBuild(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
+    s_->depthLightViewProj = glGetUniformLocation(s_->depthProgram, "uLightViewProj");
+    s_->skyProgram = mustBuild(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
+    auto u = [this](const char* n) { return glGetUniformLocation(s_->skyProgram, n); };
+    s_->skyInvViewProj = u("uInvViewProj");
+    s_->skyTop = u("uTop");
+    s_->skyHorizon = u("uHorizon");
+    s_->skyBottom = u("uBottom");
+    s_->skySunToward = u("uSunToward");
+    s_->skySunColor = u("uSunColor");
+    s_->skySunSize = u("uSunSize");
+    s_->skySunOn = u("uSunOn");
+    glGenVertexArrays(1, &s_->emptyVao);
+    glGenBuffers(1, &s_->instanceVbo);
+    glGenTextures(1, &s_->whiteTex);
+    glBindTexture(GL_TEXTURE_2D, s_->whiteTex);
+    const std::uint8_t white[4] = {255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    Log::info("renderer: {} ({} quality)", glRenderer_, q.software ? "software" : "hardware");
+}
+
+Renderer::~Renderer() {
+    if (!gpu::hasContext()) return;
+    s_->billboardMeshes.clear();
+    glDeleteProgram(s_->surface.id);
+    glDeleteProgram(s_->depthProgram);
+    glDeleteProgram(s_->skyProgram);
+    glDeleteVertexArrays(1, &s_->emptyVao);
+    glDeleteBuffers(1, &s_->instanceVbo);
+    glDeleteTextures(1, &s_->whiteTex);
+    GLuint fbos[] = {s_->sceneFbo, s_->resolveFbo, s_->shadowFbo};
+    glDeleteFramebuffers(3, fbos);
+    GLuint rbs[] = {s_->sceneColorRb, s_->sceneDepthRb, s_->resolveDepthRb};
+    glDeleteRenderbuffers(3, rbs);
+    GLuint texs[] = {s_->resolveTex, s_->shadowTex};
+    glDeleteTextures(2, texs);
+}
+
+void Renderer::submit(DrawItem item) {
+    if (item.mesh) queue().items.push_back(std::move(item));
+}
+
+void Renderer::submitInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                               std::span<const Mat4> models, int layer) {
+    if (!mesh || models.empty()) return;
+    queue().instanced.push_back(
+        {std::move(mesh), std::move(material), {models.begin(), models.end()}, layer});
+}
+
+void Renderer::submitBillboards(std::shared_ptr<const Material> material,
+                                std::span<const Billboard> billboards, int layer) {
+    if (billboards.empty()) return;
+    queue().billboards.push_back({std::move(material), {billboards.begin(), billboards.end()}, layer});
+}
+
+void Renderer::addPass(RenderPass* pass) {
+    if (pass && std::find(passes_.begin(), passes_.end(), pass) == passes_.end()) passes_.push_back(pass);
+}
+
+void Renderer::removePass(RenderPass* pass) {
+    passes_.erase(std::remove(passes_.begin(), passes_.end(), pass), passes_.end());
+}
+
+void Renderer::resize(int width, int height) {
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+}
+
+void Renderer::setQuality(const RenderQuality& q) {
+    quality_ = q;
+    s_->targetSamples = -1;  // rebuild the frame buffers
+    s_->shadowSize = 0;
+}
+
+bool Renderer::savePng(const Image& image, const std::filesystem::path& file) {
+    return engine::savePng(image, file);
+}
+
+Image Renderer::readPixels() const {
+    if (!s_->resolveFbo) return {};
+    return readFramebuffer(s_->resolveFbo, s_->targetW, s_->targetH);
+}
+
+void Renderer::collectSources() {
+    collected_.clear();
+    collecting_ = true;
+    // A source may disable itself or others while collecting: walk a copy.
+    const std::vector<RenderSource*> sources = renderSources();
+    for (RenderSource* src : sources) {
+        const auto& live = renderSources();
+        if (std::find(live.begin(), live.end(), src) != live.end()) src->collect(*this);
+    }
+    collecting_ = false;
+}
+
+void Renderer::ensureTargets() {
+    RendererState& s = *s_;
+    const int samples = quality_.msaaSamples > 1 ? quality_.msaaSamples : 0;
+    if (s.targetW == width_ && s.targetH == height_ && s.targetSamples == samples) return;
+    GLuint fbos[] = {s.sceneFbo, s.resolveFbo};
+    glDeleteFramebuffers(2, fbos);
+    GLuint rbs[] = {s.sceneColorRb, s.sceneDepthRb, s.resolveDepthRb};
+    glDeleteRenderbuffers(3, rbs);
+    glDeleteTextures(1, &s.resolveTex);
+    s.sceneFbo = s.sceneColorRb = s.sceneDepthRb = s.resolveFbo = s.resolveTex = s.resolveDepthRb = 0;
+    s.targetW = width_;
+    s.targetH = height_;
+    s.targetSamples = samples;
+
+    glGenTextures(1, &s.resolveTex);
+    glBindTexture(GL_TEXTURE_2D, s.resolveTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glGenFramebuffers(1, &s.resolveFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, s.resolveFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.resolveTex, 0);
+
+    if (samples > 0) {
+        GLint maxSamples = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+        const int n = std::min(samples, static_cast<int>(maxSamples));
+        glGenFramebuffers(1, &s.sceneFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.sceneFbo);
+        glGenRenderbuffers(1, &s.sceneColorRb);
+        glBindRenderbuffer(GL_RENDERBUFFER, s.sceneColorRb);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, n, GL_RGBA8, width_, height_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.sceneColorRb);
+        glGenRenderbuffers(1, &s.sceneDepthRb);
+        glBindRenderbuffer(GL_RENDERBUFFER, s.sceneDepthRb);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, n, GL_DEPTH24_STENCIL8, width_, height_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  s.sceneDepthRb);
+        if (n < 2 || glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            // No multisampling to be had: draw straight into the resolve buffer.
+            Log::warning("renderer: {}x multisampling unavailable, drawing without", samples);
+            glDeleteFramebuffers(1, &s.sceneFbo);
+            GLuint r2[] = {s.sceneColorRb, s.sceneDepthRb};
+            glDeleteRenderbuffers(2, r2);
+            s.sceneFbo = s.sceneColorRb = s.sceneDepthRb = 0;
+        }
+    }
+    if (!s.sceneFbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, s.resolveFbo);
+        glGenRenderbuffers(1, &s.resolveDepthRb);
+        glBindRenderbuffer(GL_RENDERBUFFER, s.resolveDepthRb);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  s.resolveDepthRb);
+    }
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
+        Log::error("renderer: frame buffer {}x{} incomplete", width_, height_);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+namespace {
+// Groups draws that share mesh, material and layer into instanced batches.
+template <class Instanced>
+void prepareBatches(RendererState& s, std::initializer_list<const std::vector<DrawItem>*> itemLists,
+                    std::initializer_list<const std::vector<Instanced>*> instancedLists) {
+    s.opaque.clear();
+    s.blended.clear();
+    s.grouped.clear();
+    struct Key {
+        const Mesh* mesh;
+        const Material* material;
+        int layer;
+        bool operator<(const Key& o) const {
+            return std::tie(mesh, material, layer) < std::tie(o.mesh, o.material, o.layer);
+        }
+    };
+    std::map<Key, std::vector<const Mat4*>> groups;
+    std::vector<std::pair<Key, const Mat4*>> singles;  // blended: each on its own, for sorting
+    for (const auto* items : itemLists)
+        for (const DrawItem& it : *items) {
+            const Material* m = it.material ? it.material.get() : s.defaultMaterial.get();
+            const Key k{it.mesh.get(), m, it.layer};
+            if (isBlended(*m)) {
+                singles.push_back({k, &it.model});
+            } else {
+                groups[k].push_back(&it.model);
+            }
+        }
+    std::size_t total = 0;
+    for (const auto& [k, v] : groups) total += v.size();
+    s.grouped.reserve(total);
+    for (const auto& [k, v] : groups) {
+        RenderBatch b{k.mesh, k.material, k.layer, nullptr, static_cast<int>(v.size())};
+        const std::size_t start = s.grouped.size();
+        for (const Mat4* m : v) s.grouped.push_back(*m);
+        b.models = s.grouped.data() + start;
+        s.opaque.push_back(b);
+    }
+    for (const auto& [k, model] : singles) s.blended.push_back({k.mesh, k.material, k.layer, model, 1});
+    for (const auto* list : instancedLists)
+        for (const auto& in : *list) {
+            const Material* m = in.material ? in.material.get() : s.defaultMaterial.get();
+            if (isBlended(*m)) {
+                for (const Mat4& model : in.models)
+                    s.blended.push_back({in.mesh.get(), m, in.layer, &model, 1});
+            } else {
+                s.opaque.push_back(
+                    {in.mesh.get(), m, in.layer, in.models.data(), static_cast<int>(in.models.size())});
+            }
+        }
+}
+
+void bindInstances(RendererState& s, const Mat4* models, int count) {
+    glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Mat4)) * count, models, GL_STREAM_DRAW);
+    for (unsigned i = 0; i < 4; ++i) {
+        const unsigned slot = gpu::kModel + i;
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(Mat4),
+                              reinterpret_cast<const void*>(static_cast<std::uintptr_t>(i * sizeof(Vec4))));
+        glVertexAttribDivisor(slot, 1);
+    }
+}
+}  // namespace
+
+void Renderer::renderShadows() {
+    RendererState& s = *s_;
+    s.shadowReady = false;
+    Light* sun = Light::sun();
+    if (!sun || !sun->shadows() || quality_.shadowMapSize <= 0) return;
+    const int size = quality_.shadowMapSize;
+    if (s.shadowSize != size) {
+        if (s.shadowFbo) glDeleteFramebuffers(1, &s.shadowFbo);
+        if (s.shadowTex) glDeleteTextures(1, &s.shadowTex);
+        glGenTextures(1, &s.shadowTex);
+        glBindTexture(GL_TEXTURE_2D, s.shadowTex);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &s.shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, s.shadowTex, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        s.shadowSize = size;
+    }
+    // A square box around the shadow centre, seen along the light.
+    const float half = std::max(sun->shadowDistance(), 1.0f) * 0.5f;
+    const Vec3 dir = sun->direction();
+    const Vec3 up = std::abs(dir.y) > 0.99f ? kForward : kUp;
+    const Vec3 center = sun->shadowCenter();
+    const float depth = half * 4;
+    const Mat4 view = glm::lookAtLH(center - dir * depth * 0.5f, center, up);
+    const Mat4 proj = glm::orthoLH_NO(-half, half, -half, half, 0.0f, depth);
+    s.lightViewProj = proj * view;
+    s.shadowWorld = 2 * half / static_cast<float>(size);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, s.shadowFbo);
+    resetState();
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    glUseProgram(s.depthProgram);
+    glUniformMatrix4fv(s.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(s.lightViewProj));
+    for (const RenderBatch& b : s.opaque) {
+        if (!b.material->castShadows || b.layer == kUiLayer) continue;
+        const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
+        if (!mb) continue;
+        if (b.material->doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        bindInstances(s, b.models, b.count);
+        glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        ++drawCalls_;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    s.shadowReady = true;
+}
+
+void Renderer::drawSky(const Camera& camera, const Mat4& viewProj) {
+    RendererState& s = *s_;
+    (void)camera;
+    const SkySettings sky = Sky::current();
+    glUseProgram(s.skyProgram);
+    const Mat4 inv = glm::inverse(viewProj);
+    glUniformMatrix4fv(s.skyInvViewProj, 1, GL_FALSE, glm::value_ptr(inv));
+    glUniform3fv(s.skyTop, 1, glm::value_ptr(Vec3(sky.top)));
+    glUniform3fv(s.skyHorizon, 1, glm::value_ptr(Vec3(sky.horizon)));
+    glUniform3fv(s.skyBottom, 1, glm::value_ptr(Vec3(sky.bottom)));
+    Light* sun = Light::sun();
+    glUniform1i(s.skySunOn, sun && sky.sunSize > 0 ? 1 : 0);
+    if (sun) glUniform3fv(s.skySunToward, 1, glm::value_ptr(-sun->direction()));
+    glUniform3fv(s.skySunColor, 1, glm::value_ptr(Vec3(sky.sunColor)));
+    glUniform1f(s.skySunSize, glm::radians(sky.sunSize));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glBindVertexArray(0);
+}
+
+void Renderer::drawBatch(const RenderBatch& b, bool disc) {
+    RendererState& s = *s_;
+    const SurfaceProgram& p = s.surface;
+    const Material& m = *b.material;
+    const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
+    if (!mb) return;
+    glUniform4fv(p.color, 1, glm::value_ptr(m.color));
+    glUniform1f(p.emission, m.emission);
+    glUniform1i(p.lit, m.shading == Shading::Lit ? 1 : 0);
+    glUniform1i(p.flat, mb->flat ? 1 : 0);
+    glUniform1i(p.twoSided, m.doubleSided ? 1 : 0);
+    glUniform1i(p.disc, disc ? 1 : 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, m.texture ? m.texture->glId() : s.whiteTex);
+    glUniform1i(p.hasTex, m.texture ? 1 : 0);
+    const Vec2 scroll = m.uvScroll * Time::time();
+    glUniform2f(p.uvOffset, scroll.x - std::floor(scroll.x), scroll.y - std::floor(scroll.y));
+    if (m.doubleSided) {
+        glDisable(GL_CULL_FACE);
+    } else {
+        glEnable(GL_CULL_FACE);
+        glCullFace(GL_BACK);
+    }
+    switch (m.shading) {
+        case Shading::Lit:
+        case Shading::Unlit:
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            break;
+        case Shading::Transparent:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            glDepthMask(GL_FALSE);
+            break;
+        case Shading::Additive:
+            glEnable(GL_BLEND);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            glDepthMask(GL_FALSE);
+            break;
+    }
+    bindInstances(s, b.models, b.count);
+    glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+    ++drawCalls_;
+    triangles_ += static_cast<long>(mb->indexCount / 3) * b.count;
+}
+
+void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH) {
+    RendererState& s = *s_;
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    resetState();
+    const Vec4 r = camera.rect();
+    const int x0 = std::clamp(static_cast<int>(std::lround(r.x * targetW)), 0, targetW);
+    const int y0 = std::clamp(static_cast<int>(std::lround(r.y * targetH)), 0, targetH);
+    const int x1 = std::clamp(static_cast<int>(std::lround((r.x + r.z) * targetW)), 0, targetW);
+    const int y1 = std::clamp(static_cast<int>(std::lround((r.y + r.w) * targetH)), 0, targetH);
+    if (x1 <= x0 || y1 <= y0) return;
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glFrontFace(GL_CW);  // left-handed: clockwise faces face the viewer
+
+    const Mat4 viewProj = camera.viewProjectionMatrix();
+    switch (camera.clearFlags()) {
+        case ClearFlags::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            drawSky(camera, viewProj);
+            break;
+        case ClearFlags::SolidColor: {
+            const Color c = camera.backgroundColor();
+            glClearColor(c.x, c.y, c.z, c.w);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        }
+        case ClearFlags::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+            break;
+        case ClearFlags::Nothing:
+            break;
+    }
+
+    // Per camera uniforms.
+    const SurfaceProgram& p = s.surface;
+    glUseProgram(p.id);
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    Light* sun = Light::sun();
+    const Light fallback;  // ambient only when there is no sun
+    const Light& l = sun ? *sun : fallback;
+    glUniform3fv(p.sunDir, 1, glm::value_ptr(sun ? -sun->direction() : Vec3{0, 1, 0}));
+    glUniform3fv(p.sunColor, 1, glm::value_ptr(sun ? Vec3(l.color()) * l.intensity() : Vec3{0}));
+    glUniform3fv(p.skyAmb, 1, glm::value_ptr(Vec3(l.ambientSky())));
+    glUniform3fv(p.groundAmb, 1, glm::value_ptr(Vec3(l.ambientGround())));
+    glUniform1i(p.shadowOn, s.shadowReady ? 1 : 0);
+    glUniform1i(p.tex, 0);
+    glUniform1i(p.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.shadowReady ? s.shadowTex : 0);
+    glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(s.lightViewProj));
+    glUniform1f(p.shadowTexel, s.shadowSize > 0 ? 1.0f / static_cast<float>(s.shadowSize) : 0.0f);
+    glUniform1f(p.shadowWorld, s.shadowWorld);
+    glUniform1i(p.pcf, quality_.pcfRadius);
+    glUniform1f(p.shadowStrength, l.shadowStrength());
+    const Vec3 eye = camera.viewPosition();
+    glUniform3fv(p.camPos, 1, glm::value_ptr(eye));
+    const SkySettings sky = Sky::current();
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(Vec3(sky.horizon)));
+    glUniform4f(p.fog, sky.fogStart, std::max(sky.fogEnd, sky.fogStart + 0.01f), sky.fogMax,
+                sky.fog && !camera.orthographic() ? 1.0f : 0.0f);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    const std::uint32_t mask = camera.cullingMask();
+    auto visible = [mask](int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; };
+    for (const RenderBatch& b : s.opaque)
+        if (visible(b.layer)) drawBatch(b, false);
+
+    // Particles face this camera: their quads are built here, then drawn with the blended draws.
+    std::vector<std::pair<float, RenderBatch>> blended;
+    const Vec3 fwd = camera.transform().forward();
+    for (const RenderBatch& b : s.blended) {
+        if (!visible(b.layer)) continue;
+        blended.push_back({glm::dot(Vec3(b.models[0][3]) - eye, fwd), b});
+    }
+    static const Mat4 identity{1};
+    const Vec3 right = camera.transform().right();
+    const Vec3 up = camera.transform().up();
+    std::vector<const Billboards*> allBillboards;
+    for (const Queue* q : {&submitted_, &collected_})
+        for (const Billboards& bb : q->billboards) allBillboards.push_back(&bb);
+    for (const Billboards* group : allBillboards) {
+        const Billboards& bb = *group;
+        if (!visible(bb.layer)) continue;
+        if (s.billboardUsed == s.billboardMeshes.size())
+            s.billboardMeshes.push_back(std::make_shared<Mesh>());
+        Mesh& mesh = *s.billboardMeshes[s.billboardUsed++];
+        mesh.positions.clear();
+        mesh.colors.clear();
+        mesh.uvs.clear();
+        mesh.indices.clear();
+        mesh.normals.clear();
+        // Far ones first, so alpha blending within the system is right.
+        std::vector<std::pair<float, const Billboard*>> order;
+        order.reserve(bb.items.size());
+        Vec3 centre{0};
+        for (const Billboard& it : bb.items) {
+            order.push_back({glm::dot(it.position - eye, fwd), &it});
+            centre += it.position;
+        }
+        centre /= static_cast<float>(bb.items.size());
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& c) { return a.first > c.first; });
+        for (const auto& [d, it] : order) {
+            const float h = it->size * 0.5f;
+            const float cs = std::cos(it->rotation) * h, sn = std::sin(it->rotation) * h;
+            const Vec3 ax = right * cs + up * sn;
+            const Vec3 ay = up * cs - right * sn;
+            const auto base = static_cast<std::uint32_t>(mesh.positions.size());
+            mesh.positions.insert(mesh.positions.end(), {it->position - ax - ay, it->position - ax + ay,
+                                                         it->position + ax + ay, it->position + ax - ay});
+            mesh.colors.insert(mesh.colors.end(), 4, it->color);
+            mesh.uvs.insert(mesh.uvs.end(), {{0, 0}, {0, 1}, {1, 1}, {1, 0}});
+            mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+        mesh.markChanged();
+        const Material* m = bb.material ? bb.material.get() : s.defaultMaterial.get();
+        blended.push_back({glm::dot(centre - eye, fwd), RenderBatch{&mesh, m, bb.layer, &identity, 1}});
+    }
+    std::stable_sort(blended.begin(), blended.end(),
+                     [](const auto& a, const auto& c) { return a.first > c.first; });
+    for (const auto& [d, b] : blended) {
+        const bool particle = b.models == &identity && b.material && !b.material->texture;
+        // Untextured particles are soft round dots.
+        drawBatch(b, particle);
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+
+    glDisable(GL_SCISSOR_TEST);
+    for (RenderPass* pass : passes_) {
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+        glViewport(x0, y0, x1 - x0, y1 - y0);
+        pass->render(camera);
+    }
+}
+
+void Renderer::renderCamera(Camera& camera) {
+    if (!gpu::hasContext()) return;  // the window has gone
+    collectSources();
+    ensureTargets();
+    prepareBatches(*s_, {&submitted_.items, &collected_.items},
+                   {&submitted_.instanced, &collected_.instanced});
+    s_->billboardUsed = 0;
+    renderShadows();
+    if (const auto& rt = camera.targetTexture()) {
+        drawCamera(camera, rt->framebuffer(), rt->width(), rt->height());
+    } else {
+        drawCamera(camera, s_->sceneFramebuffer(), width_, height_);
+        present();
+    }
+}
+
+void Renderer::render() {
+    if (!gpu::hasContext()) return;  // the window has gone
+    drawCalls_ = 0;
+    triangles_ = 0;
+    collectSources();
+    ensureTargets();
+    prepareBatches(*s_, {&submitted_.items, &collected_.items},
+                   {&submitted_.instanced, &collected_.instanced});
+    s_->billboardUsed = 0;
+    renderShadows();
+
+    std::vector<Camera*> cameras;
+    for (Camera* c : Camera::all())
+        if (c->isActiveAndEnabled()) cameras.push_back(c);
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](Camera* a, Camera* b) { return a->depth() < b->depth(); });
+
+    glBindFramebuffer(GL_FRAMEBUFFER, s_->sceneFramebuffer());
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (Camera* c : cameras) {
+        if (const auto& rt = c->targetTexture()) {
+            drawCamera(*c, rt->framebuffer(), rt->width(), rt->height());
+        } else {
+            drawCamera(*c, s_->sceneFramebuffer(), width_, height_);
+        }
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, s_->sceneFramebuffer());
+    glViewport(0, 0, width_, height_);
+    glDisable(GL_SCISSOR_TEST);
+    for (RenderPass* pass : passes_) pass->renderOverlay(width_, height_);
+    present();
+}
+
+void Renderer::present() {
+    RendererState& s = *s_;
+    resetState();
+    glDisable(GL_SCISSOR_TEST);  // blits are clipped by it
+    if (s.sceneFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFbo);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    if (present_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::endFrame() {
+    submitted_.clear();
+    collected_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,131 @@
+// Draws the world: every enabled camera in depth order, lit by the sun with a shadow map,
+// under a gradient sky, then the passes (the UI canvas) and the overlays.
+//
+// Others hand it draws each frame (submit, submitInstanced, submitBillboards); draws that share
+// a mesh and material go out as one instanced call. Opaque draws come first, then transparent
+// and additive ones from back to front. The frame is drawn into an offscreen buffer that can be
+// read back, and then shown on the window when there is one.
+#pragma once
+
+#include "engine/render/DrawQueue.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/System.h"
+
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Camera;
+struct RendererState;
+struct RenderBatch;
+
+// How much the renderer spends on a frame; chosen from the GL renderer found.
+struct RenderQuality {
+    int shadowMapSize = 2048;
+    int pcfRadius = 2;    // shadow filter taps: (2r)^2, or one tap at 0
+    int msaaSamples = 4;  // 0 or 1: none
+    bool software = false;
+};
+
+// One camera-facing square of a particle system.
+struct Billboard {
+    Vec3 position{0};
+    float size = 1;
+    Color color{1};
+    float rotation = 0;  // radians about the view direction
+};
+
+class Renderer : public System {
+  public:
+    // Needs a current GL context; `width` x `height` is the screen in pixels.
+    Renderer(int width, int height);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void submit(DrawItem item);
+    void submitInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
+                         std::span<const Mat4> models, int layer);
+    void submitBillboards(std::shared_ptr<const Material> material, std::span<const Billboard> billboards,
+                          int layer);
+
+    void addPass(RenderPass* pass);
+    void removePass(RenderPass* pass);
+
+    int screenWidth() const { return width_; }
+    int screenHeight() const { return height_; }
+    void resize(int width, int height);
+
+    // The last drawn frame, rows from the top.
+    Image readPixels() const;
+    static bool savePng(const Image& image, const std::filesystem::path& file);
+
+    const RenderQuality& quality() const { return quality_; }
+    void setQuality(const RenderQuality& q);
+    // The GL renderer string the quality was chosen from.
+    const std::string& glRenderer() const { return glRenderer_; }
+    // Whether frames are copied to the window's framebuffer after drawing.
+    void setPresent(bool present) { present_ = present; }
+
+    // Draw calls and triangles of the last frame.
+    int drawCalls() const { return drawCalls_; }
+    long triangles() const { return triangles_; }
+
+    // Draws one camera now, into its target (or the screen buffer), with the draws so far.
+    void renderCamera(Camera& camera);
+
+    void render() override;
+    void endFrame() override;
+
+  private:
+    void collectSources();
+    void ensureTargets();
+    void renderShadows();
+    void drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH);
+    void drawBatch(const RenderBatch& b, bool disc);
+    void drawSky(const Camera& camera, const Mat4& viewProj);
+    void present();
+
+    std::unique_ptr<RendererState> s_;
+    struct Instanced {
+        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<const Material> material;
+        std::vector<Mat4> models;
+        int layer;
+    };
+    struct Billboards {
+        std::shared_ptr<const Material> material;
+        std::vector<Billboard> items;
+        int layer;
+    };
+    struct Queue {
+        std::vector<DrawItem> items;
+        std::vector<Instanced> instanced;
+        std::vector<Billboards> billboards;
+        void clear() {
+            items.clear();
+            instanced.clear();
+            billboards.clear();
+        }
+    };
+    Queue& queue() { return collecting_ ? collected_ : submitted_; }
+    // What others submitted this frame, and what the sources gave when last collected (again
+    // for every drawing, so they are never a frame behind).
+    Queue submitted_;
+    Queue collected_;
+    bool collecting_ = false;
+    std::vector<RenderPass*> passes_;
+    RenderQuality quality_;
+    std::string glRenderer_;
+    int width_ = 0;
+    int height_ = 0;
+    bool present_ = true;
+    int drawCalls_ = 0;
+    long triangles_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,179 @@
+#include "engine/host/Host.h"
+#include "engine/input/Input.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Runtime.h"
+
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+using namespace engine;
+
+class EnvGuard {
+  public:
+    explicit EnvGuard(const char* name) : name_(name) {
+        if (const char* v = std::getenv(name)) old_ = v;
+    }
+    ~EnvGuard() {
+        if (old_) {
+            setenv(name_, old_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(Host, WithoutADisplayOpeningFailsWithOneClearLine) {
+    EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    Host host;
+    const std::string err = host.open({});
+    EXPECT_EQ(err, "no display: cannot open a window (is DISPLAY set?)");
+    EXPECT_FALSE(host.isOpen());
+}
+
+class HostEvents : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        HostOptions o;
+        o.headless = true;
+        o.width = 200;
+        o.height = 300;
+        ASSERT_EQ(host.open(o), "");
+        rt = std::make_unique<Runtime>(RuntimeOptions{RUINFIELD_TEST_CONTENT, {}});
+        rt->app().onQuit.add([this] { ++quits; });
+    }
+    void TearDown() override {
+        rt.reset();
+        host.close();
+    }
+    static void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1); }
+    static SDL_Event mouse(Uint32 type, int x, int y) {
+        SDL_Event e{};
+        e.type = type;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = x;
+        e.button.y = y;
+        return e;
+    }
+    static SDL_Event key(Uint32 type, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        return e;
+    }
+    static SDL_Event window(Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    }
+
+    Host host;
+    std::unique_ptr<Runtime> rt;
+    int quits = 0;
+};
+
+TEST_F(HostEvents, MouseKeysWheelAndFocusBecomeEngineInput) {
+    EXPECT_EQ(host.drawableWidth(), 200);
+    EXPECT_EQ(host.drawableHeight(), 300);
+    push(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    push(key(SDL_KEYDOWN, SDLK_a));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1;
+    wheel.wheel.y = 1;
+    push(wheel);
+    ASSERT_TRUE(host.step(*rt, false));
+    const Input& in = rt->input();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).fingerId, 0);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.touch(0).position, Vec2(10, 280));  // origin bottom left
+    EXPECT_TRUE(in.getKeyDown("Escape"));
+    EXPECT_TRUE(in.getKeyDown("A"));
+    EXPECT_GT(in.pinchDelta(), 0);
+
+    SDL_Event move{};
+    move.type = SDL_MOUSEMOTION;
+    move.motion.x = 50;
+    move.motion.y = 100;
+    push(move);
+    push(mouse(SDL_MOUSEBUTTONUP, 50, 100));
+    push(key(SDL_KEYUP, SDLK_ESCAPE));
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_TRUE(host.step(*rt, false));
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+    EXPECT_EQ(in.touch(0).position, Vec2(50, 200));
+    EXPECT_TRUE(in.getKeyUp("Escape"));
+    EXPECT_TRUE(rt->app().paused());
+
+    push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    ASSERT_TRUE(host.step(*rt, false));
+    EXPECT_FALSE(rt->app().paused());
+    EXPECT_EQ(quits, 0);
+}
+
+TEST_F(HostEvents, CloseSignalsAndQuitRequestsEndTheLoopOnce) {
+    push(window(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_FALSE(host.step(*rt));
+    EXPECT_FALSE(host.step(*rt));
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(HostEvents, SignalEndsTheRun) {
+    std::raise(SIGTERM);
+    host.run(*rt);  // returns at once
+    EXPECT_TRUE(Host::signalled());
+    EXPECT_EQ(quits, 1);
+}
+
+TEST_F(HostEvents, QuitFromTheGameEndsTheRun) {
+    rt->app().targetFrameRate = 0;
+    int frames = 0;
+    struct Counter : System {
+        int* n;
+        Runtime* rt;
+        void update() override {
+            if (++*n == 3) rt->app().quit();
+        }
+    };
+    auto& c = rt->addSystem<Counter>();
+    c.n = &frames;
+    c.rt = rt.get();
+    host.run(*rt);
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HostEvents, RuntimeOutlivingTheWindowStopsDrawing) {
+    engine::Renderer& r = host.attach(*rt);
+    EXPECT_EQ(&host.attach(*rt), &r);  // once only
+    ASSERT_TRUE(host.step(*rt));
+    EXPECT_EQ(r.readPixels().width, 200);
+    host.close();
+    EXPECT_FALSE(host.step(*rt));
+    rt->frame(true);
+    EXPECT_EQ(r.readPixels().width, 0);
+}
+
+}  // namespace

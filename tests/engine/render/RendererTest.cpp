@@ -1,0 +1,197 @@
+#include "RenderFixture.h"
+
+#include "engine/render/ImageIO.h"
+#include "engine/render/RenderTexture.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace rendertest {
+
+namespace {
+// A tower of boxes on a plot under a late-morning sun.
+struct TowerScene {
+    Camera* camera;
+    Light* light;
+    float towerHeight;
+};
+}  // namespace
+
+class RendererTest : public RenderFixture {
+  protected:
+    TowerScene tower() {
+        box({0, -0.25f, 0}, {400, 0.5f, 400}, colorFromHex(0x9fc47cff));  // grass
+        box({0, 0.05f, 0}, {14, 0.1f, 14}, colorFromHex(0xd9d2c3ff));     // the plot
+        const Color floors[] = {colorFromHex(0xe8b27aff), colorFromHex(0xf2d3a2ff)};
+        float y = 0.1f;
+        for (int i = 0; i < 6; ++i) {
+            const float h = 1.2f;
+            box({0, y + h / 2, 0}, {4.0f - i * 0.3f, h, 4.0f - i * 0.3f}, floors[i % 2]);
+            y += h;
+        }
+        box({-4.5f, 0.6f, -4}, {2, 1, 2}, colorFromHex(0x8fb3d9ff));
+        box({4.5f, 0.85f, -4}, {2.5f, 1.5f, 2.5f}, colorFromHex(0xe79a8cff));
+        TowerScene s;
+        s.light = sun({45, 40, 0});
+        s.camera = camera({0, 9, -22}, {0, 3, 0});
+        s.towerHeight = y;
+        return s;
+    }
+};
+
+class RendererQuality : public RendererTest, public ::testing::WithParamInterface<RenderQuality> {};
+
+// Both the software settings and the hardware ones (multisampled, larger filtered shadow map).
+INSTANTIATE_TEST_SUITE_P(Qualities, RendererQuality,
+                         ::testing::Values(RenderQuality{1024, 1, 0, true}, RenderQuality{2048, 2, 4, false}),
+                         [](const auto& param) { return param.param.software ? "software" : "hardware"; });
+
+TEST_P(RendererQuality, LitTowerCastsShadowUnderGradientSky) {
+    renderer_->setQuality(GetParam());
+    const TowerScene s = tower();
+    frame();
+    const Image img = renderer_->readPixels();
+    ASSERT_EQ(img.width, kWidth);
+    ASSERT_EQ(img.height, kHeight);
+    if (const char* out = std::getenv("RENDER_DEMO_PNG")) {
+        EXPECT_TRUE(Renderer::savePng(img, out));
+    }
+
+    // Where the tower's middle throws its shadow on the grass, and a lit patch of grass the
+    // same distance away on the other side.
+    const Vec3 d = s.light->direction();
+    ASSERT_LT(d.y, 0);
+    const Vec3 mid{0, s.towerHeight * 0.5f, 0};
+    const Vec3 shadowed = mid + d * (mid.y / -d.y);
+    const Vec3 lit{-shadowed.x, 0, shadowed.z};
+    const Vec3 ps = s.camera->worldToScreenPoint(shadowed);
+    const Vec3 pl = s.camera->worldToScreenPoint(lit);
+    ASSERT_GT(ps.z, 0);
+    ASSERT_GT(pl.z, 0);
+    const Vec4 cs = pixel(img, static_cast<int>(ps.x), static_cast<int>(ps.y));
+    const Vec4 cl = pixel(img, static_cast<int>(pl.x), static_cast<int>(pl.y));
+    EXPECT_LT(luma(cs), luma(cl) * 0.8f) << "shadow " << luma(cs) << " lit " << luma(cl);
+    // Shadows are cool: blue keeps more of its share than red.
+    EXPECT_GT(cs.z / std::max(cs.x, 1e-3f), cl.z / std::max(cl.x, 1e-3f));
+
+    // The sky: blue at the top, paler toward the horizon.
+    const Vec4 top = pixel(img, kWidth / 2, kHeight - 2);
+    const Vec4 lower = pixel(img, kWidth / 2, kHeight - 60);
+    EXPECT_GT(top.z, top.x + 0.2f);
+    EXPECT_GT(luma(lower), luma(top));
+}
+
+TEST_F(RendererTest, CullingMaskAndViewportRect) {
+    Camera* cam = camera({0, 0, -30}, {0, 0, 0});
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 0, 0, 1});
+    cam->setRect({0.5f, 0, 0.5f, 1});  // right half only
+    auto* left = box({-1.5f, 0, 0}, {2, 2, 2}, {1, 0, 0, 1}, 0);
+    auto* right = box({1.5f, 0, 0}, {2, 2, 2}, {0, 1, 0, 1}, 8);
+    left->getComponent<MeshRenderer>()->material().shading = Shading::Unlit;
+    right->getComponent<MeshRenderer>()->material().shading = Shading::Unlit;
+    // A second camera covering the left half, seeing only layer 8.
+    GameObject* g2 = rt_->world().create("second");
+    g2->transform().setPosition({0, 0, -30});
+    auto* cam2 = g2->addComponent<Camera>();
+    cam2->setClearFlags(ClearFlags::SolidColor);
+    cam2->setBackgroundColor({0, 0, 1, 1});
+    cam2->setRect({0, 0, 0.5f, 1});
+    cam2->setCullingMask(1u << 8);
+    cam2->setFieldOfView(cam->fieldOfView());
+    frame();
+    const Image img = renderer_->readPixels();
+
+    auto at = [&](Camera* c, Vec3 w) {
+        const Vec3 p = c->worldToScreenPoint(w);
+        return pixel(img, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    // The first camera sees both boxes, inside its half.
+    EXPECT_GT(at(cam, {-1.5f, 0, -1}).x, 0.9f);
+    EXPECT_GT(at(cam, {1.5f, 0, -1}).y, 0.9f);
+    EXPECT_GE(cam->worldToScreenPoint({-1.5f, 0, -1}).x, kWidth / 2.0f);
+    // The second sees the layer-8 box and not the other, which shows its blue background.
+    const Vec4 hidden = at(cam2, {-1.5f, 0, -1});
+    EXPECT_LT(hidden.x, 0.1f);
+    EXPECT_GT(hidden.z, 0.9f);
+    EXPECT_GT(at(cam2, {1.5f, 0, -1}).y, 0.9f);
+    EXPECT_LT(cam2->worldToScreenPoint({1.5f, 0, -1}).x, kWidth / 2.0f);
+}
+
+TEST_F(RendererTest, InstancedDrawsBatchIntoOneCall) {
+    Camera* cam = camera({0, 10, -30}, {0, 0, 0});
+    cam->setClearFlags(ClearFlags::SolidColor);
+    auto mesh = Mesh::cube();
+    auto mat = std::make_shared<Material>();
+    std::vector<Mat4> models;
+    for (int i = 0; i < 2000; ++i)
+        models.push_back(glm::translate(Mat4{1}, Vec3{i % 50 - 25.0f, (i / 50) * 0.5f, 0}) *
+                         glm::scale(Mat4{1}, Vec3{0.4f}));
+    renderer_->submitInstanced(mesh, mat, models, 0);
+    frame();
+    EXPECT_EQ(renderer_->drawCalls(), 1);
+    EXPECT_EQ(renderer_->triangles(), 2000L * 12);
+}
+
+}  // namespace rendertest
+
+namespace rendertest {
+
+namespace {
+struct RecordingPass : RenderPass {
+    std::vector<std::string> cameras;
+    int overlays = 0;
+    Vec2 overlaySize{0};
+    void render(const Camera& c) override { cameras.push_back(c.gameObject().name()); }
+    void renderOverlay(int w, int h) override {
+        ++overlays;
+        overlaySize = {w, h};
+    }
+};
+}  // namespace
+
+TEST_F(RendererTest, PassesFollowEachCameraInDepthOrderThenOverlay) {
+    Camera* late = camera({0, 0, -5}, {0, 0, 0});
+    late->gameObject().setName("late");
+    late->setDepth(5);
+    Camera* early = camera({0, 0, -5}, {0, 0, 0});
+    early->gameObject().setName("early");
+    early->setDepth(-1);
+    RecordingPass pass;
+    renderer_->addPass(&pass);
+    renderer_->addPass(&pass);  // once only
+    frame();
+    EXPECT_EQ(pass.cameras, (std::vector<std::string>{"early", "late"}));
+    EXPECT_EQ(pass.overlays, 1);
+    EXPECT_EQ(pass.overlaySize, Vec2(kWidth, kHeight));
+    renderer_->removePass(&pass);
+    frame();
+    EXPECT_EQ(pass.overlays, 1);
+}
+
+TEST_F(RendererTest, CameraDrawsIntoRenderTextureAndOnDemand) {
+    auto target = RenderTexture::create(64, 32);
+    ASSERT_TRUE(target);
+    Camera* cam = camera({0, 0, -5}, {0, 0, 0});
+    cam->setTargetTexture(target);
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 0, 1, 1});
+    EXPECT_EQ(cam->targetSize(), Vec2(64, 32));
+    GameObject* g = box({0, 0, 0}, {1, 1, 1}, {1, 0, 0, 1});
+    g->getComponent<MeshRenderer>()->material().shading = Shading::Unlit;
+    frame();
+    Image img = target->readPixels();
+    ASSERT_EQ(img.width, 64);
+    EXPECT_GT(pixel(img, 32, 16).x, 0.9f);
+    EXPECT_GT(pixel(img, 2, 2).z, 0.9f);
+
+    // A disabled camera draws only when asked.
+    cam->setEnabled(false);
+    cam->setBackgroundColor({0, 1, 0, 1});
+    frame();
+    EXPECT_GT(pixel(target->readPixels(), 2, 2).z, 0.9f);
+    cam->render();
+    EXPECT_GT(pixel(target->readPixels(), 2, 2).y, 0.9f);
+}
+
+}  // namespace rendertest
