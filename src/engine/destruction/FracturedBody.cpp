@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -210,7 +211,7 @@ void FracturedBody::build() {
         pieces_[std::size_t(i)].standingHome = c;
         c->add(i);
     }
-    chunks_.assign(plan_->shapes.size(), {});
+    chunks_.assign(plan_->shapes.size(), nullptr);
     chunkDirty_.assign(plan_->shapes.size(), true);
     rubbleDirty_ = true;
     built_ = true;
@@ -220,6 +221,7 @@ void FracturedBody::build() {
 
 void FracturedBody::onEnable() {
     if (!built_) return;
+    addRenderSource(this);
     Physics* physics = Physics::instance();
     if (!physics) return;
     if (!listening_) {
@@ -241,6 +243,7 @@ void FracturedBody::onDisable() {
 }
 
 void FracturedBody::onDestroy() {
+    removeRenderSource(this);
     teardownPhysics();
     for (Fragment* f : fragments_) f->body_.reset();
     built_ = false;
@@ -276,10 +279,6 @@ FracturedBody::Compound* FracturedBody::chunkAt(std::unordered_map<long long, Co
 
 btTransform FracturedBody::bodyPose() const {
     return poseOf(transform());
-}
-
-Mat4 FracturedBody::bodyMatrix() const {
-    return glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
 }
 
 void FracturedBody::syncCompounds() {
@@ -560,52 +559,74 @@ void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float grou
     b.updateInertiaTensor();
 }
 
-void FracturedBody::collectBatches(std::vector<Batch>& out) {
+namespace {
+void appendTo(Mesh& mesh, const MeshData& part, const Quat& q, Vec3 at) {
+    const auto base = std::uint32_t(mesh.positions.size());
+    for (std::size_t v = 0; v < part.positions.size(); ++v) {
+        mesh.positions.push_back(at + q * part.positions[v]);
+        mesh.normals.push_back(q * part.normals[v]);
+        mesh.colors.push_back(part.colors[v]);
+    }
+    for (std::uint32_t idx : part.indices) mesh.indices.push_back(base + idx);
+}
+void clearMesh(Mesh& m) {
+    m.positions.clear();
+    m.normals.clear();
+    m.colors.clear();
+    m.indices.clear();
+}
+}  // namespace
+
+void FracturedBody::collect(Renderer& renderer) {
     if (!built_) return;
-    const Mat4 body = bodyMatrix();
+    if (!material_) material_ = std::make_shared<Material>();
+    const Mat4 body =
+        glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    const int layer = gameObject().layer();
     const auto& geo = plan_->fragments();
+    MeshData one;
+    if (chunks_.size() != chunkDirty_.size()) chunks_.resize(chunkDirty_.size());
     for (std::size_t s = 0; s < chunks_.size(); ++s) {
+        if (!chunks_[s]) chunks_[s] = std::make_shared<Mesh>();
+        Mesh& m = *chunks_[s];
         if (chunkDirty_[s]) {
-            chunks_[s].clear();
-            for (int i = 0; i < int(pieces_.size()); ++i)
-                if (geo[std::size_t(i)].shape == int(s) && isStanding(i))
-                    plan_->appendMesh(chunks_[s], i, Vec3(0));
+            clearMesh(m);
+            for (int i = 0; i < int(pieces_.size()); ++i) {
+                if (geo[std::size_t(i)].shape != int(s) || !isStanding(i)) continue;
+                one.clear();
+                plan_->appendMesh(one, i, Vec3(0));
+                appendTo(m, one, Quat(1, 0, 0, 0), Vec3(0));
+            }
+            m.markChanged();
             chunkDirty_[s] = false;
         }
-        if (!chunks_[s].indices.empty()) out.push_back({&chunks_[s], body});
+        if (!m.indices.empty()) renderer.submit({chunks_[s], material_, body, layer});
     }
+    if (!rubbleMesh_) rubbleMesh_ = std::make_shared<Mesh>();
     if (rubbleDirty_) {
-        rubbleMesh_.clear();
-        MeshData one;
+        clearMesh(*rubbleMesh_);
         for (int i = 0; i < int(pieces_.size()); ++i) {
             const Piece& p = pieces_[std::size_t(i)];
             if (p.phase != Phase::Rubble || p.hidden) continue;
             one.clear();
             plan_->appendMesh(one, i, -geo[std::size_t(i)].centroid);
-            const Quat q = toGlm(p.rest.getRotation());
-            const Vec3 at = toGlm(p.rest.getOrigin());
-            const auto base = std::uint32_t(rubbleMesh_.positions.size());
-            for (std::size_t v = 0; v < one.positions.size(); ++v) {
-                rubbleMesh_.positions.push_back(at + q * one.positions[v]);
-                rubbleMesh_.normals.push_back(q * one.normals[v]);
-                rubbleMesh_.colors.push_back(one.colors[v]);
-            }
-            for (std::uint32_t idx : one.indices) rubbleMesh_.indices.push_back(base + idx);
+            appendTo(*rubbleMesh_, one, toGlm(p.rest.getRotation()), toGlm(p.rest.getOrigin()));
         }
+        rubbleMesh_->markChanged();
         rubbleDirty_ = false;
     }
-    if (!rubbleMesh_.indices.empty()) out.push_back({&rubbleMesh_, body});
+    if (!rubbleMesh_->indices.empty()) renderer.submit({rubbleMesh_, material_, body, layer});
+    if (!movingMesh_) movingMesh_ = std::make_shared<Mesh>();
+    clearMesh(*movingMesh_);
     for (int i : moving_) {
         Piece& p = pieces_[std::size_t(i)];
         if (p.hidden || !p.rigid) continue;
         if (p.mesh.indices.empty()) plan_->appendMesh(p.mesh, i, -geo[std::size_t(i)].centroid);
-        btScalar m[16];
-        p.rigid->getWorldTransform().getOpenGLMatrix(m);
-        Mat4 model;
-        for (int c = 0; c < 4; ++c)
-            for (int r = 0; r < 4; ++r) model[c][r] = m[c * 4 + r];
-        out.push_back({&p.mesh, model});
+        const btTransform& t = p.rigid->getWorldTransform();
+        appendTo(*movingMesh_, p.mesh, toGlm(t.getRotation()), toGlm(t.getOrigin()));
     }
+    movingMesh_->markChanged();
+    if (!movingMesh_->indices.empty()) renderer.submit({movingMesh_, material_, Mat4(1), layer});
 }
 
 // Fragment

@@ -16,6 +16,8 @@
 #include "engine/destruction/BuildingPlan.h"
 #include "engine/destruction/Fragment.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/RenderSource.h"
 #include "engine/scene/ComponentType.h"
 
 #include <memory>
@@ -29,7 +31,7 @@ class btVector3;
 
 namespace engine {
 
-class FracturedBody : public Component, private Physics::StepListener {
+class FracturedBody : public Component, public RenderSource, private Physics::StepListener {
     RF_COMPONENT(FracturedBody, Component)
   public:
     FracturedBody();
@@ -68,14 +70,9 @@ class FracturedBody : public Component, private Physics::StepListener {
     // Lets whatever lost its way to the ground fall.
     void checkConnectivity();
 
-    // Drawing data: standing fragments merged per shape and the rubble merged in the body's
-    // frame (drawn with the body's matrix), moving fragments one by one.
-    struct Batch {
-        const MeshData* mesh;
-        Mat4 model;
-    };
-    void collectBatches(std::vector<Batch>& out);
-    Mat4 bodyMatrix() const;
+    // Standing fragments go out merged per shape and the rubble merged, both in the body's
+    // frame; moving fragments merged in the world's frame.
+    void collect(Renderer& renderer) override;
 
   protected:
     void awake() override;
@@ -112,9 +109,10 @@ class FracturedBody : public Component, private Physics::StepListener {
     Compound* chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local);
     std::vector<std::unique_ptr<Compound>> compounds_;
     std::unordered_map<long long, Compound*> standingCells_, rubbleCells_;
-    std::vector<MeshData> chunks_;  // standing fragments per shape
+    std::vector<std::shared_ptr<Mesh>> chunks_;  // standing fragments per shape
     std::vector<bool> chunkDirty_;
-    MeshData rubbleMesh_;
+    std::shared_ptr<Mesh> rubbleMesh_, movingMesh_;
+    std::shared_ptr<Material> material_;
     bool rubbleDirty_ = true;
     int fullCount_ = 0;
     bool built_ = false;
