@@ -133,6 +133,15 @@ void FracturedBody::awake() {
         build();
         return;
     }
+    loadBuilding();
+}
+
+void FracturedBody::setBuilding(std::string path) {
+    building_ = std::move(path);
+    if (isActiveAndEnabled()) loadBuilding();
+}
+
+void FracturedBody::loadBuilding() {
     if (building_.empty()) return;
     auto& cache = planCache();
     std::shared_ptr<BuildingPlan> plan = cache[building_].lock();
@@ -519,9 +528,15 @@ void FracturedBody::afterStep(float dt) {
             fallen.push_back(i);
             continue;
         }
-        const bool slow = p.rigid->getLinearVelocity().length() < kSettleSpeed &&
-                          p.rigid->getAngularVelocity().length() < kSettleSpin;
-        p.still = slow ? p.still + dt : 0;
+        // Slow counts toward settling, fast starts over, and the jitter between keeps the count,
+        // so a piece that rocks in a hole still comes to rest.
+        const float speed = p.rigid->getLinearVelocity().length();
+        const float spin = p.rigid->getAngularVelocity().length();
+        if (speed < kSettleSpeed && spin < kSettleSpin) {
+            p.still += dt;
+        } else if (speed > 3 * kSettleSpeed || spin > 3 * kSettleSpin) {
+            p.still = 0;
+        }
         if (p.still >= settleTime_ || p.rigid->getActivationState() == ISLAND_SLEEPING) settled.push_back(i);
     }
     for (int i : settled) settle(i);

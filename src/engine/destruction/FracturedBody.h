@@ -42,9 +42,10 @@ class FracturedBody : public Component, public RenderSource, private Physics::St
         f("settleTime", &FracturedBody::settleTime_);
     }
 
-    // The building to load at awake, as a resource path ("Buildings/Tower").
+    // The building, as a resource path ("Buildings/Tower"): loaded at awake, or at once when
+    // set on a body that is awake.
     const std::string& building() const { return building_; }
-    void setBuilding(std::string path) { building_ = std::move(path); }
+    void setBuilding(std::string path);
     // Builds from a plan at once (fractured if it was not), in place of the building file.
     void setPlan(std::shared_ptr<BuildingPlan> plan);
     const BuildingPlan* plan() const { return plan_.get(); }
@@ -85,6 +86,7 @@ class FracturedBody : public Component, public RenderSource, private Physics::St
     struct Piece;
     struct Compound;
     void build();
+    void loadBuilding();
     void teardownPhysics();
     void loosen(int i, Vec3 velocity, bool spin);
     void settle(int i);

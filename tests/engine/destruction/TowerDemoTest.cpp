@@ -1,0 +1,83 @@
+#include "engine/destruction/FracturedBody.h"
+#include "engine/destruction/ImpactGun.h"
+#include "engine/destruction/TowerDemo.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+// The tower of the fixture scene, on its plot, seen from the camera at negative z.
+class TowerDemoTest : public ::testing::Test {
+  protected:
+    TowerDemoTest() : rt({RUINFIELD_CONTENT, {}}) {
+        physics = &rt.addSystem<Physics>();
+        GameObject* cam = rt.world().create("Main Camera");
+        cam->setTag("MainCamera");
+        cam->transform().setPosition({0, 16, -42});
+        cam->transform().setEulerAngles({3, 0, 0});
+        camera = cam->addComponent<Camera>();
+        camera->setFieldOfView(50);
+        plot = rt.world().create("Plot");
+        GameObject* ground = rt.world().create("Ground", &plot->transform());
+        ground->transform().setLocalPosition({0, -0.5f, 0});
+        ground->transform().setLocalScale({70, 1, 70});
+        ground->addComponent<BoxCollider>();
+        GameObject* tower = rt.world().create("Tower", &plot->transform());
+        body = tower->addComponent<FracturedBody>();
+        body->setBuilding("Buildings/Tower");
+        GameObject* demo = rt.world().create("Demo");
+        demo->addComponent<ImpactGun>()->setRadius(2.2f);
+        this->demo = demo->addComponent<TowerDemo>();
+    }
+
+    Runtime rt;
+    Physics* physics = nullptr;
+    Camera* camera = nullptr;
+    GameObject* plot = nullptr;
+    FracturedBody* body = nullptr;
+    TowerDemo* demo = nullptr;
+};
+
+TEST_F(TowerDemoTest, ClickBlastsAHoleAndDebrisSettles) {
+    ASSERT_GT(body->fragments().size(), 1800u);
+    physics->step(1.0f / 60);
+    const Vec4 r = camera->pixelRect();
+    // The middle of the screen looks at the tower's shaft.
+    rt.input().pointerDown(0, {r.x + r.z / 2, r.y + r.w / 2});
+    rt.frame(false);
+    EXPECT_EQ(demo->shots(), 1);
+    const int broken = body->countInState(FragmentState::Dynamic);
+    EXPECT_GT(broken, 5);
+    EXPECT_LT(broken, 400);
+    for (int i = 0; i < 600; ++i) physics->step(1.0f / 60);
+    EXPECT_EQ(body->movingCount(), 0);
+    EXPECT_EQ(body->countInState(FragmentState::Dynamic), broken) << "the rest stands";
+    for (Fragment* f : body->fragments()) {
+        if (f->state() == FragmentState::Dynamic) {
+            EXPECT_GT(f->position().y, -0.3f);
+        }
+    }
+}
+
+TEST_F(TowerDemoTest, WhatAFloorCarriedFallsWhenTheFloorIsGone) {
+    for (Fragment* f : body->fragments())
+        if (f->geometry().shape == 1) f->activate(false);
+    body->checkConnectivity();
+    for (Fragment* f : body->fragments()) {
+        const int s = f->geometry().shape;
+        if (s == 0 || s == 9) {
+            EXPECT_TRUE(f->standing()) << "shape " << s;
+        } else {
+            EXPECT_EQ(f->state(), FragmentState::Dynamic) << "shape " << s;
+        }
+    }
+}
+
+}  // namespace
