@@ -220,6 +220,13 @@ struct Physics::Impl {
     Impl() { world.getPairCache()->setOverlapFilterCallback(&filter); }
 
     void syncCollider(Collider& c);
+    // Takes a body out of the world before a shape it holds goes away; rebuilt at the next sync.
+    void detach(Rigidbody& b) {
+        auto& s = b.state();
+        if (s.inWorld) world.removeRigidBody(s.body.get());
+        s.inWorld = false;
+        s.dirty = true;
+    }
     void syncBody(Rigidbody& b, float dt);
     void writeBack(Rigidbody& b);
     void testTriggers(std::vector<Hook>& hooks);
@@ -290,7 +297,8 @@ void Physics::removeCollider(Collider* c) {
     s.inWorld = false;
     s.hasLastPose = false;
     std::erase(impl_->colliders, c);
-    if (Rigidbody* b = s.body.get()) b->state().dirty = true;
+    // The body's shape holds this collider's: out of the world until it is rebuilt without it.
+    if (Rigidbody* b = s.body.get()) impl_->detach(*b);
     s.body.reset();
 }
 
@@ -350,7 +358,7 @@ void Physics::Impl::syncCollider(Collider& c) {
         s.dirty = false;
         if (s.inWorld) world.removeCollisionObject(s.object.get());
         s.inWorld = false;
-        if (Rigidbody* old = s.body.get()) old->state().dirty = true;
+        if (Rigidbody* old = s.body.get()) detach(*old);
         s.body = Ref<Rigidbody>(rb);
         s.builtScale = scale;
         s.shape = c.makeShape(scale);

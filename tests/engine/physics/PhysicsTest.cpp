@@ -182,4 +182,39 @@ TEST_F(PhysicsTest, RemovedCollidersLeaveTheWorld) {
     EXPECT_FALSE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
 }
 
+TEST_F(PhysicsTest, BodyShapeFollowsItsCollidersComingAndGoing) {
+    box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* crate = box("crate", {0, 3, 0}, Vec3(1));
+    GameObject* arm = box("arm", {0, 3, 2}, Vec3(1));
+    arm->transform().setParent(&crate->transform());
+    auto* body = crate->addComponent<Rigidbody>();
+    steps(2);
+    RaycastHit hit;
+    ASSERT_TRUE(physics->raycast(Ray{{0, 10, 2}, {0, -1, 0}}, 20, Layers::kAll, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "arm");
+    EXPECT_EQ(hit.rigidbody(), body);
+    // Losing a part mid-flight leaves the rest flying on its own shape.
+    rt.world().destroyImmediate(arm);
+    steps(120);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+    EXPECT_FALSE(physics->raycast(Ray{{0, 10, 2}, {0, -1, 0}}, 9.5f, Layers::kAll, hit));
+}
+
+TEST_F(PhysicsTest, TriggersMeetTriggersAndReportLeaving) {
+    GameObject* crate = box("crate", {0, 0, 5}, Vec3(1));
+    crate->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* crateHeard = crate->addComponent<Listener>();
+    GameObject* bullet = rt.world().create("bullet");
+    auto* sphere = bullet->addComponent<SphereCollider>();
+    sphere->setRadius(0.2f);
+    sphere->setIsTrigger(true);
+    bullet->addComponent<Rigidbody>()->setIsKinematic(true);
+    for (int i = 0; i <= 20; ++i) {
+        bullet->transform().setPosition({0, 0, float(i) * 0.5f});
+        steps(1);
+    }
+    EXPECT_EQ(crateHeard->entered, std::vector<std::string>{"bullet"});
+    EXPECT_EQ(crateHeard->exited, std::vector<std::string>{"bullet"});
+}
+
 }  // namespace
