@@ -28,7 +28,7 @@ double msSince(std::chrono::steady_clock::time_point t0) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int budget = 200;
+    int budget = 300;
     int steps = 180;
     std::string building = "Buildings/Tower";
     for (int i = 1; i + 1 < argc; i += 2) {

@@ -17,7 +17,10 @@
 namespace engine {
 
 namespace {
-constexpr float kLooseScale = 0.9f;    // loose colliders are a little smaller, so neighbours start apart
+constexpr float kLooseScale = 0.9f;  // loose colliders are a little smaller, so neighbours start apart
+// Boxes collide at half the cost of hulls; a box around the hull overstates its corners, so
+// it is taken smaller again.
+constexpr float kBoxScale = 0.85f;
 constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
 constexpr float kSettleSpin = 0.6f;
 constexpr float kFallDepth = 60;
@@ -50,7 +53,8 @@ struct FracturedBody::Piece {
     float still = 0;
     btTransform rest = btTransform::getIdentity();  // in the body's frame, about the centroid
     std::unique_ptr<btConvexHullShape> hull;
-    std::unique_ptr<btConvexHullShape> small;
+    std::unique_ptr<btConvexHullShape> small;  // the hull at 90 %: inertia and the ground of flying debris
+    std::unique_ptr<btBoxShape> box;           // what a fully colliding piece collides with
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<PieceLink> link;
     MeshData mesh;  // about the centroid, for drawing it alone
@@ -198,6 +202,9 @@ void FracturedBody::build() {
         p.small->recalcLocalAabb();
         p.hull->setMargin(0.01f);
         p.small->setMargin(0.02f);
+        btVector3 lo, hi;
+        p.small->getAabb(btTransform::getIdentity(), lo, hi);
+        p.box = std::make_unique<btBoxShape>((hi - lo) * (0.5f * kBoxScale));
         p.rest = btTransform(btQuaternion::getIdentity(), toBt(g.centroid));
         p.link = std::make_unique<PieceLink>();
         p.link->quiet = true;
@@ -353,7 +360,7 @@ void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
     const float mass = g.volume * plan_->materialOf(g).density;
     btVector3 inertia;
     p.small->calculateLocalInertia(mass, inertia);
-    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.small.get(), inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.box.get(), inertia);
     info.m_friction = 0.8f;
     info.m_restitution = 0.05f;
     info.m_linearDamping = 0.05f;

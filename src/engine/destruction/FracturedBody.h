@@ -4,7 +4,7 @@
 // fragment object per cell below its own object. Standing fragments are one static compound
 // in the body's frame, so turning the building's plot costs one transform a step and a standing
 // building costs nothing more. A knocked-loose fragment becomes a rigid body: the first
-// `fragmentBudget` collide with everything (on colliders at 90 % of their size); the rest fly
+// `fragmentBudget` collide with everything (as boxes inside their shrunken hulls); the rest fly
 // on their own, bounce on the plot's ground and are not seen by queries. Debris that has lain still for
 // `settleTime` turns into static rubble in the body's frame, so that it turns with the plot and later debris
 // piles on it.
@@ -101,7 +101,7 @@ class FracturedBody : public Component, public RenderSource, private Physics::St
     btTransform bodyPose() const;
 
     std::string building_;
-    int fragmentBudget_ = 200;
+    int fragmentBudget_ = 300;
     float settleTime_ = 0.6f;
     std::shared_ptr<BuildingPlan> plan_;
     std::vector<Fragment*> fragments_;  // the live ones
