@@ -524,10 +524,11 @@ void FracturedBody::afterStep(float dt) {
     const Physics* physics = Physics::instance();
     const btVector3 gravity = toBt(physics ? physics->gravity() : Vec3(0, -9.81f, 0));
     const float groundY = transform().position().y;
+    btCollisionWorld* world = physics ? &const_cast<Physics*>(physics)->world() : nullptr;
     for (int i : moving_) {
         Piece& p = pieces_[std::size_t(i)];
         if (!p.rigid || p.hidden) continue;
-        if (!p.full) fly(p, dt, gravity, groundY);
+        if (!p.full) fly(p, dt, gravity, groundY, world);
         const btTransform& t = p.rigid->getWorldTransform();
         Fragment* f = byIndex_[std::size_t(i)];
         f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
@@ -555,7 +556,8 @@ void FracturedBody::afterStep(float dt) {
 }
 
 // Debris beyond the budget flies on its own: gravity, pushes, and a bounce on the ground.
-void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY) {
+void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY,
+                        btCollisionWorld* world) {
     btRigidBody& b = *p.rigid;
     btVector3 v = b.getLinearVelocity() + (gravity + b.getTotalForce() * b.getInvMass()) * dt;
     btVector3 w = b.getAngularVelocity() + b.getInvInertiaTensorWorld() * b.getTotalTorque() * dt;
@@ -564,11 +566,22 @@ void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float grou
     w *= std::pow(1.0f - 0.2f, dt);
     btTransform next;
     btTransformUtil::integrateTransform(b.getWorldTransform(), v, w, dt, next);
-    // The lowest point of the hull, against the ground of the building's plot.
+    // The lowest point of the hull, against the ground of the building's plot or whatever
+    // static lies below on the way: the standing building, rubble, other static geometry.
     const btVector3 down = next.getBasis().transpose() * btVector3(0, -1, 0);
     const float low = (next * p.small->localGetSupportingVertex(down)).y();
-    if (low < groundY) {
-        next.getOrigin().setY(next.getOrigin().y() + (groundY - low));
+    float floor = groundY;
+    if (world && v.y() < 0) {
+        const btVector3 from = b.getWorldTransform().getOrigin();
+        const btVector3 to(next.getOrigin().x(), low - 0.02f, next.getOrigin().z());
+        btCollisionWorld::ClosestRayResultCallback ray(from, to);
+        ray.m_collisionFilterGroup = physics_group::kDynamic;
+        ray.m_collisionFilterMask = physics_group::kStatic;
+        world->rayTest(from, to, ray);
+        if (ray.hasHit()) floor = std::max(floor, ray.m_hitPointWorld.y());
+    }
+    if (low < floor) {
+        next.getOrigin().setY(next.getOrigin().y() + (floor - low));
         if (v.y() < 0) v.setY(-v.y() * 0.15f);
         v.setX(v.x() * 0.6f);
         v.setZ(v.z() * 0.6f);

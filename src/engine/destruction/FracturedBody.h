@@ -28,6 +28,7 @@
 
 class btTransform;
 class btVector3;
+class btCollisionWorld;
 
 namespace engine {
 
@@ -94,7 +95,7 @@ class FracturedBody : public Component, public RenderSource, private Physics::St
     void hide(int i);
     void show(int i);
     void syncCompounds();
-    void fly(Piece& p, float dt, const btVector3& gravity, float groundY);
+    void fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
     void beforeStep(float dt) override;
     void afterStep(float dt) override;
     bool isStanding(int i) const;
