@@ -24,6 +24,7 @@ constexpr float kBoxScale = 0.85f;
 constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
 constexpr float kSettleSpin = 0.6f;
 constexpr float kFallDepth = 60;
+constexpr float kBreakSpeed = 2;  // a body striking the building faster than this breaks what it hits
 // Static fragments are kept in compounds of one cell of this size each: a compound's contacts
 // cost in proportion to its children, so small ones keep debris against the building cheap.
 constexpr float kChunkSize = 2.5f;  // pieces that fall this far below the body are gone
@@ -549,10 +550,42 @@ void FracturedBody::afterStep(float dt) {
     }
     for (int i : settled) settle(i);
     for (int i : fallen) drop(i);
+    if (world) breakOnImpact(*world);
     if (!settled.empty() || !fallen.empty()) {
         std::erase_if(moving_, [this](int i) { return pieces_[std::size_t(i)].phase != Phase::Moving; });
         syncCompounds();
     }
+}
+
+// Bodies of the scene (not fragments) that strike standing fragments fast enough knock them loose.
+void FracturedBody::breakOnImpact(btCollisionWorld& world) {
+    btDispatcher* dispatcher = world.getDispatcher();
+    std::vector<std::pair<int, btVector3>> struck;
+    const int n = dispatcher->getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
+        if (pm->getNumContacts() == 0) continue;
+        for (int side = 0; side < 2; ++side) {
+            const btCollisionObject* mine = side == 0 ? pm->getBody0() : pm->getBody1();
+            const btCollisionObject* other = side == 0 ? pm->getBody1() : pm->getBody0();
+            auto* compound = dynamic_cast<Compound*>(Physics::linkOf(mine));
+            if (!compound || compound->pieces != &pieces_) continue;
+            const BodyLink* link = Physics::linkOf(other);
+            const btRigidBody* hitter = btRigidBody::upcast(other);
+            if (!link || link->quiet || !hitter) continue;
+            const btVector3 v = hitter->getLinearVelocity();
+            if (v.length2() < kBreakSpeed * kBreakSpeed) continue;
+            const btManifoldPoint& pt = pm->getContactPoint(0);
+            if (pt.getDistance() > 0.01f) continue;
+            const int child = side == 0 ? pt.m_index0 : pt.m_index1;
+            if (child < 0 || child >= int(compound->pieceOf.size())) continue;
+            struck.emplace_back(compound->pieceOf[std::size_t(child)], v);
+        }
+    }
+    if (struck.empty()) return;
+    for (const auto& [piece, v] : struck)
+        if (pieces_[std::size_t(piece)].phase == Phase::Standing) loosen(piece, toGlm(v) * 0.6f, true);
+    checkConnectivity();
 }
 
 // Debris beyond the budget flies on its own: gravity, pushes, and a bounce on the ground.

@@ -9,6 +9,9 @@
 // `settleTime` turns into static rubble in the body's frame, so that it turns with the plot and later debris
 // piles on it.
 //
+// A body of the scene (a swinging ball, say) that strikes standing fragments faster than a
+// few units a second knocks them loose.
+//
 // After every activation the standing fragments that lost their path through neighbours to a
 // fragment on the ground come loose too: nothing hangs in the air.
 #pragma once
@@ -95,6 +98,7 @@ class FracturedBody : public Component, public RenderSource, private Physics::St
     void hide(int i);
     void show(int i);
     void syncCompounds();
+    void breakOnImpact(btCollisionWorld& world);
     void fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
     void beforeStep(float dt) override;
     void afterStep(float dt) override;

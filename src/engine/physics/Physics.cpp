@@ -444,10 +444,9 @@ void Physics::Impl::syncBody(Rigidbody& b, float dt) {
             s.body->applyTorque(torque);
         }
         if (!b.useGravity()) s.body->setFlags(s.body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-        const int group = b.isKinematic() ? physics_group::kStatic : physics_group::kDynamic;
-        const int mask = !s.solid          ? 0
-                         : b.isKinematic() ? (physics_group::kAll ^ physics_group::kStatic)
-                                           : physics_group::kAll;
+        // Kinematic bodies meet static geometry too, so that what they strike hears of it.
+        const int group = b.isKinematic() ? physics_group::kKinematic : physics_group::kDynamic;
+        const int mask = !s.solid ? 0 : physics_group::kAll;
         world.addRigidBody(s.body.get(), group, mask);
         if (!b.useGravity()) s.body->setGravity(btVector3(0, 0, 0));
         s.inWorld = true;
@@ -487,6 +486,9 @@ void Physics::Impl::collectContacts(std::vector<Hook>& hooks) {
         for (int p = 0; p < points && !touching; ++p)
             if (pm->getContactPoint(p).getDistance() <= 0.01f) touching = &pm->getContactPoint(p);
         if (!touching) continue;
+        // Neither moved by the solver: no collision as far as the scene is concerned.
+        if (pm->getBody0()->isStaticOrKinematicObject() && pm->getBody1()->isStaticOrKinematicObject())
+            continue;
         BodyLink* la = Physics::linkOf(pm->getBody0());
         BodyLink* lb = Physics::linkOf(pm->getBody1());
         if (!la || !lb || (la->quiet && lb->quiet)) continue;

@@ -37,7 +37,8 @@ class BodyLink {
 // Collision filter groups of the objects in the world.
 namespace physics_group {
 inline constexpr int kDynamic = 1;    // moving bodies that collide with everything
-inline constexpr int kStatic = 2;     // static geometry and kinematic bodies
+inline constexpr int kStatic = 2;     // static geometry
+inline constexpr int kKinematic = 4;  // bodies that follow their transforms
 inline constexpr int kTrigger = 128;  // triggers make no contacts; they are tested apart
 inline constexpr int kAll = -1;
 }  // namespace physics_group

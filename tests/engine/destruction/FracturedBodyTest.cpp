@@ -4,6 +4,7 @@
 #include "engine/destruction/ImpactGun.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -176,6 +177,25 @@ TEST_F(FracturedBodyTest, VolumeAndBombWakeWhatTheyReach) {
     bomb->explode(0);
     EXPECT_GT(bomb->lastReach(), 0);
     EXPECT_EQ(dynamicIn(3), bomb->lastReach());
+}
+
+TEST_F(FracturedBodyTest, AFastBodyBreaksWhatItStrikesAndASlowOneDoesNot) {
+    GameObject* ball = rt.world().create("ball");
+    ball->addComponent<SphereCollider>()->setRadius(0.6f);
+    ball->addComponent<Rigidbody>()->setIsKinematic(true);
+    // Slowly into the tower apart: it only rests against it.
+    for (int i = 0; i < 30; ++i) {
+        ball->transform().setPosition({10, 2, -1.9f + float(i) * 0.01f});
+        steps(1);
+    }
+    EXPECT_EQ(dynamicIn(3), 0);
+    // Fast through it.
+    for (int i = 0; i < 30; ++i) {
+        ball->transform().setPosition({10, 2, -2 + float(i) * 0.15f});
+        steps(1);
+    }
+    EXPECT_GT(dynamicIn(3), 0);
+    EXPECT_EQ(dynamicIn(0) + dynamicIn(1) + dynamicIn(2), 0);
 }
 
 TEST_F(FracturedBodyTest, DestroyingTheBodyCleansUp) {
