@@ -1,7 +1,9 @@
 #include "engine/physics/Collider.h"
 
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
 
@@ -132,12 +134,17 @@ void MeshCollider::setMesh(std::shared_ptr<const Mesh> mesh) {
 }
 
 std::unique_ptr<btCollisionShape> MeshCollider::makeShape(Vec3 scale) const {
-    if (!mesh_ || mesh_->positions.size() < 4) {
+    std::shared_ptr<const Mesh> mesh = mesh_;
+    if (!mesh && !meshPath_.empty())
+        if (Runtime* rt = Runtime::tryGet()) mesh = rt->assets().load<Mesh>(meshPath_);
+    if (!mesh)
+        if (const auto* r = gameObject().getComponent<MeshRenderer>()) mesh = r->mesh();
+    if (!mesh || mesh->positions.size() < 4) {
         auto box = std::make_unique<btBoxShape>(toBt(glm::max(glm::abs(scale) * 0.5f, Vec3(1e-4f))));
         return box;
     }
     auto hull = std::make_unique<btConvexHullShape>();
-    for (const Vec3& p : mesh_->positions) hull->addPoint(toBt(p * scale), false);
+    for (const Vec3& p : mesh->positions) hull->addPoint(toBt(p * scale), false);
     hull->recalcLocalAabb();
     hull->optimizeConvexHull();
     hull->setMargin(0.01f);

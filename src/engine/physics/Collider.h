@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/render/Mesh.h"
 #include "engine/scene/ComponentType.h"
@@ -105,15 +106,18 @@ class CapsuleCollider : public Collider {
     int direction_ = 1;
 };
 
-// The convex hull of a mesh's points.
+// The convex hull of a mesh's points: the mesh set in code, else the asset at `mesh`, else
+// the mesh of a renderer on the same object.
 class MeshCollider : public Collider {
     RF_COMPONENT(MeshCollider, Collider)
   public:
+    static void describe(Fields<MeshCollider>& f) { f("mesh", &MeshCollider::meshPath_); }
     void setMesh(std::shared_ptr<const Mesh> mesh);
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
   private:
+    std::string meshPath_;
     std::shared_ptr<const Mesh> mesh_;
 };
 

@@ -2,6 +2,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -198,6 +199,18 @@ TEST_F(PhysicsTest, BodyShapeFollowsItsCollidersComingAndGoing) {
     steps(120);
     EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
     EXPECT_FALSE(physics->raycast(Ray{{0, 10, 2}, {0, -1, 0}}, 9.5f, Layers::kAll, hit));
+}
+
+TEST_F(PhysicsTest, MeshColliderTakesTheHullOfItsRenderersMesh) {
+    GameObject* o = rt.world().create("hull");
+    o->transform().setPosition({0, 0, 5});
+    o->transform().setLocalScale(Vec3(2));
+    o->addComponent<MeshRenderer>()->setMesh(Mesh::cube());
+    o->addComponent<MeshCollider>();
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
+    EXPECT_NEAR(hit.distance, 4, 0.05f);
 }
 
 TEST_F(PhysicsTest, TriggersMeetTriggersAndReportLeaving) {
