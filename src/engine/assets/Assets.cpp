@@ -35,8 +35,8 @@ bool Assets::exists(std::string_view path, std::initializer_list<std::string_vie
     return resolve(path, extensions).has_value();
 }
 
-std::optional<std::vector<unsigned char>> Assets::loadBytes(std::string_view path,
-                                                            std::initializer_list<std::string_view> extensions) {
+std::optional<std::vector<unsigned char>> Assets::loadBytes(
+    std::string_view path, std::initializer_list<std::string_view> extensions) {
     auto file = resolve(path, extensions);
     if (!file) {
         reportMissing(path);
@@ -50,7 +50,8 @@ std::optional<std::vector<unsigned char>> Assets::loadBytes(std::string_view pat
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), {});
 }
 
-std::optional<std::string> Assets::loadText(std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::optional<std::string> Assets::loadText(std::string_view path,
+                                            std::initializer_list<std::string_view> extensions) {
     auto bytes = loadBytes(path, extensions);
     if (!bytes) return std::nullopt;
     return std::string(bytes->begin(), bytes->end());
@@ -58,7 +59,8 @@ std::optional<std::string> Assets::loadText(std::string_view path, std::initiali
 
 std::shared_ptr<const nlohmann::json> Assets::loadJson(std::string_view path) {
     const auto key = std::make_pair(std::type_index(typeid(nlohmann::json)), std::string(path));
-    if (auto it = cache_.find(key); it != cache_.end()) return std::static_pointer_cast<const nlohmann::json>(it->second);
+    if (auto it = cache_.find(key); it != cache_.end())
+        return std::static_pointer_cast<const nlohmann::json>(it->second);
     auto text = loadText(path, {".json"});
     if (!text) return nullptr;
     try {
@@ -102,6 +104,8 @@ void Assets::reportMissing(std::string_view path) {
     Log::error("resource not found: {}", path);
 }
 
-std::vector<std::string> Assets::takeMissing() { return std::exchange(missing_, {}); }
+std::vector<std::string> Assets::takeMissing() {
+    return std::exchange(missing_, {});
+}
 
 }  // namespace engine

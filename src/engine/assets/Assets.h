@@ -19,6 +19,11 @@
 
 namespace engine {
 
+// A text resource: a table, a tuning record, a script.
+struct TextAsset {
+    std::string text;
+};
+
 class Assets {
 public:
     explicit Assets(std::filesystem::path contentRoot);
@@ -32,7 +37,8 @@ public:
     bool exists(std::string_view path, std::initializer_list<std::string_view> extensions) const;
 
     std::optional<std::string> loadText(std::string_view path,
-                                        std::initializer_list<std::string_view> extensions = {".json", ".txt"});
+                                        std::initializer_list<std::string_view> extensions = {".json",
+                                                                                              ".txt"});
     std::optional<std::vector<unsigned char>> loadBytes(std::string_view path,
                                                         std::initializer_list<std::string_view> extensions);
     // Parses JSON; a missing file or a syntax error is logged with the file's name and place.
@@ -53,6 +59,11 @@ public:
     template <class T>
     void put(std::string_view path, std::shared_ptr<T> asset) {
         cache_[{typeid(T), std::string(path)}] = std::move(asset);
+    }
+
+    // A cached or freshly loaded asset of a type known only at run time.
+    std::shared_ptr<void> loadUntyped(std::type_index type, std::string_view path) {
+        return loadAny(type, path);
     }
 
     // Drops every cached asset that nothing else holds; returns how many.

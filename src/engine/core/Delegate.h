@@ -43,20 +43,24 @@ public:
 
     // A free callable: always alive, equal only to its own copies.
     template <class F>
-        requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
-    Delegate(F&& fn) : fn_(std::forward<F>(fn)), id_(detail::nextDelegateId()) {}  // NOLINT implicit
+    requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate>)
+        Delegate(F&& fn)
+        : fn_(std::forward<F>(fn)), id_(detail::nextDelegateId()) {}  // NOLINT implicit
 
     // A callable that lives only as long as `owner`.
     template <class F>
-        requires std::is_invocable_r_v<R, F&, Args...>
-    Delegate(const Trackable& owner, F&& fn)
-        : fn_(std::forward<F>(fn)), owner_(owner.lifeToken()), tracked_(true), id_(detail::nextDelegateId()) {}
+    requires std::is_invocable_r_v<R, F&, Args...> Delegate(const Trackable& owner, F&& fn)
+        : fn_(std::forward<F>(fn)),
+          owner_(owner.lifeToken()),
+          tracked_(true),
+          id_(detail::nextDelegateId()) {}
 
     // A method of a receiver; equal to every delegate of the same receiver and method.
     template <class T, class M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(T* receiver, M method)
-        : fn_([receiver, method](Args... args) -> R { return (receiver->*method)(std::forward<Args>(args)...); }),
+    requires std::is_member_function_pointer_v<M> Delegate(T* receiver, M method)
+        : fn_([receiver, method](Args... args) -> R {
+              return (receiver->*method)(std::forward<Args>(args)...);
+          }),
           receiver_(receiver) {
         static_assert(sizeof(M) <= sizeof(method_));
         std::memcpy(method_.data(), &method, sizeof(M));

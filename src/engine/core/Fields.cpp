@@ -22,24 +22,40 @@ std::string FieldContext::place() const {
 }
 
 namespace json_ops {
-bool isArray(const Json& j) { return j.is_array(); }
-bool isObject(const Json& j) { return j.is_object(); }
-std::size_t size(const Json& j) { return j.size(); }
-const Json& at(const Json& j, std::size_t i) { return j[i]; }
+bool isArray(const Json& j) {
+    return j.is_array();
+}
+bool isObject(const Json& j) {
+    return j.is_object();
+}
+std::size_t size(const Json& j) {
+    return j.size();
+}
+const Json& at(const Json& j, std::size_t i) {
+    return j[i];
+}
 Json& push(Json& j) {
     if (!j.is_array()) j = Json::array();
     j.push_back(nullptr);
     return j.back();
 }
-void makeArray(Json& j) { j = Json::array(); }
-void makeObject(Json& j) { j = Json::object(); }
+void makeArray(Json& j) {
+    j = Json::array();
+}
+void makeObject(Json& j) {
+    j = Json::object();
+}
 std::vector<std::string> keys(const Json& j) {
     std::vector<std::string> out;
     for (const auto& item : j.items()) out.push_back(item.key());
     return out;
 }
-const Json& member(const Json& j, const std::string& key) { return j.at(key); }
-Json& setMember(Json& j, const std::string& key) { return j[key]; }
+const Json& member(const Json& j, const std::string& key) {
+    return j.at(key);
+}
+Json& setMember(Json& j, const std::string& key) {
+    return j[key];
+}
 bool readInteger(const Json& j, long long& out) {
     if (j.is_number_integer()) {
         out = j.get<long long>();
@@ -56,15 +72,23 @@ bool readInteger(const Json& j, long long& out) {
     }
     return false;
 }
-void writeInteger(Json& j, long long v) { j = v; }
+void writeInteger(Json& j, long long v) {
+    j = v;
+}
 bool readString(const Json& j, std::string& out) {
     if (!j.is_string()) return false;
     out = j.get<std::string>();
     return true;
 }
-bool isNull(const Json& j) { return j.is_null(); }
-void writeString(Json& j, const std::string& v) { j = v; }
-void writeNull(Json& j) { j = nullptr; }
+bool isNull(const Json& j) {
+    return j.is_null();
+}
+void writeString(Json& j, const std::string& v) {
+    j = v;
+}
+void writeNull(Json& j) {
+    j = nullptr;
+}
 }  // namespace json_ops
 
 namespace {
@@ -126,7 +150,9 @@ struct StringCodec final : FieldCodec {
         ctx.error("expected a text");
         return false;
     }
-    void write(Json& j, const void* s, FieldContext&) const override { j = *static_cast<const std::string*>(s); }
+    void write(Json& j, const void* s, FieldContext&) const override {
+        j = *static_cast<const std::string*>(s);
+    }
 };
 
 template <int N>
@@ -179,7 +205,9 @@ struct Vec4Codec final : FieldCodec {
         }
         return VecCodec<Vec4, 4>().read(j, t, ctx);
     }
-    void write(Json& j, const void* s, FieldContext& ctx) const override { VecCodec<Vec4, 4>().write(j, s, ctx); }
+    void write(Json& j, const void* s, FieldContext& ctx) const override {
+        VecCodec<Vec4, 4>().write(j, s, ctx);
+    }
 };
 
 struct QuatCodec final : FieldCodec {
@@ -197,7 +225,7 @@ struct QuatCodec final : FieldCodec {
 
 }  // namespace
 
-#define ENGINE_DEFINE_CODEC(T, Impl)   \
+#define ENGINE_DEFINE_CODEC(T, Impl)    \
     const FieldCodec& Codec<T>::get() { \
         static const Impl impl;         \
         return impl;                    \
@@ -230,16 +258,30 @@ const FieldInfo* FieldList::find(std::string_view name) const {
     return nullptr;
 }
 
+const MessageInfo* FieldList::findMessage(std::string_view name) const {
+    for (const auto& m : messages_)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
 void FieldList::inherit(const FieldList& base, std::function<void*(void*)> toBase) {
+    std::vector<MessageInfo> messages;
+    for (const auto& m : base.messages_)
+        messages.push_back(
+            {m.name, [inner = m.call, toBase](void* o, const std::any& a) { inner(toBase(o), a); }});
+    messages.insert(messages.end(), messages_.begin(), messages_.end());
+    messages_ = std::move(messages);
     std::vector<FieldInfo> merged;
     for (const auto& f : base.fields_) {
-        merged.push_back({f.name, f.codec, [inner = f.address, toBase](void* o) { return inner(toBase(o)); }});
+        merged.push_back(
+            {f.name, f.codec, [inner = f.address, toBase](void* o) { return inner(toBase(o)); }});
     }
     merged.insert(merged.end(), fields_.begin(), fields_.end());
     fields_ = std::move(merged);
 }
 
-bool FieldList::read(const Json& j, void* object, FieldContext& ctx, const std::vector<std::string>& ignored) const {
+bool FieldList::read(const Json& j, void* object, FieldContext& ctx,
+                     const std::vector<std::string>& ignored) const {
     if (!j.is_object()) {
         ctx.error("expected an object");
         return false;
@@ -250,6 +292,7 @@ bool FieldList::read(const Json& j, void* object, FieldContext& ctx, const std::
         FieldContext::Scope scope(ctx, item.key());
         const FieldInfo* f = find(item.key());
         if (!f) {
+            if (ctx.ignoreUnknownFields) continue;
             ctx.error(fmt::format("unknown field '{}'", item.key()));
             ok = false;
             continue;

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <any>
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -41,6 +43,8 @@ public:
         FieldContext& ctx;
     };
     int errors = 0;
+    // Members that no field has are passed over instead of reported.
+    bool ignoreUnknownFields = false;
 };
 
 class FieldCodec {
@@ -117,7 +121,8 @@ struct Codec<std::vector<T>> {
         }
         void write(Json& j, const void* s, FieldContext& ctx) const override {
             json_ops::makeArray(j);
-            for (const auto& e : *static_cast<const std::vector<T>*>(s)) Codec<T>::get().write(json_ops::push(j), &e, ctx);
+            for (const auto& e : *static_cast<const std::vector<T>*>(s))
+                Codec<T>::get().write(json_ops::push(j), &e, ctx);
         }
     };
     static const FieldCodec& get() {
@@ -174,10 +179,10 @@ struct Codec<std::map<K, V>> {
     }
 };
 
-#define ENGINE_DECLARE_CODEC(T)              \
-    template <>                              \
-    struct Codec<T> {                        \
-        static const FieldCodec& get();      \
+#define ENGINE_DECLARE_CODEC(T)         \
+    template <>                         \
+    struct Codec<T> {                   \
+        static const FieldCodec& get(); \
     }
 
 ENGINE_DECLARE_CODEC(bool);
@@ -199,9 +204,18 @@ struct FieldInfo {
     std::function<void*(void*)> address;  // object -> member
 };
 
-// The fields of one type, base fields first.
+// An operation that can be called by name, with one loosely typed argument.
+struct MessageInfo {
+    std::string name;
+    std::function<void(void* object, const std::any& argument)> call;
+};
+
+// The fields of one type, base fields first, and the operations it answers by name.
 class FieldList {
 public:
+    const std::vector<MessageInfo>& messages() const { return messages_; }
+    const MessageInfo* findMessage(std::string_view name) const;
+    void addMessage(MessageInfo m) { messages_.push_back(std::move(m)); }
     const std::vector<FieldInfo>& all() const { return fields_; }
     const FieldInfo* find(std::string_view name) const;
     void add(FieldInfo f) { fields_.push_back(std::move(f)); }
@@ -209,11 +223,13 @@ public:
     void inherit(const FieldList& base, std::function<void*(void*)> toBase);
 
     // Reads every field that `j` names; names it does not know are errors. Returns false on any error.
-    bool read(const Json& j, void* object, FieldContext& ctx, const std::vector<std::string>& ignored = {}) const;
+    bool read(const Json& j, void* object, FieldContext& ctx,
+              const std::vector<std::string>& ignored = {}) const;
     void write(Json& j, const void* object, FieldContext& ctx) const;
 
 private:
     std::vector<FieldInfo> fields_;
+    std::vector<MessageInfo> messages_;
 };
 
 // The builder that a type's describe() fills: f.field("name", &T::member).
@@ -230,6 +246,23 @@ public:
     template <class M>
     Fields& operator()(std::string name, M T::*member) {
         return field(std::move(name), member);
+    }
+    // An operation called by name: taking nothing, a text, or any value.
+    Fields& message(std::string name, void (T::*op)()) {
+        list_.addMessage({std::move(name), [op](void* o, const std::any&) { (static_cast<T*>(o)->*op)(); }});
+        return *this;
+    }
+    Fields& message(std::string name, void (T::*op)(const std::string&)) {
+        list_.addMessage({std::move(name), [op](void* o, const std::any& a) {
+                              const auto* text = std::any_cast<std::string>(&a);
+                              (static_cast<T*>(o)->*op)(text ? *text : std::string());
+                          }});
+        return *this;
+    }
+    Fields& message(std::string name, void (T::*op)(const std::any&)) {
+        list_.addMessage(
+            {std::move(name), [op](void* o, const std::any& a) { (static_cast<T*>(o)->*op)(a); }});
+        return *this;
     }
 
 private:
@@ -250,7 +283,9 @@ const FieldList& fieldsOf() {
 
 // A plain record type as a field of another: read and written as a JSON object.
 template <class T>
-    requires requires(Fields<T>& f) { T::describe(f); }
+requires requires(Fields<T>& f) {
+    T::describe(f);
+}
 struct Codec<T> {
     struct Impl final : FieldCodec {
         bool read(const Json& j, void* t, FieldContext& ctx) const override {

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-Quat angleAxis(float degrees, Vec3 axis) { return glm::angleAxis(glm::radians(degrees), glm::normalize(axis)); }
+Quat angleAxis(float degrees, Vec3 axis) {
+    return glm::angleAxis(glm::radians(degrees), glm::normalize(axis));
+}
 
 Quat quatFromEuler(Vec3 d) {
     return angleAxis(d.y, kUp) * angleAxis(d.x, kRight) * angleAxis(d.z, kForward);
@@ -52,9 +54,13 @@ float moveTowards(float current, float target, float maxDelta) {
     return current + (target > current ? maxDelta : -maxDelta);
 }
 
-float lerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+float lerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
-float inverseLerp(float a, float b, float v) { return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f); }
+float inverseLerp(float a, float b, float v) {
+    return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f);
+}
 
 float angleBetween(Vec3 a, Vec3 b) {
     const float d = std::sqrt(glm::dot(a, a) * glm::dot(b, b));

@@ -11,11 +11,17 @@ std::mt19937_64& engine64() {
 }
 }  // namespace
 
-void Random::seed(std::uint64_t seed) { engine64().seed(seed); }
+void Random::seed(std::uint64_t seed) {
+    engine64().seed(seed);
+}
 
-float Random::value() { return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine64()); }
+float Random::value() {
+    return std::uniform_real_distribution<float>(0.0f, 1.0f)(engine64());
+}
 
-float Random::range(float min, float max) { return min + (max - min) * value(); }
+float Random::range(float min, float max) {
+    return min + (max - min) * value();
+}
 
 int Random::range(int min, int max) {
     if (max <= min) return min;
@@ -29,7 +35,9 @@ Vec3 Random::onUnitSphere() {
     return {r * std::cos(a), r * std::sin(a), z};
 }
 
-Vec3 Random::insideUnitSphere() { return onUnitSphere() * std::cbrt(value()); }
+Vec3 Random::insideUnitSphere() {
+    return onUnitSphere() * std::cbrt(value());
+}
 
 Vec2 Random::insideUnitCircle() {
     const float a = range(0.0f, 6.2831853f);

@@ -43,11 +43,21 @@ bool Routine::step() {
     auto& w = leaf.promise().wait;
     bool ready = false;
     switch (w.kind) {
-        case Wait::Kind::None: ready = true; break;
-        case Wait::Kind::Frame: ready = Time::frameCount() > w.frame; break;
-        case Wait::Kind::Game: ready = Time::frameCount() > w.frame && Time::time() >= w.until; break;
-        case Wait::Kind::Real: ready = Time::frameCount() > w.frame && Time::unscaledTime() >= w.until; break;
-        case Wait::Kind::Until: ready = !w.done || w.done(); break;
+        case Wait::Kind::None:
+            ready = true;
+            break;
+        case Wait::Kind::Frame:
+            ready = Time::frameCount() > w.frame;
+            break;
+        case Wait::Kind::Game:
+            ready = Time::frameCount() > w.frame && Time::time() >= w.until;
+            break;
+        case Wait::Kind::Real:
+            ready = Time::frameCount() > w.frame && Time::unscaledTime() >= w.until;
+            break;
+        case Wait::Kind::Until:
+            ready = !w.done || w.done();
+            break;
     }
     if (ready) {
         w = {};
@@ -91,7 +101,8 @@ void RoutineRunner::stopAll(const LifeToken& owner) {
 }
 
 bool RoutineRunner::running(RoutineId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id && !e.stopped; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id && !e.stopped; });
 }
 
 void RoutineRunner::tick() {

@@ -31,17 +31,39 @@ TimeState& state() {
 
 }  // namespace
 
-float Time::time() { return static_cast<float>(state().time); }
-float Time::deltaTime() { return state().delta; }
-float Time::unscaledTime() { return static_cast<float>(state().unscaledTime); }
-float Time::unscaledDeltaTime() { return state().unscaledDelta; }
-float Time::realtimeSinceStartup() { return static_cast<float>(state().real() - state().startReal); }
-long Time::frameCount() { return state().frames; }
-float Time::timeScale() { return state().scale; }
-void Time::setTimeScale(float scale) { state().scale = std::max(0.0f, scale); }
-float Time::fixedDeltaTime() { return state().fixedDelta; }
-void Time::setFixedDeltaTime(float seconds) { state().fixedDelta = std::max(1e-4f, seconds); }
-Time::WallClock::time_point Time::now() { return state().wall(); }
+float Time::time() {
+    return static_cast<float>(state().time);
+}
+float Time::deltaTime() {
+    return state().delta;
+}
+float Time::unscaledTime() {
+    return static_cast<float>(state().unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+    return state().unscaledDelta;
+}
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(state().real() - state().startReal);
+}
+long Time::frameCount() {
+    return state().frames;
+}
+float Time::timeScale() {
+    return state().scale;
+}
+void Time::setTimeScale(float scale) {
+    state().scale = std::max(0.0f, scale);
+}
+float Time::fixedDeltaTime() {
+    return state().fixedDelta;
+}
+void Time::setFixedDeltaTime(float seconds) {
+    state().fixedDelta = std::max(1e-4f, seconds);
+}
+Time::WallClock::time_point Time::now() {
+    return state().wall();
+}
 
 void Time::setRealClock(std::function<double()> seconds) {
     auto& s = state();
@@ -49,7 +71,9 @@ void Time::setRealClock(std::function<double()> seconds) {
     s.startReal = s.lastReal = s.real();
 }
 
-void Time::setWallClock(std::function<WallClock::time_point()> now) { state().wall = std::move(now); }
+void Time::setWallClock(std::function<WallClock::time_point()> now) {
+    state().wall = std::move(now);
+}
 
 void Time::beginFrame() {
     auto& s = state();
@@ -63,6 +87,8 @@ void Time::beginFrame() {
     ++s.frames;
 }
 
-void Time::reset() { state() = TimeState{}; }
+void Time::reset() {
+    state() = TimeState{};
+}
 
 }  // namespace engine

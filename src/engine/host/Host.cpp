@@ -50,6 +50,13 @@ std::string Host::open(const HostOptions& options) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     } else {
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        // Without a display SDL's drivers would print their own complaints before falling
+        // back; say it once, here, unless a driver was asked for by name.
+        const char* chosen = std::getenv("SDL_VIDEODRIVER");
+        const char* display = std::getenv("DISPLAY");
+        const char* wayland = std::getenv("WAYLAND_DISPLAY");
+        if ((!chosen || !*chosen) && (!display || !*display) && (!wayland || !*wayland))
+            return "no display: cannot open a window (is DISPLAY set?)";
     }
     if (g_sdlUsers == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         const std::string why = SDL_GetError();
@@ -60,6 +67,17 @@ std::string Host::open(const HostOptions& options) {
         return "cannot start the video system: " + why;
     }
     ++g_sdlUsers;
+    if (!options.headless) {
+        // With nothing to show a window on, SDL falls back to drivers that draw nowhere; a
+        // window is only wanted there when asked for by name.
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") &&
+            !(asked && driver == asked)) {
+            if (--g_sdlUsers == 0) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            return "no display: cannot open a window (is DISPLAY set?)";
+        }
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -25,7 +25,7 @@ struct HostOptions {
 };
 
 class Host {
-  public:
+public:
     Host();
     ~Host();
     Host(const Host&) = delete;
@@ -57,7 +57,7 @@ class Host {
     // Whether SIGINT or SIGTERM arrived.
     static bool signalled();
 
-  private:
+private:
     void quit(Runtime& runtime);
     std::unique_ptr<HostWindow> w_;
     bool quitting_ = false;

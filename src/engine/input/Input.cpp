@@ -43,7 +43,9 @@ void Input::keyUp(const std::string& key) {
     if (held_.erase(key)) pendingUp_.insert(key);
 }
 
-void Input::pinch(float amount) { pendingPinch_ += amount; }
+void Input::pinch(float amount) {
+    pendingPinch_ += amount;
+}
 
 void Input::beginFrame() {
     // Fingers that ended last frame are gone now.
@@ -83,8 +85,9 @@ void Input::beginFrame() {
 }
 
 bool Input::pointerHeld() const {
-    return std::any_of(touches_.begin(), touches_.end(),
-                       [](const Touch& t) { return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled; });
+    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
+        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
+    });
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
     int fingerId = 0;
-    Vec2 position{0};      // screen pixels, origin bottom left
+    Vec2 position{0};  // screen pixels, origin bottom left
     Vec2 deltaPosition{0};
     TouchPhase phase = TouchPhase::Began;
 };
@@ -54,8 +54,8 @@ private:
         int id;
         Vec2 position;
         Vec2 last;
-        bool down;      // went down since the last frame
-        bool up;        // went up since the last frame
+        bool down;  // went down since the last frame
+        bool up;    // went up since the last frame
         bool moved;
     };
     std::vector<Finger> fingers_;

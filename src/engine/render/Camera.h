@@ -21,7 +21,7 @@ enum class ClearFlags { Sky, SolidColor, DepthOnly, Nothing };
 
 class Camera : public Component {
     RF_COMPONENT(Camera, Component)
-  public:
+public:
     static void describe(Fields<Camera>& f);
 
     // The first enabled camera whose object carries the tag "MainCamera", or null.
@@ -83,11 +83,11 @@ class Camera : public Component {
         shakeRotation_ = rotation;
     }
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     Mat4 cameraToWorld() const;
 
     bool orthographic_ = false;

@@ -11,7 +11,7 @@ namespace engine {
 
 class CameraShakeSource : public Component {
     RF_COMPONENT(CameraShakeSource, Component)
-  public:
+public:
     static void describe(Fields<CameraShakeSource>& f);
 
     // Starts a shake from `position`; the velocity's direction is the main axis of the shake
@@ -29,7 +29,7 @@ class CameraShakeSource : public Component {
     float decayTime() const { return decayTime_; }
     void setDecayTime(float s) { decayTime_ = s; }
 
-  private:
+private:
     float amplitudeGain_ = 1;
     float frequencyGain_ = 1;
     float sustainTime_ = 0.2f;
@@ -39,7 +39,7 @@ class CameraShakeSource : public Component {
 
 class CameraShakeListener : public Component {
     RF_COMPONENT(CameraShakeListener, Component)
-  public:
+public:
     static void describe(Fields<CameraShakeListener>& f);
 
     float gain() const { return gain_; }
@@ -49,11 +49,11 @@ class CameraShakeListener : public Component {
     // Impulses still being felt.
     static int activeImpulses();
 
-  protected:
+protected:
     void lateUpdate() override;
     void onDisable() override;
 
-  private:
+private:
     float gain_ = 1;
 };
 

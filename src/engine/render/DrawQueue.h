@@ -28,7 +28,7 @@ struct DrawItem {
 // culling, textures) and need not restore it, since the renderer sets its own for every draw.
 // Faces are culled by the renderer as clockwise-front, so a pass that culls sets glFrontFace.
 class RenderPass {
-  public:
+public:
     virtual ~RenderPass() = default;
     virtual void render(const Camera& camera) = 0;
     // Drawn after every camera, over the whole screen.

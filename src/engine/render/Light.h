@@ -11,7 +11,7 @@ namespace engine {
 
 class Light : public Component {
     RF_COMPONENT(Light, Component)
-  public:
+public:
     static void describe(Fields<Light>& f);
 
     // The light that lights the scene, or null.
@@ -39,11 +39,11 @@ class Light : public Component {
     // The direction the light travels.
     Vec3 direction() const;
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     Color color_{1.0f, 0.93f, 0.82f, 1};
     float intensity_ = 0.85f;
     bool shadows_ = true;

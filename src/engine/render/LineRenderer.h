@@ -18,7 +18,7 @@ namespace engine {
 
 class LineRenderer : public Component, public RenderSource {
     RF_COMPONENT(LineRenderer, Component)
-  public:
+public:
     static void describe(Fields<LineRenderer>& f);
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
@@ -47,11 +47,11 @@ class LineRenderer : public Component, public RenderSource {
 
     void collect(Renderer& renderer) override;
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     std::vector<Vec3> positions_;
     float width_ = 0.1f;
     Color color_{1, 1, 1, 1};

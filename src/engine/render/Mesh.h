@@ -18,7 +18,7 @@ struct Bounds {
 };
 
 class Mesh {
-  public:
+public:
     std::vector<Vec3> positions;
     std::vector<Vec3> normals;           // one per position, or empty for flat shading
     std::vector<Color> colors;           // one per position, or empty for white
@@ -42,7 +42,7 @@ class Mesh {
     static std::shared_ptr<Mesh> quad();  // in the xy plane, facing -z
     static std::shared_ptr<Mesh> sphere(int segments = 16);
 
-  private:
+private:
     unsigned version_ = 1;
 };
 

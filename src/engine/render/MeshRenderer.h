@@ -16,7 +16,7 @@ namespace engine {
 
 class MeshRenderer : public Component, public RenderSource {
     RF_COMPONENT(MeshRenderer, Component)
-  public:
+public:
     static void describe(Fields<MeshRenderer>& f);
 
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
@@ -33,12 +33,12 @@ class MeshRenderer : public Component, public RenderSource {
 
     void collect(Renderer& renderer) override;
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     void build();
 
     std::string meshPath_;

@@ -59,7 +59,7 @@ enum class SimulationSpace { Local, World };
 
 class ParticleSystem : public Component, public RenderSource {
     RF_COMPONENT(ParticleSystem, Component)
-  public:
+public:
     static void describe(Fields<ParticleSystem>& f);
 
     struct Particle {
@@ -124,12 +124,12 @@ class ParticleSystem : public Component, public RenderSource {
     static Color evaluate(const std::vector<ColorKey>& keys, float t);
     static float evaluate(const std::vector<FloatKey>& keys, float t);
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
     void update() override;
 
-  private:
+private:
     void emitRange(float from, float to);
     void spawn();
 

@@ -9,11 +9,11 @@ namespace engine {
 class Renderer;
 
 class RenderSource {
-  public:
+public:
     virtual ~RenderSource() = default;
     virtual void collect(Renderer& renderer) = 0;
 
-  protected:
+protected:
     RenderSource() = default;
     RenderSource(const RenderSource&) = default;
     RenderSource& operator=(const RenderSource&) = default;

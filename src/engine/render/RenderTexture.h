@@ -8,7 +8,7 @@
 namespace engine {
 
 class RenderTexture {
-  public:
+public:
     // Needs a current GL context; null (with an error in the log) without one.
     static std::shared_ptr<RenderTexture> create(int width, int height);
     ~RenderTexture();
@@ -23,7 +23,7 @@ class RenderTexture {
     // What was drawn, rows from the top.
     Image readPixels() const;
 
-  private:
+private:
     RenderTexture() = default;
     std::shared_ptr<Texture> color_;
     unsigned fbo_ = 0;

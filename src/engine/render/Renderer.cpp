@@ -113,6 +113,7 @@ struct RendererState {
     Mat4 lightViewProj{1};
     float shadowWorld = 0;
 
+    Vec3 fogColor{0};
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>();
     std::vector<Mat4> grouped;
     std::vector<RenderBatch> opaque, blended;
@@ -496,6 +497,9 @@ void Renderer::drawBatch(const RenderBatch& b, bool disc) {
             glDepthMask(GL_FALSE);
             break;
     }
+    // Light that is added fades out with distance instead of toward the horizon colour.
+    const Vec3 fog = m.shading == Shading::Additive ? Vec3{0} : s.fogColor;
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(fog));
     bindInstances(s, b.models, b.count);
     glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
     ++drawCalls_;
@@ -561,7 +565,8 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     const Vec3 eye = camera.viewPosition();
     glUniform3fv(p.camPos, 1, glm::value_ptr(eye));
     const SkySettings sky = Sky::current();
-    glUniform3fv(p.fogColor, 1, glm::value_ptr(Vec3(sky.horizon)));
+    s.fogColor = Vec3(sky.horizon);
+    glUniform3fv(p.fogColor, 1, glm::value_ptr(s.fogColor));
     glUniform4f(p.fog, sky.fogStart, std::max(sky.fogEnd, sky.fogStart + 0.01f), sky.fogMax,
                 sky.fog && !camera.orthographic() ? 1.0f : 0.0f);
 

@@ -40,7 +40,7 @@ struct Billboard {
 };
 
 class Renderer : public System {
-  public:
+public:
     // Needs a current GL context; `width` x `height` is the screen in pixels.
     Renderer(int width, int height);
     ~Renderer() override;
@@ -81,7 +81,7 @@ class Renderer : public System {
     void render() override;
     void endFrame() override;
 
-  private:
+private:
     void collectSources();
     void ensureTargets();
     void renderShadows();

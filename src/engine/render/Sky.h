@@ -22,7 +22,7 @@ struct SkySettings {
 
 class Sky : public Component {
     RF_COMPONENT(Sky, Component)
-  public:
+public:
     static void describe(Fields<Sky>& f);
 
     // The settings of the first enabled sky, or the defaults.
@@ -31,11 +31,11 @@ class Sky : public Component {
     SkySettings settings() const;
     void setSettings(const SkySettings& s);
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     Color top_ = SkySettings{}.top;
     Color horizon_ = SkySettings{}.horizon;
     Color bottom_ = SkySettings{}.bottom;

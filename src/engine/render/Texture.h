@@ -15,7 +15,7 @@ struct Image {
 };
 
 class Texture {
-  public:
+public:
     enum class Filter { Nearest, Linear };
     enum class Wrap { Clamp, Repeat };
 
@@ -32,7 +32,7 @@ class Texture {
     // Replaces a region of the pixels (for atlases that grow).
     void update(int x, int y, const Image& part);
 
-  private:
+private:
     Texture() = default;
     unsigned id_ = 0;
     int width_ = 0;

@@ -9,7 +9,8 @@ namespace engine {
 void Application::setPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
-    if (Runtime* rt = Runtime::tryGet()) rt->world().forEachLive([paused](Component& c) { c.onApplicationPause(paused); });
+    if (Runtime* rt = Runtime::tryGet())
+        rt->world().forEachLive([paused](Component& c) { c.onApplicationPause(paused); });
     onPause(paused);
 }
 

@@ -7,9 +7,13 @@
 
 namespace engine {
 
-std::string_view Component::typeName() const { return componentType().name; }
+std::string_view Component::typeName() const {
+    return componentType().name;
+}
 
-Transform& Component::transform() const { return object_->transform(); }
+Transform& Component::transform() const {
+    return object_->transform();
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -17,18 +21,26 @@ void Component::setEnabled(bool enabled) {
     object_->world_.sync(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return live_; }
+bool Component::isActiveAndEnabled() const {
+    return live_;
+}
 
-bool Component::destroying() const { return destroying_ || object_->destroying(); }
+bool Component::destroying() const {
+    return destroying_ || object_->destroying();
+}
 
 RoutineId Component::startRoutine(Routine r, std::string name) {
     if (!live_) return 0;  // like the engine it stands for: an inactive component starts none
     return Runtime::get().routines().start(this, std::move(name), std::move(r));
 }
 
-void Component::stopRoutine(std::string_view name) { Runtime::get().routines().stop(lifeToken(), name); }
+void Component::stopRoutine(std::string_view name) {
+    Runtime::get().routines().stop(lifeToken(), name);
+}
 
-void Component::stopRoutine(RoutineId id) { Runtime::get().routines().stop(id); }
+void Component::stopRoutine(RoutineId id) {
+    Runtime::get().routines().stop(id);
+}
 
 void Component::stopAllRoutines() {
     if (Runtime* rt = Runtime::tryGet()) rt->routines().stopAll(lifeToken());

@@ -81,7 +81,7 @@ private:
     bool started_ = false;
     bool live_ = false;  // onEnable has run without its onDisable
     bool destroying_ = false;
-    long order_ = 0;     // creation order
+    long order_ = 0;  // creation order
 };
 
 }  // namespace engine

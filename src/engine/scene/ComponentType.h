@@ -38,13 +38,15 @@ const ComponentType& componentTypeOf() {
         using B = typename T::Base;
         if constexpr (!std::is_same_v<B, Component>) {
             t.base = &componentTypeOf<B>();
-            t.fields.inherit(t.base->fields, [](void* o) -> void* { return static_cast<B*>(static_cast<T*>(o)); });
+            t.fields.inherit(t.base->fields,
+                             [](void* o) -> void* { return static_cast<B*>(static_cast<T*>(o)); });
         }
-        if constexpr (requires(Fields<T>& f) { T::describe(f); }) {
+        if constexpr (requires(Fields<T> & f) { T::describe(f); }) {
             FieldList own;
             Fields<T> f(own);
             T::describe(f);
             for (const auto& info : own.all()) t.fields.add(info);
+            for (const auto& m : own.messages()) t.fields.addMessage(m);
         }
         return t;
     }();
@@ -52,14 +54,14 @@ const ComponentType& componentTypeOf() {
 }
 
 // Declares a component's type inside its class: RF_COMPONENT(Building, Component)
-#define RF_COMPONENT(Type, BaseType)                                                  \
-public:                                                                               \
-    using Base = BaseType;                                                            \
-    static constexpr std::string_view kTypeName = #Type;                              \
-    const ::engine::ComponentType& componentType() const override {                   \
-        return ::engine::componentTypeOf<Type>();                                     \
-    }                                                                                 \
-                                                                                      \
+#define RF_COMPONENT(Type, BaseType)                                \
+public:                                                             \
+    using Base = BaseType;                                          \
+    static constexpr std::string_view kTypeName = #Type;            \
+    const ::engine::ComponentType& componentType() const override { \
+        return ::engine::componentTypeOf<Type>();                   \
+    }                                                               \
+                                                                    \
 private:
 
 // Component types by name, for content. The application lists every type it uses.

@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 
+#include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -21,13 +22,31 @@ void GameObject::setActive(bool active) {
     world_.refreshActivation(*this);
 }
 
-int GameObject::scene() const { return transform_->root()->gameObject().scene_; }
+int GameObject::scene() const {
+    return transform_->root()->gameObject().scene_;
+}
 
 void GameObject::setLayerRecursively(int layer) {
     visit(true, [layer](const GameObject& o) {
         const_cast<GameObject&>(o).layer_ = layer;
         return true;
     });
+}
+
+bool GameObject::sendMessage(std::string_view name, const std::any& argument) {
+    std::vector<Ref<Component>> comps;
+    for (const auto& c : components_) comps.emplace_back(c.get());
+    bool handled = false;
+    for (const auto& r : comps) {
+        Component* c = r.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        const ComponentType& type = c->componentType();
+        if (const MessageInfo* m = type.fields.findMessage(name)) {
+            m->call(type.self(c), argument);
+            handled = true;
+        }
+    }
+    return handled;
 }
 
 Component* GameObject::attach(std::unique_ptr<Component> c) {

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform.h"
 
+#include <any>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,10 @@ public:
         return addComponent<T>();
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Calls the operation of that name on every live component that answers it; false
+    // when none did.
+    bool sendMessage(std::string_view name, const std::any& argument = {});
 
     // Calls `f` on this object and its descendants, depth first, until it returns false.
     template <class F>

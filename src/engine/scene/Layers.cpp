@@ -1,5 +1,9 @@
 #include "engine/scene/Layers.h"
 
+#include "engine/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
 namespace engine {
 namespace {
 
@@ -64,6 +68,39 @@ void Layers::setName(int layer, std::string name) {
     if (layer >= 0 && layer < kCount) table().names[static_cast<std::size_t>(layer)] = std::move(name);
 }
 
-void Layers::reset() { table() = LayerTable{}; }
+void Layers::reset() {
+    table() = LayerTable{};
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool Layers::load(const nlohmann::json& settings, std::string_view file) {
+    const auto layers = settings.find("layers");
+    if (layers == settings.end() || !layers->is_array() || layers->size() > kCount) {
+        Log::error("{}: /layers: expected a list of at most {} names", file, kCount);
+        return false;
+    }
+    reset();
+    for (std::size_t i = 0; i < layers->size(); ++i)
+        if ((*layers)[i].is_string()) setName(static_cast<int>(i), (*layers)[i].get<std::string>());
+    bool ok = true;
+    if (auto pairs = settings.find("ignoreCollisions"); pairs != settings.end() && pairs->is_array()) {
+        for (std::size_t i = 0; i < pairs->size(); ++i) {
+            const auto& p = (*pairs)[i];
+            const bool shaped = p.is_array() && p.size() == 2 && p[0].is_string() && p[1].is_string();
+            const int a = shaped ? nameToLayer(p[0].get<std::string>()) : -1;
+            const int b = shaped ? nameToLayer(p[1].get<std::string>()) : -1;
+            if (a < 0 || b < 0) {
+                Log::error("{}: /ignoreCollisions/{}: expected two layer names", file, i);
+                ok = false;
+                continue;
+            }
+            setCollides(a, b, false);
+        }
+    }
+    return ok;
+}
 
 }  // namespace engine

@@ -4,6 +4,8 @@
 // "ignoreCollisions": [["Bullet", "Bullet"], ...]}); layers not named there have no name.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -26,6 +28,8 @@ public:
     static void setName(int layer, std::string name);
     // Back to the built-in names: 0 "Default", 1 "TransparentFX", 2 "Ignore Raycast", 4 "Water", 5 "UI".
     static void reset();
+    // Names and collision pairs from the settings file; false (logged) for a malformed one.
+    static bool load(const nlohmann::json& settings, std::string_view file);
 };
 
 }  // namespace engine

@@ -17,6 +17,12 @@ Runtime::Runtime(RuntimeOptions options)
       world_(std::make_unique<World>()) {
     app_.persistentDataPath = options.dataDir;
     app_.systemLanguage = detectSystemLanguage();
+    registry_.add<Transform>();
+    assets_.registerLoader<TextAsset>([](Assets& a, std::string_view path) -> std::shared_ptr<TextAsset> {
+        auto text = a.loadText(path, {".json", ".txt", ".bytes"});
+        if (!text) return nullptr;
+        return std::make_shared<TextAsset>(TextAsset{std::move(*text)});
+    });
     g_runtime = this;
 }
 
@@ -35,11 +41,24 @@ Runtime& Runtime::get() {
     return *g_runtime;
 }
 
-Runtime* Runtime::tryGet() { return g_runtime; }
+Runtime* Runtime::tryGet() {
+    return g_runtime;
+}
+
+void Runtime::postToMainThread(std::function<void()> work) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(work));
+}
 
 void Runtime::frame(bool draw) {
     Time::beginFrame();
     input_.beginFrame();
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& work : posted) work();
 
     // Fixed steps follow game time; a few at most per frame so a slow frame cannot snowball.
     fixedAccumulator_ += Time::deltaTime();
@@ -47,20 +66,20 @@ void Runtime::frame(bool draw) {
     while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 4) {
         fixedAccumulator_ -= Time::fixedDeltaTime();
         world_->fixedUpdate();
-        for (auto& s : systems_) s.second->fixedUpdate();
+        eachSystem(&System::fixedUpdate);
         ++steps;
     }
     if (steps == 4) fixedAccumulator_ = 0;
 
     world_->update();
-    for (auto& s : systems_) s.second->update();
+    eachSystem(&System::update);
     routines_.tick();
+    scenes_.update();
     world_->lateUpdate();
-    for (auto& s : systems_) s.second->lateUpdate();
-    if (draw)
-        for (auto& s : systems_) s.second->render();
+    eachSystem(&System::lateUpdate);
+    if (draw) eachSystem(&System::render);
     world_->endFrame();
-    for (auto& s : systems_) s.second->endFrame();
+    eachSystem(&System::endFrame);
     auto actions = std::exchange(endOfFrame_, {});
     for (auto& a : actions) a();
 }

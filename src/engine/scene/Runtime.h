@@ -8,12 +8,15 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/System.h"
 #include "engine/scene/World.h"
 #include "engine/store/Prefs.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <typeindex>
 #include <vector>
 
@@ -41,6 +44,7 @@ public:
     Application& app() { return app_; }
     RoutineRunner& routines() { return routines_; }
     ComponentRegistry& registry() { return registry_; }
+    SceneManager& scenes() { return scenes_; }
 
     // Systems are kept in the order they were added, and torn down in reverse.
     template <class T, class... Args>
@@ -60,19 +64,29 @@ public:
     // One frame: clock, input, fixed steps, updates, routines, late updates, drawing when
     // `draw` is set, then the end-of-frame destruction.
     void frame(bool draw = true);
+    // Queues work for the main thread from any thread; it runs at the start of the next frame.
+    void postToMainThread(std::function<void()> work);
     // Work that runs once at the end of the current frame, after destruction.
     void atEndOfFrame(Action<> action) { endOfFrame_.push_back(std::move(action)); }
 
 private:
+    // Systems may be added while others run (a first use from inside a frame): walk by index.
+    void eachSystem(void (System::*phase)()) {
+        for (std::size_t i = 0; i < systems_.size(); ++i) (systems_[i].second.get()->*phase)();
+    }
+
     Application app_;
     Assets assets_;
     Input input_;
     Prefs prefs_;
     RoutineRunner routines_;
     ComponentRegistry registry_;
+    SceneManager scenes_;
     std::unique_ptr<World> world_;
     std::vector<std::pair<std::type_index, std::unique_ptr<System>>> systems_;
     std::vector<Action<>> endOfFrame_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
     float fixedAccumulator_ = 0;
 };
 

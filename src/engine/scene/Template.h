@@ -113,7 +113,8 @@ public:
     GameObject* instantiate(std::string_view templatePath, Transform* parent = nullptr);
     GameObject* instantiate(const Json& node, std::string_view file, Transform* parent = nullptr);
     // Every root of a scene file ({"objects": [node, ...]}); false when it cannot be read.
-    bool instantiateScene(const Json& scene, std::string_view file, std::vector<GameObject*>* roots = nullptr);
+    bool instantiateScene(const Json& scene, std::string_view file,
+                          std::vector<GameObject*>* roots = nullptr);
 
 private:
     Assets& assets_;

@@ -8,8 +8,8 @@
 namespace engine {
 
 void Transform::describe(Fields<Transform>& f) {
-    f("position", &Transform::localPosition_)("rotation", &Transform::localRotation_)("scale",
-                                                                                       &Transform::localScale_);
+    f("position", &Transform::localPosition_)("rotation", &Transform::localRotation_)(
+        "scale", &Transform::localScale_);
 }
 
 void Transform::markDirty() {
@@ -48,9 +48,13 @@ const Mat4& Transform::localToWorld() const {
     return world_;
 }
 
-Mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+Mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
-Vec3 Transform::position() const { return Vec3(localToWorld()[3]); }
+Vec3 Transform::position() const {
+    return Vec3(localToWorld()[3]);
+}
 
 Quat Transform::rotation() const {
     Quat q = localRotation_;
@@ -68,18 +72,26 @@ void Transform::setPosition(Vec3 p) {
     setLocalPosition(parent_ ? Vec3(parent_->worldToLocal() * Vec4(p, 1)) : p);
 }
 
-void Transform::setRotation(Quat q) { setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q); }
+void Transform::setRotation(Quat q) {
+    setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+}
 
 void Transform::setPositionAndRotation(Vec3 p, Quat q) {
     setPosition(p);
     setRotation(q);
 }
 
-void Transform::rotate(Vec3 axis, float degrees) { setLocalRotation(localRotation_ * angleAxis(degrees, axis)); }
+void Transform::rotate(Vec3 axis, float degrees) {
+    setLocalRotation(localRotation_ * angleAxis(degrees, axis));
+}
 
-Vec3 Transform::transformPoint(Vec3 p) const { return Vec3(localToWorld() * Vec4(p, 1)); }
+Vec3 Transform::transformPoint(Vec3 p) const {
+    return Vec3(localToWorld() * Vec4(p, 1));
+}
 
-Vec3 Transform::inverseTransformPoint(Vec3 p) const { return Vec3(worldToLocal() * Vec4(p, 1)); }
+Vec3 Transform::inverseTransformPoint(Vec3 p) const {
+    return Vec3(worldToLocal() * Vec4(p, 1));
+}
 
 void Transform::detach() {
     if (parent_) {
@@ -106,7 +118,8 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
     }
     if (worldPositionStays) {
         const Vec3 ps = parent ? parent->lossyScale() : Vec3(1);
-        localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
+        localScale_ = Vec3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y,
+                           ps.z != 0 ? ws.z / ps.z : ws.z);
         localRotation_ = parent ? glm::inverse(parent->rotation()) * wr : wr;
         localPosition_ = parent ? Vec3(parent->worldToLocal() * Vec4(wp, 1)) : wp;
     }

@@ -62,6 +62,9 @@ public:
     bool isChildOf(const Transform* ancestor) const;
     Transform* root();
 
+    // Call after the fields were written directly, as content loading does.
+    void fieldsLoaded() { markDirty(); }
+
     // Bumped on every change of this transform or an ancestor, for caches of world data.
     unsigned long version() const;
 

@@ -16,12 +16,20 @@ GameObject* lookupObject(SlotId id) {
     GameObject* o = g_current ? g_current->object(id) : nullptr;
     return o;
 }
-Component* lookupComponent(SlotId id) { return g_current ? g_current->component(id) : nullptr; }
-SlotId idOf(const GameObject* o) { return o->id(); }
-SlotId idOf(const Component* c) { return c->id(); }
+Component* lookupComponent(SlotId id) {
+    return g_current ? g_current->component(id) : nullptr;
+}
+SlotId idOf(const GameObject* o) {
+    return o->id();
+}
+SlotId idOf(const Component* c) {
+    return c->id();
+}
 }  // namespace detail
 
-World::World() { g_current = this; }
+World::World() {
+    g_current = this;
+}
 
 World::~World() {
     // Tear down everything, children before parents, without waiting for a frame end.
@@ -29,7 +37,9 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::current() { return g_current; }
+World* World::current() {
+    return g_current;
+}
 
 GameObject* World::create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
     if (!transform) transform = std::make_unique<Transform>();
@@ -177,7 +187,8 @@ GameObject* World::find(std::string_view name) const {
         const auto rootName = name.substr(0, slash);
         for (GameObject* r : rootList_) {
             if (r->name() != rootName || !r->activeInHierarchy() || r->destroying()) continue;
-            if (Transform* t = r->transform().find(name.substr(slash + 1)); t && t->gameObject().activeInHierarchy())
+            if (Transform* t = r->transform().find(name.substr(slash + 1));
+                t && t->gameObject().activeInHierarchy())
                 return &t->gameObject();
         }
         return nullptr;
@@ -211,7 +222,9 @@ std::size_t World::objectCount() const {
     return n;
 }
 
-int World::createScene() { return nextScene_++; }
+int World::createScene() {
+    return nextScene_++;
+}
 
 void World::dontDestroyOnLoad(GameObject* object) {
     if (!object) return;
@@ -258,7 +271,9 @@ void World::lateUpdate() {
     });
 }
 
-void World::forEachLive(const std::function<void(Component&)>& f) { runPhase(f); }
+void World::forEachLive(const std::function<void(Component&)>& f) {
+    runPhase(f);
+}
 
 void World::endFrame() {
     // Destruction may destroy more; go on until nothing is left.

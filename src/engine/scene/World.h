@@ -23,7 +23,8 @@ public:
     static World* current();
 
     // A new active object, in the active scene or under `parent`.
-    GameObject* create(std::string name, Transform* parent = nullptr, std::unique_ptr<Transform> transform = nullptr);
+    GameObject* create(std::string name, Transform* parent = nullptr,
+                       std::unique_ptr<Transform> transform = nullptr);
     // Destroys at the end of the frame, with its children; until then it still reads as present.
     void destroy(GameObject* object);
     void destroy(Component* component);

@@ -16,7 +16,7 @@ namespace {
 using namespace engine;
 
 class EnvGuard {
-  public:
+public:
     explicit EnvGuard(const char* name) : name_(name) {
         if (const char* v = std::getenv(name)) old_ = v;
     }
@@ -30,7 +30,7 @@ class EnvGuard {
     EnvGuard(const EnvGuard&) = delete;
     EnvGuard& operator=(const EnvGuard&) = delete;
 
-  private:
+private:
     const char* name_;
     std::optional<std::string> old_;
 };
@@ -39,15 +39,22 @@ TEST(Host, WithoutADisplayOpeningFailsWithOneClearLine) {
     EnvGuard display("DISPLAY"), wayland("WAYLAND_DISPLAY"), driver("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");
     unsetenv("WAYLAND_DISPLAY");
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    Host host;
-    const std::string err = host.open({});
-    EXPECT_EQ(err, "no display: cannot open a window (is DISPLAY set?)");
-    EXPECT_FALSE(host.isOpen());
+    // Left to itself SDL would fall back to a driver that draws nowhere; named, X11 fails.
+    for (const char* name : {static_cast<const char*>(nullptr), "x11"}) {
+        if (name) {
+            setenv("SDL_VIDEODRIVER", name, 1);
+        } else {
+            unsetenv("SDL_VIDEODRIVER");
+        }
+        Host host;
+        EXPECT_EQ(host.open({}), "no display: cannot open a window (is DISPLAY set?)")
+            << (name ? name : "default");
+        EXPECT_FALSE(host.isOpen());
+    }
 }
 
 class HostEvents : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         HostOptions o;
         o.headless = true;

@@ -13,7 +13,7 @@ namespace rendertest {
 // A small plot of city around a tower, and the three parts of a blast: a flash, a dust puff
 // and sparks of debris. Set RENDER_DEMO_DIR to keep the frames as pictures.
 class BlastDemo : public RenderFixture {
-  protected:
+protected:
     int frameWidth() const override { return 540; }
     int frameHeight() const override { return 960; }
 

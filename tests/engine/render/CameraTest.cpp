@@ -18,7 +18,7 @@ struct CameraCase {
 };
 
 class CameraTest : public ::testing::TestWithParam<CameraCase> {
-  protected:
+protected:
     Runtime rt{{RUINFIELD_TEST_CONTENT, {}}};
 };
 

@@ -10,7 +10,7 @@ namespace {
 using namespace engine;
 
 class ParticleTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Random::seed(7); }
     ParticleSystem* system() {
         GameObject* g = rt.world().create("fx");

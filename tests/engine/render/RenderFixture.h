@@ -3,8 +3,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
-#include "engine/render/Gl.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Gl.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -21,7 +21,7 @@ namespace rendertest {
 using namespace engine;
 
 class RenderFixture : public ::testing::Test {
-  protected:
+protected:
     static constexpr int kWidth = 270;
     static constexpr int kHeight = 480;
 

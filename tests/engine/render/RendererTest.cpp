@@ -18,7 +18,7 @@ struct TowerScene {
 }  // namespace
 
 class RendererTest : public RenderFixture {
-  protected:
+protected:
     TowerScene tower() {
         box({0, -0.25f, 0}, {400, 0.5f, 400}, colorFromHex(0x9fc47cff));  // grass
         box({0, 0.05f, 0}, {14, 0.1f, 14}, colorFromHex(0xd9d2c3ff));     // the plot

@@ -1,0 +1,36 @@
+#include "app/lib/Game.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/Layers.h"
+
+namespace ruinfield {
+
+Game::Game(const Options& options) : options_(options) {
+    runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{options.contentDir, options.dataDir});
+    if (options.language) runtime_->app().systemLanguage = *options.language;
+    registerComponents(runtime_->registry());
+    installSystems(*runtime_);
+}
+
+Game::~Game() {
+    if (runtime_) runtime_->prefs().save();
+}
+
+bool Game::start() {
+    // Start-up quiets the engine's log; --verbose keeps it.
+    engine::Log::setEnabled(false);
+    auto& assets = runtime_->assets();
+    auto settings = assets.loadJson("ProjectSettings");
+    if (!settings || !engine::Layers::load(*settings, "ProjectSettings.json")) {
+        engine::Log::error("the content folder {} has no usable ProjectSettings.json",
+                           assets.root().string());
+        return false;
+    }
+    if (!runtime_->scenes().load(options_.firstScene)) {
+        engine::Log::error("the first scene {} cannot be loaded", options_.firstScene);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace ruinfield

@@ -1,0 +1,34 @@
+// The game as one object: the engine runtime with its systems, every component type the
+// content may name, and the first scene. The executable and the playtest both start it so.
+#pragma once
+
+#include "app/lib/Options.h"
+#include "engine/scene/Runtime.h"
+
+#include <memory>
+
+namespace ruinfield {
+
+class Game {
+public:
+    // Needs the host's GL context to be current already.
+    explicit Game(const Options& options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    engine::Runtime& runtime() { return *runtime_; }
+    // Loads the settings and the first scene; false when the content cannot be used.
+    bool start();
+
+private:
+    Options options_;
+    std::unique_ptr<engine::Runtime> runtime_;
+};
+
+// Every component type that content may name.
+void registerComponents(engine::ComponentRegistry& registry);
+// Adds the engine's systems to the runtime, in the order they run each frame.
+void installSystems(engine::Runtime& runtime);
+
+}  // namespace ruinfield

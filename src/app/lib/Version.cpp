@@ -1,3 +1,0 @@
-namespace ruinfield {
-const char* version() { return RUINFIELD_VERSION; }
-}  // namespace ruinfield

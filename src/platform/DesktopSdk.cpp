@@ -1,0 +1,58 @@
+#include "platform/DesktopSdk.h"
+
+#include "engine/core/Time.h"
+
+#include <algorithm>
+#include <utility>
+
+DesktopSdk::Ads DesktopSdk::ads_ = DesktopSdk::Ads::Succeed;
+std::vector<DesktopSdk::Call> DesktopSdk::calls_;
+std::vector<DesktopSdk::Answer> DesktopSdk::answers_;
+
+namespace {
+std::string text(const JavaValue& v) {
+    if (auto* s = std::get_if<std::string>(&v)) return *s;
+    if (auto* b = std::get_if<bool>(&v)) return *b ? "true" : "false";
+    if (std::holds_alternative<JavaActivity>(v)) return "<activity>";
+    return "null";
+}
+}  // namespace
+
+void DesktopSdk::create(const std::string& className) {
+    if (className != "com.kz.GamePlayer")
+        throw JavaException("java.lang.ClassNotFoundException: " + className);
+    created_ = true;
+}
+
+JavaValue DesktopSdk::call(const std::string& method, const std::vector<JavaValue>& args, JavaResult result) {
+    if (!created_) throw JavaException("java.lang.NullPointerException");
+    if (method == "isKzRewardLoaded" || method == "isKzInterLoaded") return ads_ != Ads::None;
+    Call c{method, {}};
+    for (const auto& a : args) c.args.push_back(text(a));
+    calls_.push_back(c);
+    if ((method == "showKzRewardAd" || method == "showKzInterAd") && args.size() == 3) {
+        if (ads_ == Ads::Succeed) answer(text(args[1]));
+        if (ads_ == Ads::Fail) answer(text(args[2]));
+    }
+    if (method == "KzABTest") return true;
+    if (result == JavaResult::Boolean) return false;
+    if (result == JavaResult::String) return std::string();
+    return {};
+}
+
+void DesktopSdk::answer(const std::string& method) {
+    answers_.push_back({engine::Time::unscaledTime() + kAnswerDelay, method});
+}
+
+std::vector<DesktopSdk::Call> DesktopSdk::takeCalls() {
+    return std::exchange(calls_, {});
+}
+
+void DesktopSdk::Pump::update() {
+    const float now = engine::Time::unscaledTime();
+    auto due =
+        std::partition(answers_.begin(), answers_.end(), [now](const Answer& a) { return a.due > now; });
+    std::vector<Answer> ready(due, answers_.end());
+    answers_.erase(due, answers_.end());
+    for (const auto& a : ready) deliverJavaMessage("AndroidPlatformWrapper", a.method, "");
+}

@@ -1,0 +1,47 @@
+// The desktop's stand-in for the Java SDK: an advertisement is always loaded (unless told
+// otherwise), every show is answered after half a second of real time, and nothing is sent
+// anywhere. Calls are kept so that tools can see them.
+#pragma once
+
+#include "engine/scene/System.h"
+#include "platform/JavaBridge.h"
+
+#include <string>
+#include <vector>
+
+class DesktopSdk final : public JavaBridge {
+public:
+    enum class Ads { Succeed, Fail, None };
+
+    void create(const std::string& className) override;
+    bool created() const override { return created_; }
+    JavaValue call(const std::string& method, const std::vector<JavaValue>& args, JavaResult result) override;
+
+    static void setAds(Ads ads) { ads_ = ads; }
+    static Ads ads() { return ads_; }
+    // The calls that reached the SDK, less the availability queries, since the last take.
+    struct Call {
+        std::string method;
+        std::vector<std::string> args;
+    };
+    static std::vector<Call> takeCalls();
+
+    static constexpr float kAnswerDelay = 0.5f;  // seconds of real time
+
+    // Sends the answers that are due; the runtime drives it each frame.
+    class Pump final : public engine::System {
+    public:
+        void update() override;
+    };
+
+private:
+    struct Answer {
+        float due;
+        std::string method;
+    };
+    void answer(const std::string& method);
+    bool created_ = false;
+    static Ads ads_;
+    static std::vector<Call> calls_;
+    static std::vector<Answer> answers_;
+};

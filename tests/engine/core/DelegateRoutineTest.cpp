@@ -1,0 +1,99 @@
+#include "../Fixture.h"
+
+#include "engine/core/Delegate.h"
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+struct Listener : Trackable {
+    int hits = 0;
+    void onHit() { ++hits; }
+    void onOther() { hits += 100; }
+};
+
+TEST(DelegateTest, ComparesByReceiverAndMethodAndDropsDeadReceivers) {
+    Event<> ev;
+    auto a = std::make_unique<Listener>();
+    Listener b;
+    ev.add({a.get(), &Listener::onHit});
+    ev.add({&b, &Listener::onHit});
+    ev.add({&b, &Listener::onOther});
+    EXPECT_TRUE(ev.remove({&b, &Listener::onOther})) << "named again, found";
+    EXPECT_FALSE(ev.remove({&b, &Listener::onOther}));
+    ev();
+    EXPECT_EQ(a->hits, 1);
+    EXPECT_EQ(b.hits, 1);
+    Action<> owned(*a, [&b] { b.hits += 10; });
+    ev.add(owned);
+    a.reset();  // the receiver of two listeners is gone: neither runs
+    ev();
+    EXPECT_EQ(b.hits, 2);
+    EXPECT_EQ(ev.count(), 1u);
+}
+
+TEST(DelegateTest, ListenersAddedWhileRaisingWaitForTheNextRaise) {
+    Event<> ev;
+    int calls = 0;
+    Listener keep;
+    ev.add(Action<>(keep, [&] {
+        ++calls;
+        ev.add(Action<>(keep, [&] { calls += 10; }));
+    }));
+    ev();
+    EXPECT_EQ(calls, 1);
+    ev();
+    EXPECT_EQ(calls, 12);
+}
+
+class RoutineTest : public ::testing::Test, public test::RuntimeFixture {};
+
+Routine waits(std::vector<std::string>& log) {
+    log.push_back("begin");
+    co_await NextFrame{};
+    log.push_back("frame");
+    co_await WaitSeconds{1.0f};
+    log.push_back("game");
+    co_await WaitRealSeconds{1.0f};
+    log.push_back("real");
+}
+
+Routine outer(std::vector<std::string>& log) {
+    co_await waits(log);
+    log.push_back("after");
+}
+
+TEST_F(RoutineTest, RunsAtOnceThenResumesAsItsWaitsEnd) {
+    std::vector<std::string> log;
+    rt->routines().start(nullptr, "", outer(log));
+    EXPECT_EQ(log, std::vector<std::string>{"begin"});
+    frame();
+    EXPECT_EQ(log.back(), "frame");
+    Time::setTimeScale(0);
+    frames(60, 0.05);  // three real seconds at a frozen game clock
+    EXPECT_EQ(log.back(), "frame");
+    Time::setTimeScale(1);
+    frames(11, 0.1);
+    EXPECT_EQ(log.back(), "game");
+    frames(11, 0.1);
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "frame", "game", "real", "after"}));
+    EXPECT_EQ(rt->routines().size(), 0u);
+}
+
+TEST_F(RoutineTest, OwnedRoutineStopsWithItsOwnerAndByName) {
+    std::vector<std::string> log;
+    auto owner = std::make_unique<Listener>();
+    rt->routines().start(owner.get(), "w", waits(log));
+    rt->routines().start(owner.get(), "x", waits(log));
+    rt->routines().stop(owner->lifeToken(), "w");
+    EXPECT_EQ(rt->routines().size(), 1u);
+    owner.reset();
+    frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"begin", "begin"})) << "a dead owner's routine never resumes";
+    EXPECT_EQ(rt->routines().size(), 0u);
+}
+
+}  // namespace
+}  // namespace engine

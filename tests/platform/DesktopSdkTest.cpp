@@ -1,0 +1,85 @@
+#include "../engine/Fixture.h"
+
+#include "engine/core/Log.h"
+#include "platform/AndroidPlatformWrapper.h"
+#include "platform/DesktopSdk.h"
+#include "platform/PlatformFactory.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The desktop SDK behind the unchanged facade and wrapper.
+class DesktopSdkTest : public ::testing::Test, public engine::test::RuntimeFixture {
+protected:
+    DesktopSdkTest() {
+        setJavaBridgeFactory([] { return std::unique_ptr<JavaBridge>(std::make_unique<DesktopSdk>()); });
+        rt->addSystem<DesktopSdk::Pump>();
+        DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+        DesktopSdk::takeCalls();
+    }
+    ~DesktopSdkTest() override { DesktopSdk::setAds(DesktopSdk::Ads::Succeed); }
+    engine::Trackable owner;
+};
+
+TEST_F(DesktopSdkTest, WithoutTheJavaObjectNothingWaits) {
+    auto& p = PlatformFactory::Instance();
+    EXPECT_FALSE(p.isRewardLoaded());
+    EXPECT_TRUE(p.GameABTest());
+    int answers = 0;
+    bool result = true;
+    p.showRewardedVideo("shop", engine::Action<bool>(owner, [&](bool ok) {
+                            ++answers;
+                            result = ok;
+                        }));
+    EXPECT_EQ(answers, 1);
+    EXPECT_FALSE(result);
+    p.TAEventPropertie("level", Properties{{"join", "3"}});
+    EXPECT_TRUE(DesktopSdk::takeCalls().empty()) << "analytics are dropped while there is no SDK";
+}
+
+TEST_F(DesktopSdkTest, ShowsAreAnsweredAfterHalfASecondAsTold) {
+    auto& p = PlatformFactory::Instance();
+    p.initSDK();
+    EXPECT_TRUE(p.isRewardLoaded());
+    struct Case {
+        DesktopSdk::Ads ads;
+        int answers;
+        bool result;
+    };
+    for (auto c : {Case{DesktopSdk::Ads::Succeed, 1, true}, Case{DesktopSdk::Ads::Fail, 1, false}}) {
+        DesktopSdk::setAds(c.ads);
+        int answers = 0;
+        bool result = !c.result;
+        p.showRewardedVideo("oil", engine::Action<bool>(owner, [&](bool ok) {
+                                ++answers;
+                                result = ok;
+                            }));
+        frames(12);  // 0.4 s
+        EXPECT_EQ(answers, 0);
+        frames(4);
+        EXPECT_EQ(answers, c.answers);
+        EXPECT_EQ(result, c.result);
+    }
+    DesktopSdk::setAds(DesktopSdk::Ads::None);
+    EXPECT_FALSE(p.isRewardLoaded());
+    p.TAEventPropertie("level", Properties{{"join", "3"}});
+    const auto calls = DesktopSdk::takeCalls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().method, "TAEventPropertie");
+    EXPECT_EQ(calls.back().args, (std::vector<std::string>{"level", "{\"join\":\"3\"}"}));
+}
+
+TEST_F(DesktopSdkTest, LoadResultIsTrueOnlyForTheExactText) {
+    std::vector<bool> heard;
+    AndroidPlatformWrapper::rewardLoadListener = [&](bool b) { heard.push_back(b); };
+    auto& w = AndroidPlatformWrapper::Instance();
+    for (const char* arg : {"true", "True", "1", ""})
+        w.gameObject().sendMessage("OnLoadRewardResult", std::string(arg));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false, false, false}));
+    AndroidPlatformWrapper::rewardLoadListener = nullptr;
+    // An answer with no request behind it does nothing.
+    w.gameObject().sendMessage("PlatformCallback_FinishInterAd", std::string());
+}
+
+}  // namespace

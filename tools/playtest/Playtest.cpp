@@ -1,0 +1,287 @@
+#include "Playtest.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Template.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace ruinfield::playtest {
+
+using nlohmann::json;
+
+namespace {
+
+json fail(const std::string& error) {
+    return {{"ok", false}, {"error", error}};
+}
+
+std::vector<std::string> split(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string word;
+    while (in >> word) out.push_back(word);
+    return out;
+}
+
+// Finds the object a reference field names, whatever the field's type, by letting the
+// field write itself.
+class RefCatcher final : public engine::SceneContext {
+public:
+    void defer(std::string, std::function<bool(engine::GameObject&, std::string&)>) override {}
+    std::string nameOf(const engine::GameObject& o) override {
+        found = const_cast<engine::GameObject*>(&o);
+        return "@";
+    }
+    engine::GameObject* found = nullptr;
+};
+
+bool parseNumber(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+Playtest::Playtest(engine::Runtime& runtime, Hooks hooks) : runtime_(runtime), hooks_(std::move(hooks)) {
+    engine::Time::setRealClock([this] { return clock_; });
+    engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors_.emplace_back(line);
+    });
+}
+
+Playtest::~Playtest() {
+    engine::Log::setListener({});
+}
+
+void Playtest::frame() {
+    clock_ += kFrameSeconds;
+    runtime_.frame(false);
+}
+
+void Playtest::frames(int n) {
+    for (int i = 0; i < n && !runtime_.app().quitRequested(); ++i) frame();
+}
+
+std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& args, std::size_t from,
+                                             std::string& error) {
+    const engine::Vec2 size = hooks_.screenSize();
+    double x = 0, y = 0;
+    if (args.size() >= from + 2 && parseNumber(args[from], x) && parseNumber(args[from + 1], y)) {
+        if (x < 0 || x > 1 || y < 0 || y > 1) {
+            error = "a point is two fractions of the screen from 0 to 1";
+            return std::nullopt;
+        }
+        return engine::Vec2(static_cast<float>(x) * size.x, static_cast<float>(1 - y) * size.y);
+    }
+    if (args.size() < from + 1) {
+        error = "expected a target: X Y or Class.field";
+        return std::nullopt;
+    }
+    // Class.field or Class[2].field
+    const std::string& t = args[from];
+    const auto dot = t.rfind('.');
+    if (dot == std::string::npos) {
+        error = "expected a target: X Y or Class.field";
+        return std::nullopt;
+    }
+    std::string cls = t.substr(0, dot);
+    const std::string field = t.substr(dot + 1);
+    std::size_t index = 0;
+    if (auto br = cls.find('['); br != std::string::npos && cls.back() == ']') {
+        double d;
+        if (!parseNumber(cls.substr(br + 1, cls.size() - br - 2), d) || d < 0) {
+            error = "bad index in " + t;
+            return std::nullopt;
+        }
+        index = static_cast<std::size_t>(d);
+        cls.resize(br);
+    }
+    std::vector<engine::Component*> live;
+    for (engine::GameObject* root : runtime_.world().roots()) {
+        root->visit(false, [&](const engine::GameObject& o) {
+            for (const auto& c : o.components())
+                if (c->isActiveAndEnabled() && c->typeName() == cls) live.push_back(c.get());
+            return true;
+        });
+    }
+    if (index >= live.size()) {
+        error = fmt::format("no active {} number {}", cls, index);
+        return std::nullopt;
+    }
+    engine::Component* c = live[index];
+    const auto* info = c->componentType().fields.find(field);
+    if (!info) {
+        error = fmt::format("{} has no field {}", cls, field);
+        return std::nullopt;
+    }
+    RefCatcher catcher;
+    json j;
+    info->codec->write(j, info->address(c->componentType().self(c)), catcher);
+    if (!catcher.found) {
+        error = fmt::format("{}.{} refers to nothing", cls, field);
+        return std::nullopt;
+    }
+    auto at = hooks_.locate ? hooks_.locate(*catcher.found) : std::nullopt;
+    if (!at) error = fmt::format("{}.{} is hidden, off the screen or covered", cls, field);
+    return at;
+}
+
+json Playtest::state() {
+    json s;
+    s["ok"] = true;
+    s["running"] = !runtime_.app().quitRequested();
+    s["time"] = std::round(engine::Time::unscaledTime() * 100) / 100;
+    s["timeScale"] = engine::Time::timeScale();
+    s["objects"] = runtime_.world().objectCount();
+    s["errors"] = std::exchange(errors_, {});
+    for (const auto& add : hooks_.state) add(s);
+    return s;
+}
+
+json Playtest::execute(const std::string& line) {
+    const auto args = split(line);
+    if (args.empty()) return {{"ok", true}};
+    const std::string& cmd = args[0];
+    const auto extra = hooks_.commands.find(cmd);
+    const bool setup = cmd == "network" || (extra != hooks_.commands.end() && extra->second.setup);
+    if (!setup && !started_) {
+        started_ = true;
+        if (hooks_.start && !hooks_.start()) return fail("the game could not start");
+    }
+    if (runtime_.app().quitRequested() && cmd != "state" && cmd != "expect") return fail("the game has quit");
+    std::string error;
+    auto seconds = [&](std::size_t i, double fallback) {
+        double d = fallback;
+        if (args.size() > i && (!parseNumber(args[i], d) || d < 0)) d = -1;
+        return d;
+    };
+    auto& input = runtime_.input();
+    if (cmd == "wait") {
+        const double s = seconds(1, -1);
+        if (s < 0) return fail("wait takes seconds");
+        frames(static_cast<int>(std::ceil(s / kFrameSeconds - 1e-9)));
+        return {{"ok", true}};
+    }
+    if (cmd == "until") {
+        if (args.size() < 2) return fail("until takes a class name");
+        const double limit = seconds(2, 60);
+        if (limit < 0) return fail("until takes seconds");
+        const int maxFrames = static_cast<int>(std::ceil(limit / kFrameSeconds));
+        for (int i = 0; i <= maxFrames; ++i) {
+            bool found = false;
+            runtime_.world().forEachLive(
+                [&](engine::Component& c) { found = found || c.typeName() == args[1]; });
+            if (found) return {{"ok", true}};
+            if (runtime_.app().quitRequested()) return fail("the game quit while waiting");
+            frame();
+        }
+        return fail(fmt::format("no {} within {} seconds", args[1], limit));
+    }
+    if (cmd == "tap" || cmd == "down" || cmd == "move") {
+        auto at = target(args, 1, error);
+        if (!at) return fail(error);
+        if (cmd == "tap") {
+            input.pointerDown(0, *at);
+            frames(2);
+            input.pointerUp(0, *at);
+            frame();
+        } else if (cmd == "down") {
+            input.pointerDown(0, *at);
+            held_ = true;
+            frame();
+        } else {
+            if (!held_) return fail("move needs a held touch (down first)");
+            input.pointerMove(0, *at);
+            frame();
+        }
+        return {{"ok", true}};
+    }
+    if (cmd == "up") {
+        if (!held_) return fail("up needs a held touch (down first)");
+        input.pointerUp(0, input.pointerPosition());
+        held_ = false;
+        frame();
+        return {{"ok", true}};
+    }
+    if (cmd == "pinch") {
+        double f = 0;
+        if (args.size() < 2 || !parseNumber(args[1], f) || f <= 0)
+            return fail("pinch takes a factor above 0");
+        input.pinch(static_cast<float>(std::log(f)));
+        frame();
+        return {{"ok", true}};
+    }
+    if (cmd == "back") {
+        input.keyDown("Escape");
+        frame();
+        input.keyUp("Escape");
+        frame();
+        return {{"ok", true}};
+    }
+    if (cmd == "pause" || cmd == "resume") {
+        runtime_.app().setPaused(cmd == "pause");
+        frame();
+        return {{"ok", true}};
+    }
+    if (cmd == "network") {
+        if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) return fail("network takes on or off");
+        runtime_.app().reachability =
+            args[1] == "on" ? engine::Reachability::ViaLocalArea : engine::Reachability::NotReachable;
+        return {{"ok", true}};
+    }
+    if (cmd == "shot") {
+        if (args.size() != 2) return fail("shot takes a file name");
+        if (!hooks_.shot) return fail("this run cannot draw");
+        if (auto err = hooks_.shot(args[1])) return fail(*err);
+        return {{"ok", true}, {"file", args[1]}};
+    }
+    if (cmd == "state") return state();
+    if (cmd == "expect") {
+        if (args.size() < 3) return fail("expect takes a JSON pointer and a value");
+        const auto rest = line.substr(line.find(args[1]) + args[1].size());
+        json want;
+        try {
+            want = json::parse(rest);
+        } catch (const std::exception&) {
+            return fail("expect: the value is not JSON");
+        }
+        json s = state();
+        json got;
+        try {
+            got = s.at(json::json_pointer(args[1]));
+        } catch (const std::exception&) {
+            return fail("expect: the state has nothing at " + args[1]);
+        }
+        if (got != want)
+            return fail(fmt::format("expected {} at {}, got {}", want.dump(), args[1], got.dump()));
+        return {{"ok", true}};
+    }
+    if (extra != hooks_.commands.end()) return extra->second.run(args);
+    return fail("unknown command '" + cmd + "'");
+}
+
+bool Playtest::run(std::istream& in, std::ostream& out, bool stopOnFailure) {
+    bool allOk = true;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto first = line.find_first_not_of(" \t\r");
+        if (first == std::string::npos || line[first] == '#') continue;
+        json answer = execute(line.substr(first));
+        out << answer.dump() << std::endl;
+        if (!answer.value("ok", false)) {
+            allOk = false;
+            if (stopOnFailure) return false;
+        }
+    }
+    return allOk;
+}
+
+}  // namespace ruinfield::playtest

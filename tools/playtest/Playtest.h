@@ -1,0 +1,71 @@
+// Runs playtest scripts against a running game: one command a line, one JSON answer each.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <istream>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+class GameObject;
+}  // namespace engine
+
+namespace ruinfield::playtest {
+
+struct Hooks {
+    // Starts the game; called before the first command that is not a setup command.
+    std::function<bool()> start;
+    // Screen size in pixels.
+    std::function<engine::Vec2()> screenSize;
+    // Draws one frame and writes it as PNG; an error text on failure.
+    std::function<std::optional<std::string>(const std::string& file)> shot;
+    // Where on the screen (pixels, origin bottom left) an object shows; none when it is
+    // hidden, off the screen or covered.
+    std::function<std::optional<engine::Vec2>(engine::GameObject&)> locate;
+    // Commands of the layers above the engine, by name. Setup commands may come before the
+    // game starts; the others start it.
+    struct Command {
+        bool setup = false;
+        std::function<nlohmann::json(const std::vector<std::string>& args)> run;
+    };
+    std::map<std::string, Command> commands;
+    // Adds the game's own parts of the state.
+    std::vector<std::function<void(nlohmann::json&)>> state;
+};
+
+class Playtest {
+public:
+    Playtest(engine::Runtime& runtime, Hooks hooks);
+    ~Playtest();
+
+    // Runs every line; with `stopOnFailure` the first failure ends the run. Returns false
+    // when a command failed.
+    bool run(std::istream& in, std::ostream& out, bool stopOnFailure);
+    nlohmann::json execute(const std::string& line);
+    nlohmann::json state();
+
+    static constexpr double kFrameSeconds = 1.0 / 30.0;
+
+private:
+    void frame();
+    void frames(int n);
+    std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
+                                       std::string& error);
+
+    engine::Runtime& runtime_;
+    Hooks hooks_;
+    double clock_ = 0;
+    std::vector<std::string> errors_;
+    bool held_ = false;
+    bool started_ = false;
+};
+
+}  // namespace ruinfield::playtest

@@ -1,0 +1,144 @@
+// ruinfield-playtest: the whole game, headless on a virtual clock, driven by a script.
+#include "Playtest.h"
+#include "app/lib/Game.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
+#include "platform/DesktopSdk.h"
+
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <random>
+
+namespace {
+
+// "2027-01-15T12:00:00Z"
+bool parseIsoTime(const std::string& text, std::chrono::system_clock::time_point& out) {
+    std::tm tm{};
+    char zulu = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &tm.tm_year, &tm.tm_mon, &tm.tm_mday,
+                    &tm.tm_hour, &tm.tm_min, &tm.tm_sec, &zulu) != 7 ||
+        zulu != 'Z')
+        return false;
+    tm.tm_year -= 1900;
+    tm.tm_mon -= 1;
+    const std::time_t t = timegm(&tm);
+    if (t == -1) return false;
+    out = std::chrono::system_clock::from_time_t(t);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ruinfield::Options options;
+    options.contentDir = ruinfield::defaultContentDir();
+    std::string dataDir, size = "540x960", now, lang = "en", script;
+    std::uint64_t seed = 1;
+
+    CLI::App cli{"Plays Ruinfield headless from a script; one JSON answer per command.",
+                 "ruinfield-playtest"};
+    cli.add_option("--data-dir", dataDir, "Folder of the save (default: a new temporary folder)");
+    cli.add_option("--content", options.contentDir, "Content folder to load")->capture_default_str();
+    cli.add_option("--seed", seed, "Seed of the game's randomness")->capture_default_str();
+    cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
+    cli.add_option("--now", now, "The wall clock at the start, e.g. 2027-01-15T12:00:00Z");
+    cli.add_option("--lang", lang, "Device language: en, zh, zh-Hans, zh-Hant, ja, ko, de, fr, ...")
+        ->capture_default_str();
+    cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
+    CLI11_PARSE(cli, argc, argv);
+
+    int width = 0, height = 0;
+    if (std::sscanf(size.c_str(), "%dx%d", &width, &height) != 2 || width < 16 || height < 16 ||
+        width > 8192 || height > 8192) {
+        std::fprintf(stderr, "ruinfield-playtest: --size must be WIDTHxHEIGHT, e.g. 540x960\n");
+        return 2;
+    }
+    std::chrono::system_clock::time_point start = std::chrono::system_clock::now();
+    if (!now.empty() && !parseIsoTime(now, start)) {
+        std::fprintf(stderr, "ruinfield-playtest: --now must look like 2027-01-15T12:00:00Z\n");
+        return 2;
+    }
+    if (dataDir.empty()) {
+        std::mt19937_64 r(std::random_device{}());
+        auto dir = std::filesystem::temp_directory_path() / ("ruinfield-playtest-" + std::to_string(r()));
+        std::filesystem::create_directories(dir);
+        dataDir = dir.string();
+    }
+    options.dataDir = dataDir;
+    options.language = lang;
+
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (script != "-") {
+        file.open(script);
+        if (!file) {
+            std::fprintf(stderr, "ruinfield-playtest: cannot read %s\n", script.c_str());
+            return 2;
+        }
+        in = &file;
+    }
+
+    engine::Random::seed(seed);
+    // The wall clock follows the virtual one from the given start.
+    engine::Time::setWallClock([start] {
+        return start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                           std::chrono::duration<double>(engine::Time::realtimeSinceStartup()));
+    });
+
+    engine::Host host;
+    engine::HostOptions hostOptions;
+    hostOptions.headless = true;
+    hostOptions.width = width;
+    hostOptions.height = height;
+    if (const std::string error = host.open(hostOptions); !error.empty()) {
+        std::fprintf(stderr, "ruinfield-playtest: %s\n", error.c_str());
+        return 1;
+    }
+    ruinfield::Game game(options);
+    engine::Renderer& renderer = host.attach(game.runtime());
+
+    ruinfield::playtest::Hooks hooks;
+    hooks.start = [&game] { return game.start(); };
+    hooks.screenSize = [&renderer] {
+        return engine::Vec2(static_cast<float>(renderer.screenWidth()),
+                            static_cast<float>(renderer.screenHeight()));
+    };
+    hooks.shot = [&game, &renderer](const std::string& path) -> std::optional<std::string> {
+        game.runtime().frame(true);
+        if (!engine::Renderer::savePng(renderer.readPixels(), path)) return "cannot write " + path;
+        return std::nullopt;
+    };
+    hooks.commands["ads"] = {true, [](const std::vector<std::string>& args) -> nlohmann::json {
+                                 static const std::map<std::string, DesktopSdk::Ads> modes = {
+                                     {"succeed", DesktopSdk::Ads::Succeed},
+                                     {"fail", DesktopSdk::Ads::Fail},
+                                     {"none", DesktopSdk::Ads::None}};
+                                 const auto it = args.size() == 2 ? modes.find(args[1]) : modes.end();
+                                 if (it == modes.end())
+                                     return {{"ok", false}, {"error", "ads takes succeed, fail or none"}};
+                                 DesktopSdk::setAds(it->second);
+                                 return {{"ok", true}};
+                             }};
+    hooks.state.push_back([](nlohmann::json& s) {
+        nlohmann::json calls = nlohmann::json::array();
+        for (const auto& c : DesktopSdk::takeCalls()) {
+            nlohmann::json call = nlohmann::json::array({c.method});
+            for (const auto& a : c.args) call.push_back(a);
+            calls.push_back(std::move(call));
+        }
+        s["sdk"] = std::move(calls);
+    });
+    ruinfield::playtest::Playtest playtest(game.runtime(), std::move(hooks));
+    const bool ok = playtest.run(*in, std::cout, script != "-");
+    // The end of the script quits the game in the ordinary way.
+    game.runtime().app().notifyQuit();
+    return ok ? 0 : 1;
+}
