@@ -25,7 +25,7 @@ const char* kBridge = R"({ "seed": 3, "shapes": [
     { "type": "box", "position": [10, 2, 0], "size": [2, 4, 2], "fragments": 30 } ] })";
 
 class FracturedBodyTest : public ::testing::Test {
-  protected:
+protected:
     FracturedBodyTest() : rt({RUINFIELD_CONTENT, {}}) {
         Layers::reset();
         Layers::setName(8, "Building");

@@ -15,7 +15,7 @@ namespace {
 
 // The tower of the fixture scene, on its plot, seen from the camera at negative z.
 class TowerDemoTest : public ::testing::Test {
-  protected:
+protected:
     TowerDemoTest() : rt({RUINFIELD_CONTENT, {}}) {
         physics = &rt.addSystem<Physics>();
         GameObject* cam = rt.world().create("Main Camera");
@@ -78,6 +78,54 @@ TEST_F(TowerDemoTest, WhatAFloorCarriedFallsWhenTheFloorIsGone) {
             EXPECT_EQ(f->state(), FragmentState::Dynamic) << "shape " << s;
         }
     }
+}
+
+}  // namespace
+
+#include "engine/core/Log.h"
+#include "engine/destruction/DestructionComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/ImageIO.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/scene/Template.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+TEST(TowerScene, LoadsWithoutErrorsAndAClickBreaksTheTower) {
+    int errors = 0;
+    engine::Runtime rt({RUINFIELD_CONTENT, {}});
+    const auto settings = rt.assets().loadJson("ProjectSettings");
+    ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
+    auto& physics = rt.addSystem<engine::Physics>();
+    engine::registerRenderAssetLoaders(rt.assets());
+    engine::registerRenderComponents(rt.registry());
+    engine::registerPhysicsComponents(rt.registry());
+    engine::registerDestructionComponents(rt.registry());
+    auto previous = engine::Log::setListener(
+        [&errors](engine::LogLevel l, std::string_view) { errors += l == engine::LogLevel::Error ? 1 : 0; });
+    const auto scene = rt.assets().loadJson("Scenes/TowerTest");
+    ASSERT_TRUE(scene);
+    engine::TemplateBuilder builder(rt.assets(), rt.registry());
+    const bool built = builder.instantiateScene(*scene, "Scenes/TowerTest.json");
+    engine::Log::setListener(previous);
+    ASSERT_TRUE(built);
+    EXPECT_EQ(errors, 0);
+
+    auto* body = rt.world().findObjectOfType<engine::FracturedBody>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_GT(body->fragments().size(), 1800u);
+    EXPECT_EQ(body->gameObject().layer(), engine::Layers::nameToLayer("Building"));
+    auto* demo = rt.world().findObjectOfType<engine::TowerDemo>();
+    ASSERT_NE(demo, nullptr);
+    auto* cam = engine::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    physics.step(1.0f / 60);
+    const engine::Vec4 r = cam->pixelRect();
+    EXPECT_TRUE(demo->fireAt({r.x + r.z / 2, r.y + r.w / 2}));
+    EXPECT_GT(body->countInState(engine::FragmentState::Dynamic), 0);
+    engine::Layers::reset();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 using namespace rendertest;
 
 class TowerDrawTest : public RenderFixture {
-  protected:
+protected:
     void SetUp() override {
         RenderFixture::SetUp();
         physics_ = &rt_->addSystem<Physics>();
