@@ -16,7 +16,7 @@ namespace {
 
 // A small generator of our own, so that fragments come out the same on every machine.
 class SplitMix {
-  public:
+public:
     explicit SplitMix(std::uint64_t seed) : state_(seed) {}
     std::uint64_t next() {
         std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -27,7 +27,7 @@ class SplitMix {
     double unit() { return double(next() >> 11) * (1.0 / 9007199254740992.0); }
     double range(double a, double b) { return a + (b - a) * unit(); }
 
-  private:
+private:
     std::uint64_t state_;
 };
 

@@ -36,7 +36,7 @@ std::map<std::string, std::weak_ptr<BuildingPlan>>& planCache() {
 }
 
 class PieceLink final : public BodyLink {
-  public:
+public:
     Collider* collider(int) const override { return fragment; }
     Fragment* fragment = nullptr;
 };
@@ -415,6 +415,7 @@ void FracturedBody::drop(int i) {
     if (p.full) --fullCount_;
     p.full = false;
     p.phase = Phase::Gone;
+    std::erase(moving_, i);
 }
 
 void FracturedBody::hide(int i) {

@@ -201,6 +201,12 @@ TEST_F(FracturedBodyTest, AFastBodyBreaksWhatItStrikesAndASlowOneDoesNot) {
 TEST_F(FracturedBodyTest, DestroyingTheBodyCleansUp) {
     body->activate(true);
     steps(5);
+    // One loose fragment's object goes: the body forgets it.
+    const int moving = body->movingCount();
+    rt.world().destroyImmediate(&body->fragments()[0]->gameObject());
+    EXPECT_EQ(body->fragments().size(), 83u);
+    EXPECT_EQ(body->movingCount(), moving - 1);
+    steps(5);
     rt.world().destroyImmediate(&body->gameObject());
     steps(5);
     RaycastHit hit;
