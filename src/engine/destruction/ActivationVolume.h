@@ -10,7 +10,7 @@ enum class VolumeShape { Box, Sphere };
 
 class ActivationVolume : public Component {
     RF_COMPONENT(ActivationVolume, Component)
-  public:
+public:
     static void describe(Fields<ActivationVolume>& f) {
         f("shape", &ActivationVolume::shape_);
         f("size", &ActivationVolume::size_);
@@ -29,10 +29,10 @@ class ActivationVolume : public Component {
     // Wakes what the volume touches now; returns how many fragments it woke.
     int wake();
 
-  protected:
+protected:
     void fixedUpdate() override { wake(); }
 
-  private:
+private:
     VolumeShape shape_ = VolumeShape::Box;
     Vec3 size_{1};
     float radius_ = 0.5f;

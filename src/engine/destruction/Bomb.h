@@ -8,7 +8,7 @@ namespace engine {
 
 class Bomb : public Component {
     RF_COMPONENT(Bomb, Component)
-  public:
+public:
     static void describe(Fields<Bomb>& f) {
         f("range", &Bomb::range_);
         f("strength", &Bomb::strength_);
@@ -24,7 +24,7 @@ class Bomb : public Component {
     // How many fragments the last blast reached.
     int lastReach() const { return lastReach_; }
 
-  private:
+private:
     void goOff();
     float range_ = 5;
     float strength_ = 10;

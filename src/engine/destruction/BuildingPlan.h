@@ -93,7 +93,7 @@ struct FragmentGeometry {
 };
 
 class BuildingPlan {
-  public:
+public:
     // Reads the description; problems are logged with `source` and skipped.
     static std::shared_ptr<BuildingPlan> fromJson(const nlohmann::json& j, const std::string& source);
 
@@ -111,7 +111,7 @@ class BuildingPlan {
     // Appends a fragment's faces to `mesh`, moved by `offset`, coloured by its material.
     void appendMesh(MeshData& mesh, int fragment, Vec3 offset) const;
 
-  private:
+private:
     void fractureShape(int shapeIndex);
     void linkAcrossShapes();
     std::vector<FragmentGeometry> fragments_;

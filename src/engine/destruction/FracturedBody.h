@@ -37,7 +37,7 @@ namespace engine {
 
 class FracturedBody : public Component, public RenderSource, private Physics::StepListener {
     RF_COMPONENT(FracturedBody, Component)
-  public:
+public:
     FracturedBody();
     ~FracturedBody() override;
     static void describe(Fields<FracturedBody>& f) {
@@ -79,13 +79,13 @@ class FracturedBody : public Component, public RenderSource, private Physics::St
     // frame; moving fragments merged in the world's frame.
     void collect(Renderer& renderer) override;
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     friend class Fragment;
     struct Piece;
     struct Compound;

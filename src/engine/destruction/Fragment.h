@@ -22,7 +22,7 @@ enum class FragmentState { Dynamic, Sleeping, Inactive, Kinematic, Static };
 
 class Fragment : public Collider {
     RF_COMPONENT(Fragment, Collider)
-  public:
+public:
     // The fragment a collider stands for, or null.
     static Fragment* of(const Collider& c);
     static Fragment* of(const Collider* c) { return c ? of(*c) : nullptr; }
@@ -59,12 +59,12 @@ class Fragment : public Collider {
     Rigidbody* attachedRigidbody() const override { return nullptr; }
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     friend class FracturedBody;
     Ref<FracturedBody> body_;
     int index_ = -1;

@@ -8,7 +8,7 @@ namespace engine {
 
 class ImpactGun : public Component {
     RF_COMPONENT(ImpactGun, Component)
-  public:
+public:
     static void describe(Fields<ImpactGun>& f) {
         f("strength", &ImpactGun::strength_);
         f("radius", &ImpactGun::radius_);
@@ -24,7 +24,7 @@ class ImpactGun : public Component {
     // Casts from `origin` along `direction`; true when it hit a fragment.
     bool shoot(Vec3 origin, Vec3 direction);
 
-  private:
+private:
     float strength_ = 10;
     float radius_ = 2;
     float range_ = 1000;

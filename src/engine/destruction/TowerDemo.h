@@ -10,7 +10,7 @@ namespace engine {
 
 class TowerDemo : public Component {
     RF_COMPONENT(TowerDemo, Component)
-  public:
+public:
     static void describe(Fields<TowerDemo>& f) {
         f("camera", &TowerDemo::camera_);
         f("plot", &TowerDemo::plot_);
@@ -20,10 +20,10 @@ class TowerDemo : public Component {
     bool fireAt(Vec2 screenPoint);
     int shots() const { return shots_; }
 
-  protected:
+protected:
     void update() override;
 
-  private:
+private:
     // Objects by name or path from a root; the main camera when no camera is named. The gun
     // is the one on this object.
     std::string camera_;

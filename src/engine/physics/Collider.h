@@ -20,7 +20,7 @@ class Rigidbody;
 
 class Collider : public Component {
     RF_COMPONENT(Collider, Component)
-  public:
+public:
     Collider();
     ~Collider() override;
     static void describe(Fields<Collider>& f) {
@@ -49,11 +49,11 @@ class Collider : public Component {
     struct State;
     State& state() const { return *state_; }
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     bool isTrigger_ = false;
     Vec3 center_{0};
     std::unique_ptr<State> state_;
@@ -61,32 +61,32 @@ class Collider : public Component {
 
 class BoxCollider : public Collider {
     RF_COMPONENT(BoxCollider, Collider)
-  public:
+public:
     static void describe(Fields<BoxCollider>& f) { f("size", &BoxCollider::size_); }
     Vec3 size() const { return size_; }
     void setSize(Vec3 s);
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
-  private:
+private:
     Vec3 size_{1};
 };
 
 class SphereCollider : public Collider {
     RF_COMPONENT(SphereCollider, Collider)
-  public:
+public:
     static void describe(Fields<SphereCollider>& f) { f("radius", &SphereCollider::radius_); }
     float radius() const { return radius_; }
     void setRadius(float r);
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
-  private:
+private:
     float radius_ = 0.5f;
 };
 
 // A capsule along one axis of the object: 0 x, 1 y, 2 z.
 class CapsuleCollider : public Collider {
     RF_COMPONENT(CapsuleCollider, Collider)
-  public:
+public:
     static void describe(Fields<CapsuleCollider>& f) {
         f("radius", &CapsuleCollider::radius_);
         f("height", &CapsuleCollider::height_);
@@ -100,7 +100,7 @@ class CapsuleCollider : public Collider {
     void setDirection(int axis);
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
-  private:
+private:
     float radius_ = 0.5f;
     float height_ = 2;  // end to end, caps included
     int direction_ = 1;
@@ -110,13 +110,13 @@ class CapsuleCollider : public Collider {
 // the mesh of a renderer on the same object.
 class MeshCollider : public Collider {
     RF_COMPONENT(MeshCollider, Collider)
-  public:
+public:
     static void describe(Fields<MeshCollider>& f) { f("mesh", &MeshCollider::meshPath_); }
     void setMesh(std::shared_ptr<const Mesh> mesh);
     const std::shared_ptr<const Mesh>& mesh() const { return mesh_; }
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 
-  private:
+private:
     std::string meshPath_;
     std::shared_ptr<const Mesh> mesh_;
 };

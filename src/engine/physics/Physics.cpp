@@ -121,7 +121,7 @@ struct RayCollector final : btCollisionWorld::RayResultCallback {
     };
     std::vector<Hit> hits;
 
-  private:
+private:
     std::uint32_t mask_;
     bool triggers_;
     bool all_;
@@ -149,7 +149,7 @@ struct OverlapCollector final : btCollisionWorld::ContactResultCallback {
     }
     std::size_t count = 0;
 
-  private:
+private:
     const btCollisionObject* self_;
     std::uint32_t mask_;
     bool triggers_;
@@ -175,7 +175,7 @@ struct TriggerCollector final : btCollisionWorld::ContactResultCallback {
         return 0;
     }
 
-  private:
+private:
     const btCollisionObject* self_;
     int layer_;
     std::vector<Collider*>& out_;
@@ -195,7 +195,7 @@ struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
         return m_closestHitFraction;  // keep every hit along the way
     }
 
-  private:
+private:
     const btCollisionObject* self_;
     int layer_;
     std::vector<Collider*>& out_;

@@ -26,7 +26,7 @@ class Transform;
 
 // What a Bullet collision object stands for; kept in its user pointer.
 class BodyLink {
-  public:
+public:
     virtual ~BodyLink() = default;
     // The collider that child `childIndex` of the object's shape belongs to (-1: the whole shape).
     virtual Collider* collider(int childIndex) const = 0;
@@ -56,7 +56,7 @@ struct RaycastHit {
 enum class QueryTriggers { UseGlobal, Ignore, Collide };
 
 class Physics : public System {
-  public:
+public:
     // Every layer but "Ignore Raycast".
     static constexpr std::uint32_t kDefaultRaycastLayers = Layers::kAll & ~(1u << 2);
 
@@ -97,7 +97,7 @@ class Physics : public System {
 
     // Engine parts that keep their own objects in the world hear of every step.
     class StepListener {
-      public:
+    public:
         virtual ~StepListener() = default;
         virtual void beforeStep(float dt) { (void)dt; }
         virtual void afterStep(float dt) { (void)dt; }
@@ -118,7 +118,7 @@ class Physics : public System {
 
     struct Impl;
 
-  private:
+private:
     std::unique_ptr<Impl> impl_;
     Vec3 gravity_{0, -9.81f, 0};
 };

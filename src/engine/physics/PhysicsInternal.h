@@ -32,11 +32,11 @@ inline btTransform toBt(Vec3 p, Quat q) {
 
 // A link that stands for one collider whatever the child.
 class SingleLink final : public BodyLink {
-  public:
+public:
     explicit SingleLink(Collider* c) : collider_(c) {}
     Collider* collider(int) const override { return collider_; }
 
-  private:
+private:
     Collider* collider_;
 };
 
@@ -55,7 +55,7 @@ struct Collider::State {
 };
 
 class CompoundLink final : public BodyLink {
-  public:
+public:
     Collider* collider(int child) const override {
         if (child < 0 || child >= static_cast<int>(children.size()))
             return children.empty() ? nullptr : children[0].get();

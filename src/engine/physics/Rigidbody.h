@@ -17,7 +17,7 @@ enum class ForceMode { Force, Impulse, VelocityChange, Acceleration };
 
 class Rigidbody : public Component {
     RF_COMPONENT(Rigidbody, Component)
-  public:
+public:
     Rigidbody();
     ~Rigidbody() override;
     static void describe(Fields<Rigidbody>& f) {
@@ -73,11 +73,11 @@ class Rigidbody : public Component {
     void collidersChanged();
     void applyProperties();
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     float mass_ = 1;
     float drag_ = 0;
     float angularDrag_ = 0.05f;

@@ -17,7 +17,7 @@ using namespace engine;
 namespace {
 
 class PhysicsTest : public ::testing::Test {
-  protected:
+protected:
     PhysicsTest() : rt({RUINFIELD_CONTENT, {}}) {
         Layers::reset();
         Layers::setName(8, "Building");
@@ -44,7 +44,7 @@ class PhysicsTest : public ::testing::Test {
 // Counts the hooks it hears.
 class Listener : public Component {
     RF_COMPONENT(Listener, Component)
-  public:
+public:
     void onTriggerEnter(Collider& c) override { entered.push_back(c.gameObject().name()); }
     void onTriggerExit(Collider& c) override { exited.push_back(c.gameObject().name()); }
     void onCollisionEnter(Collider& c) override { collided.push_back(c.gameObject().name()); }
