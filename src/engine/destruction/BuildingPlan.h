@@ -1,0 +1,120 @@
+// A building as data, and the fragments it breaks into.
+//
+// A building is a few dozen convex shapes (boxes, many-sided cylinders, gable prisms) with
+// materials, read from JSON:
+//   { "seed": 7, "inside": "#8c8279",
+//     "materials": { "concrete": { "color": "#e3dccf", "density": 1.0,
+//                                  "windows": { "spacing": [2, 2.6], "size": [1, 1.3], "color": "#4d6b8a" },
+//                                  "trim": { "every": 2.6, "height": 0.18, "color": "#b8afa2" } } },
+//     "shapes": [ { "type": "box", "position": [0, 2, 0], "size": [6, 4, 6], "rotation": [0, 0, 0],
+//                   "material": "concrete", "fragments": 120 },
+//                 { "type": "cylinder", "position": [0, 9, 0], "radius": 2, "height": 2, "sides": 12, ... },
+//                 { "type": "prism", "position": [0, 13, 0], "size": [6, 2, 6], ... } ] }
+// Positions are the centres of the shapes' boxes, in the building's frame, whose y = 0 is the
+// ground. A prism is a gable roof: its ridge runs along x at the top of its box.
+//
+// Fracturing splits each shape into irregular convex cells around seeded random points, so the
+// same data and seed always give the same fragments. Cells that share a face are neighbours,
+// also across shapes that touch, and faces shared with another shape count as inside faces.
+#pragma once
+
+#include "engine/core/Math.h"
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Triangles with flat normals and colours, the form fragments are drawn from.
+struct MeshData {
+    std::vector<Vec3> positions;
+    std::vector<Vec3> normals;
+    std::vector<Color> colors;
+    std::vector<std::uint32_t> indices;
+    void clear() {
+        positions.clear();
+        normals.clear();
+        colors.clear();
+        indices.clear();
+    }
+};
+
+struct BuildingMaterial {
+    Color color{0.85f, 0.82f, 0.78f, 1};
+    Color inside{0.55f, 0.51f, 0.48f, 1};
+    float density = 1;  // mass per cubic unit
+    // Windows on upright outer faces: a grid of panes.
+    bool windows = false;
+    Vec2 windowSpacing{2, 2.6f};
+    Vec2 windowSize{1, 1.3f};
+    Color windowColor{0.3f, 0.42f, 0.55f, 1};
+    // Horizontal bands of trim every so high.
+    bool trim = false;
+    float trimEvery = 2.6f;
+    float trimHeight = 0.18f;
+    Color trimColor{0.7f, 0.68f, 0.64f, 1};
+};
+
+struct BuildingShape {
+    enum class Type { Box, Cylinder, Prism };
+    Type type = Type::Box;
+    Vec3 position{0};
+    Quat rotation{1, 0, 0, 0};
+    Vec3 size{1};  // box and prism; a cylinder's is (2r, height, 2r)
+    int sides = 12;
+    std::string material;
+    int fragments = 20;
+
+    // The faces as planes n . x <= d, in the shape's own frame about its centre.
+    std::vector<Vec4> planes() const;
+    float volume() const;
+};
+
+struct FragmentFace {
+    std::vector<int> vertices;  // into FragmentGeometry::vertices, counter-clockwise from outside
+    Vec3 normal{0};
+    bool outer = false;  // on the building's outside: façade, not broken material
+};
+
+struct FragmentGeometry {
+    std::vector<Vec3> vertices;  // the building's frame
+    std::vector<FragmentFace> faces;
+    Vec3 centroid{0};
+    float volume = 0;
+    int shape = 0;
+    bool grounded = false;
+    std::vector<int> neighbours;  // indices of fragments sharing a face
+    Vec3 boundsMin{0}, boundsMax{0};
+};
+
+class BuildingPlan {
+public:
+    // Reads the description; problems are logged with `source` and skipped.
+    static std::shared_ptr<BuildingPlan> fromJson(const nlohmann::json& j, const std::string& source);
+
+    std::uint64_t seed = 1;
+    std::vector<BuildingShape> shapes;
+    std::map<std::string, BuildingMaterial> materials;
+    BuildingMaterial fallback;
+
+    // Breaks every shape into fragments; repeatable for the same plan.
+    void fracture();
+    const std::vector<FragmentGeometry>& fragments() const { return fragments_; }
+    const BuildingMaterial& materialOf(const FragmentGeometry& f) const;
+    float totalVolume() const;
+
+    // Appends a fragment's faces to `mesh`, moved by `offset`, coloured by its material.
+    void appendMesh(MeshData& mesh, int fragment, Vec3 offset) const;
+
+private:
+    void fractureShape(int shapeIndex);
+    void linkAcrossShapes();
+    std::vector<FragmentGeometry> fragments_;
+};
+
+}  // namespace engine

@@ -1,0 +1,876 @@
+#include "engine/destruction/FracturedBody.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/PhysicsInternal.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+namespace {
+constexpr float kLooseScale = 0.9f;  // loose colliders are a little smaller, so neighbours start apart
+// Boxes collide at half the cost of hulls; a box around the hull overstates its corners, so
+// it is taken smaller again.
+constexpr float kBoxScale = 0.85f;
+constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
+constexpr float kSettleSpin = 0.6f;
+constexpr float kFallDepth = 60;
+constexpr float kBreakSpeed = 2;  // a body striking the building faster than this breaks what it hits
+// Static fragments are kept in compounds of one cell of this size each: a compound's contacts
+// cost in proportion to its children, so small ones keep debris against the building cheap.
+constexpr float kChunkSize = 2.5f;  // pieces that fall this far below the body are gone
+
+// Plans by building path, fractured once while anything uses them.
+std::map<std::string, std::weak_ptr<BuildingPlan>>& planCache() {
+    static std::map<std::string, std::weak_ptr<BuildingPlan>> cache;
+    return cache;
+}
+
+class PieceLink final : public BodyLink {
+public:
+    Collider* collider(int) const override { return fragment; }
+    Fragment* fragment = nullptr;
+};
+}  // namespace
+
+enum class Phase { Standing, Moving, Rubble, Gone };
+
+struct FracturedBody::Piece {
+    Phase phase = Phase::Standing;
+    bool hidden = false;
+    bool full = false;
+    Compound* home = nullptr;          // the compound it is a child of now
+    Compound* standingHome = nullptr;  // the compound it stands in
+    int child = -1;
+    float still = 0;
+    btTransform rest = btTransform::getIdentity();  // in the body's frame, about the centroid
+    std::unique_ptr<btConvexHullShape> hull;
+    std::unique_ptr<btConvexHullShape> small;  // the hull at 90 %: inertia and the ground of flying debris
+    std::unique_ptr<btBoxShape> box;           // what a fully colliding piece collides with
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<PieceLink> link;
+    MeshData mesh;  // about the centroid, for drawing it alone
+    bool inWorld = false;
+};
+
+// Static fragments of one kind, as children of one compound shape in the body's frame.
+struct FracturedBody::Compound final : BodyLink {
+    btCompoundShape shape{true};
+    btCollisionObject object;
+    std::vector<int> pieceOf;
+    std::vector<Piece>* pieces = nullptr;
+    std::vector<Fragment*>* fragments = nullptr;
+    bool inWorld = false;
+    bool aabbDirty = false;
+
+    Compound() {
+        object.setCollisionShape(&shape);
+        object.setUserPointer(static_cast<BodyLink*>(this));
+        object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    }
+    Collider* collider(int child) const override {
+        if (child < 0 || child >= int(pieceOf.size())) return nullptr;
+        return (*fragments)[std::size_t(pieceOf[std::size_t(child)])];
+    }
+    void add(int piece) {
+        Piece& p = (*pieces)[std::size_t(piece)];
+        p.home = this;
+        p.child = shape.getNumChildShapes();
+        shape.addChildShape(p.rest, p.hull.get());
+        pieceOf.push_back(piece);
+    }
+    void remove(int piece) {
+        Piece& p = (*pieces)[std::size_t(piece)];
+        if (p.child < 0) return;
+        const int last = int(pieceOf.size()) - 1;
+        // Bullet moves the last child into the freed place.
+        shape.removeChildShapeByIndex(p.child);
+        if (p.child != last) {
+            pieceOf[std::size_t(p.child)] = pieceOf[std::size_t(last)];
+            (*pieces)[std::size_t(pieceOf[std::size_t(p.child)])].child = p.child;
+        }
+        pieceOf.pop_back();
+        p.child = -1;
+        p.home = nullptr;
+        aabbDirty = true;
+    }
+    void sync(btDiscreteDynamicsWorld* world, const btTransform& pose, int layer, bool moved) {
+        object.setUserIndex(layer);
+        if (moved) object.setWorldTransform(pose);
+        if (!world) return;
+        const bool want = !pieceOf.empty();
+        if (want && aabbDirty) shape.recalculateLocalAabb();
+        if (want && !inWorld) {
+            object.setWorldTransform(pose);
+            world->addCollisionObject(&object, physics_group::kStatic,
+                                      physics_group::kAll ^ physics_group::kStatic);
+            inWorld = true;
+        } else if (!want && inWorld) {
+            world->removeCollisionObject(&object);
+            inWorld = false;
+        } else if (inWorld && (moved || aabbDirty)) {
+            world->updateSingleAabb(&object);
+        }
+        aabbDirty = false;
+    }
+    void leave(btDiscreteDynamicsWorld* world) {
+        if (inWorld && world) world->removeCollisionObject(&object);
+        inWorld = false;
+    }
+};
+
+FracturedBody::FracturedBody() = default;
+FracturedBody::~FracturedBody() {
+    teardownPhysics();
+}
+
+void FracturedBody::awake() {
+    if (plan_) {
+        build();
+        return;
+    }
+    loadBuilding();
+}
+
+void FracturedBody::setBuilding(std::string path) {
+    building_ = std::move(path);
+    if (isActiveAndEnabled()) loadBuilding();
+}
+
+void FracturedBody::loadBuilding() {
+    if (building_.empty()) return;
+    auto& cache = planCache();
+    std::shared_ptr<BuildingPlan> plan = cache[building_].lock();
+    if (!plan) {
+        auto json = Runtime::get().assets().loadJson(building_);
+        if (!json) {
+            Log::error("{}: no building '{}'", gameObject().name(), building_);
+            return;
+        }
+        plan = BuildingPlan::fromJson(*json, building_);
+        plan->fracture();
+        cache[building_] = plan;
+    }
+    plan_ = plan;
+    build();
+}
+
+void FracturedBody::setPlan(std::shared_ptr<BuildingPlan> plan) {
+    if (plan && plan->fragments().empty()) plan->fracture();
+    plan_ = std::move(plan);
+    if (built_ || isActiveAndEnabled()) build();
+}
+
+void FracturedBody::build() {
+    // A rebuild starts from a whole building.
+    teardownPhysics();
+    for (Fragment* f : fragments_) {
+        f->body_.reset();
+        Runtime::get().world().destroyImmediate(&f->gameObject());
+    }
+    fragments_.clear();
+    byIndex_.clear();
+    pieces_.clear();
+    moving_.clear();
+    fullCount_ = 0;
+    built_ = false;
+    if (!plan_) return;
+
+    const auto& geo = plan_->fragments();
+    pieces_.resize(geo.size());
+    fragments_.reserve(geo.size());
+    World& world = Runtime::get().world();
+    const int layer = gameObject().layer();
+    for (std::size_t i = 0; i < geo.size(); ++i) {
+        const FragmentGeometry& g = geo[i];
+        Piece& p = pieces_[i];
+        p.hull = std::make_unique<btConvexHullShape>();
+        p.small = std::make_unique<btConvexHullShape>();
+        for (const Vec3& v : g.vertices) {
+            p.hull->addPoint(toBt(v - g.centroid), false);
+            p.small->addPoint(toBt((v - g.centroid) * kLooseScale), false);
+        }
+        p.hull->recalcLocalAabb();
+        p.small->recalcLocalAabb();
+        p.hull->setMargin(0.01f);
+        p.small->setMargin(0.02f);
+        btVector3 lo, hi;
+        p.small->getAabb(btTransform::getIdentity(), lo, hi);
+        p.box = std::make_unique<btBoxShape>((hi - lo) * (0.5f * kBoxScale));
+        p.rest = btTransform(btQuaternion::getIdentity(), toBt(g.centroid));
+        p.link = std::make_unique<PieceLink>();
+        p.link->quiet = true;
+
+        GameObject* o = world.create(fmt::format("Fragment {}", i), &transform());
+        o->setLayer(layer);
+        o->transform().setLocalPosition(g.centroid);
+        auto* f = o->addComponent<Fragment>();
+        f->body_ = Ref<FracturedBody>(this);
+        f->index_ = int(i);
+        p.link->fragment = f;
+        fragments_.push_back(f);
+        byIndex_.push_back(f);
+    }
+    compounds_.clear();
+    standingCells_.clear();
+    rubbleCells_.clear();
+    for (int i = 0; i < int(pieces_.size()); ++i) {
+        Compound* c = chunkAt(standingCells_, geo[std::size_t(i)].centroid);
+        pieces_[std::size_t(i)].standingHome = c;
+        c->add(i);
+    }
+    chunks_.assign(plan_->shapes.size(), nullptr);
+    chunkDirty_.assign(plan_->shapes.size(), true);
+    rubbleDirty_ = true;
+    built_ = true;
+    poseVersion_ = 0;
+    if (isActiveAndEnabled()) onEnable();
+}
+
+void FracturedBody::onEnable() {
+    if (!built_) return;
+    addRenderSource(this);
+    Physics* physics = Physics::instance();
+    if (!physics) return;
+    if (!listening_) {
+        physics->addStepListener(this);
+        listening_ = true;
+    }
+    syncCompounds();
+    for (int i : moving_) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (p.rigid && p.full && !p.inWorld && !p.hidden) {
+            physics->world().addRigidBody(p.rigid.get(), physics_group::kDynamic, physics_group::kAll);
+            p.inWorld = true;
+        }
+    }
+}
+
+void FracturedBody::onDisable() {
+    teardownPhysics();
+}
+
+void FracturedBody::onDestroy() {
+    removeRenderSource(this);
+    teardownPhysics();
+    for (Fragment* f : fragments_) f->body_.reset();
+    built_ = false;
+}
+
+void FracturedBody::teardownPhysics() {
+    Physics* physics = Physics::instance();
+    btDiscreteDynamicsWorld* world = physics ? &physics->world() : nullptr;
+    if (listening_ && physics) physics->removeStepListener(this);
+    listening_ = false;
+    for (Piece& p : pieces_) {
+        if (p.inWorld && world) world->removeRigidBody(p.rigid.get());
+        p.inWorld = false;
+    }
+    for (auto& c : compounds_) c->leave(world);
+}
+
+FracturedBody::Compound* FracturedBody::chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local) {
+    const glm::ivec3 c = glm::ivec3(glm::floor(local / kChunkSize));
+    const long long key = (static_cast<long long>(c.x & 0xfffff) << 40) |
+                          (static_cast<long long>(c.y & 0xfffff) << 20) |
+                          static_cast<long long>(c.z & 0xfffff);
+    Compound*& slot = cells[key];
+    if (!slot) {
+        compounds_.push_back(std::make_unique<Compound>());
+        slot = compounds_.back().get();
+        slot->pieces = &pieces_;
+        slot->fragments = &byIndex_;
+        slot->object.setWorldTransform(bodyPose());
+    }
+    return slot;
+}
+
+btTransform FracturedBody::bodyPose() const {
+    return poseOf(transform());
+}
+
+void FracturedBody::syncCompounds() {
+    Physics* physics = Physics::instance();
+    btDiscreteDynamicsWorld* world = physics && isActiveAndEnabled() ? &physics->world() : nullptr;
+    const unsigned long v = transform().version();
+    const bool moved = v != poseVersion_;
+    poseVersion_ = v;
+    const btTransform pose = bodyPose();
+    const int layer = gameObject().layer();
+    for (auto& c : compounds_) c->sync(world, pose, layer, moved);
+}
+
+bool FracturedBody::isStanding(int i) const {
+    const Piece& p = pieces_[std::size_t(i)];
+    return p.phase == Phase::Standing && !p.hidden;
+}
+
+int FracturedBody::countInState(FragmentState s) const {
+    int n = 0;
+    for (const Fragment* f : fragments_) n += f->state() == s ? 1 : 0;
+    return n;
+}
+
+int FracturedBody::standingCount() const {
+    int n = 0;
+    for (int i = 0; i < int(pieces_.size()); ++i) n += isStanding(i) ? 1 : 0;
+    return n;
+}
+
+int FracturedBody::rubbleCount() const {
+    int n = 0;
+    for (const Piece& p : pieces_) n += p.phase == Phase::Rubble ? 1 : 0;
+    return n;
+}
+
+void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
+    Piece& p = pieces_[std::size_t(i)];
+    Fragment* f = byIndex_[std::size_t(i)];
+    if (p.phase == Phase::Gone || !f) return;
+    f->state_ = FragmentState::Dynamic;
+    if (p.phase == Phase::Moving) {
+        if (p.rigid) {
+            p.rigid->setLinearVelocity(p.rigid->getLinearVelocity() + toBt(velocity));
+            p.rigid->activate(true);
+            p.still = 0;
+        }
+        return;
+    }
+    if (p.home) p.home->remove(i);
+    if (p.phase == Phase::Standing) {
+        chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+    } else {
+        rubbleDirty_ = true;
+    }
+    p.phase = Phase::Moving;
+    p.still = 0;
+    moving_.push_back(i);
+    p.full = fullCount_ < fragmentBudget_;
+    if (p.full) ++fullCount_;
+
+    const FragmentGeometry& g = plan_->fragments()[std::size_t(i)];
+    const float mass = g.volume * plan_->materialOf(g).density;
+    btVector3 inertia;
+    p.small->calculateLocalInertia(mass, inertia);
+    btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, p.box.get(), inertia);
+    info.m_friction = 0.8f;
+    info.m_restitution = 0.05f;
+    info.m_linearDamping = 0.05f;
+    info.m_angularDamping = 0.2f;
+    info.m_startWorldTransform = bodyPose() * p.rest;
+    p.rigid = std::make_unique<btRigidBody>(info);
+    p.rigid->setUserPointer(static_cast<BodyLink*>(p.link.get()));
+    p.rigid->setUserIndex(gameObject().layer());
+    p.rigid->setSleepingThresholds(kSettleSpeed, kSettleSpin);
+    const Vec3 extent = g.boundsMax - g.boundsMin;
+    const float thin = std::min(extent.x, std::min(extent.y, extent.z));
+    if (p.full) {
+        p.rigid->setCcdMotionThreshold(thin * 0.5f);
+        p.rigid->setCcdSweptSphereRadius(thin * 0.3f);
+    }
+    p.rigid->setLinearVelocity(toBt(velocity));
+    if (spin)
+        p.rigid->setAngularVelocity(toBt(Random::insideUnitSphere() * (1.0f + glm::length(velocity) * 0.3f)));
+    Physics* physics = Physics::instance();
+    if (physics && p.full && isActiveAndEnabled() && !p.hidden) {
+        physics->world().addRigidBody(p.rigid.get(), physics_group::kDynamic, physics_group::kAll);
+        p.inWorld = true;
+    }
+}
+
+void FracturedBody::settle(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    Physics* physics = Physics::instance();
+    if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
+    p.inWorld = false;
+    p.rest = bodyPose().inverse() * p.rigid->getWorldTransform();
+    p.rigid.reset();
+    if (p.full) --fullCount_;
+    p.full = false;
+    p.phase = Phase::Rubble;
+    Compound* c = chunkAt(rubbleCells_, toGlm(p.rest.getOrigin()));
+    c->add(i);
+    c->aabbDirty = true;
+    rubbleDirty_ = true;
+    Transform& t = byIndex_[std::size_t(i)]->transform();
+    t.setLocalPosition(toGlm(p.rest.getOrigin()));
+    t.setLocalRotation(toGlm(p.rest.getRotation()));
+}
+
+void FracturedBody::drop(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    Physics* physics = Physics::instance();
+    if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
+    p.inWorld = false;
+    p.rigid.reset();
+    if (p.full) --fullCount_;
+    p.full = false;
+    p.phase = Phase::Gone;
+    std::erase(moving_, i);
+}
+
+void FracturedBody::hide(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    if (p.hidden) return;
+    p.hidden = true;
+    Physics* physics = Physics::instance();
+    switch (p.phase) {
+        case Phase::Standing:
+            if (p.home) p.home->remove(i);
+            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            connectivityPending_ = true;
+            break;
+        case Phase::Rubble:
+            if (p.home) p.home->remove(i);
+            rubbleDirty_ = true;
+            break;
+        case Phase::Moving:
+            if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
+            p.inWorld = false;
+            break;
+        case Phase::Gone:
+            break;
+    }
+}
+
+void FracturedBody::show(int i) {
+    Piece& p = pieces_[std::size_t(i)];
+    if (!p.hidden) return;
+    p.hidden = false;
+    switch (p.phase) {
+        case Phase::Standing:
+            p.standingHome->add(i);
+            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            connectivityPending_ = true;
+            break;
+        case Phase::Rubble:
+            chunkAt(rubbleCells_, toGlm(p.rest.getOrigin()))->add(i);
+            rubbleDirty_ = true;
+            break;
+        case Phase::Moving:
+            if (Physics* physics = Physics::instance();
+                physics && p.full && isActiveAndEnabled() && p.rigid) {
+                physics->world().addRigidBody(p.rigid.get(), physics_group::kDynamic, physics_group::kAll);
+                p.inWorld = true;
+            }
+            break;
+        case Phase::Gone:
+            break;
+    }
+}
+
+void FracturedBody::activate(bool connectivityCheck) {
+    if (!built_) return;
+    // Evenly spread order, so that the fully colliding share is spread over the whole building.
+    const int n = int(pieces_.size());
+    const int free = std::max(fragmentBudget_ - fullCount_, 1);
+    const int stride = std::max(1, (n + free - 1) / free);
+    for (int start = 0; start < stride; ++start)
+        for (int i = start; i < n; i += stride)
+            if (pieces_[std::size_t(i)].phase == Phase::Standing) loosen(i, Vec3(0), false);
+    if (connectivityCheck) checkConnectivity();
+    syncCompounds();
+}
+
+void FracturedBody::knock(Fragment& f, Vec3 velocityChange, bool connectivityCheck) {
+    if (!built_ || f.body() != this) return;
+    loosen(f.index(), velocityChange, true);
+    if (connectivityCheck) checkConnectivity();
+}
+
+void FracturedBody::checkConnectivity() {
+    connectivityPending_ = false;
+    if (!built_) return;
+    const auto& geo = plan_->fragments();
+    std::vector<char> reached(pieces_.size(), 0);
+    std::vector<int> open;
+    for (int i = 0; i < int(pieces_.size()); ++i)
+        if (isStanding(i) && geo[std::size_t(i)].grounded) {
+            reached[std::size_t(i)] = 1;
+            open.push_back(i);
+        }
+    while (!open.empty()) {
+        const int i = open.back();
+        open.pop_back();
+        for (int n : geo[std::size_t(i)].neighbours)
+            if (!reached[std::size_t(n)] && isStanding(n)) {
+                reached[std::size_t(n)] = 1;
+                open.push_back(n);
+            }
+    }
+    for (int i = 0; i < int(pieces_.size()); ++i)
+        if (isStanding(i) && !reached[std::size_t(i)]) loosen(i, Vec3(0), false);
+    connectivityPending_ = false;
+    syncCompounds();
+}
+
+void FracturedBody::beforeStep(float) {
+    if (!built_) return;
+    if (connectivityPending_) checkConnectivity();
+    syncCompounds();
+}
+
+void FracturedBody::afterStep(float dt) {
+    if (!built_) return;
+    const float floor = transform().position().y - kFallDepth;
+    std::vector<int> settled, fallen;
+    const Physics* physics = Physics::instance();
+    const btVector3 gravity = toBt(physics ? physics->gravity() : Vec3(0, -9.81f, 0));
+    const float groundY = transform().position().y;
+    btCollisionWorld* world = physics ? &const_cast<Physics*>(physics)->world() : nullptr;
+    for (int i : moving_) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (!p.rigid || p.hidden) continue;
+        if (!p.full) fly(p, dt, gravity, groundY, world);
+        const btTransform& t = p.rigid->getWorldTransform();
+        Fragment* f = byIndex_[std::size_t(i)];
+        f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
+        if (t.getOrigin().y() < floor) {
+            fallen.push_back(i);
+            continue;
+        }
+        // Slow counts toward settling, fast starts over, and the jitter between keeps the count,
+        // so a piece that rocks in a hole still comes to rest.
+        const float speed = p.rigid->getLinearVelocity().length();
+        const float spin = p.rigid->getAngularVelocity().length();
+        if (speed < kSettleSpeed && spin < kSettleSpin) {
+            p.still += dt;
+        } else if (speed > 3 * kSettleSpeed || spin > 3 * kSettleSpin) {
+            p.still = 0;
+        }
+        if (p.still >= settleTime_ || p.rigid->getActivationState() == ISLAND_SLEEPING) settled.push_back(i);
+    }
+    for (int i : settled) settle(i);
+    for (int i : fallen) drop(i);
+    if (world) breakOnImpact(*world);
+    if (!settled.empty() || !fallen.empty()) {
+        std::erase_if(moving_, [this](int i) { return pieces_[std::size_t(i)].phase != Phase::Moving; });
+        syncCompounds();
+    }
+}
+
+// Bodies of the scene (not fragments) that strike standing fragments fast enough knock them loose.
+void FracturedBody::breakOnImpact(btCollisionWorld& world) {
+    btDispatcher* dispatcher = world.getDispatcher();
+    std::vector<std::pair<int, btVector3>> struck;
+    const int n = dispatcher->getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
+        if (pm->getNumContacts() == 0) continue;
+        for (int side = 0; side < 2; ++side) {
+            const btCollisionObject* mine = side == 0 ? pm->getBody0() : pm->getBody1();
+            const btCollisionObject* other = side == 0 ? pm->getBody1() : pm->getBody0();
+            auto* compound = dynamic_cast<Compound*>(Physics::linkOf(mine));
+            if (!compound || compound->pieces != &pieces_) continue;
+            const BodyLink* link = Physics::linkOf(other);
+            const btRigidBody* hitter = btRigidBody::upcast(other);
+            if (!link || link->quiet || !hitter) continue;
+            const btVector3 v = hitter->getLinearVelocity();
+            if (v.length2() < kBreakSpeed * kBreakSpeed) continue;
+            const btManifoldPoint& pt = pm->getContactPoint(0);
+            if (pt.getDistance() > 0.01f) continue;
+            const int child = side == 0 ? pt.m_index0 : pt.m_index1;
+            if (child < 0 || child >= int(compound->pieceOf.size())) continue;
+            struck.emplace_back(compound->pieceOf[std::size_t(child)], v);
+        }
+    }
+    if (struck.empty()) return;
+    for (const auto& [piece, v] : struck)
+        if (pieces_[std::size_t(piece)].phase == Phase::Standing) loosen(piece, toGlm(v) * 0.6f, true);
+    checkConnectivity();
+}
+
+// Debris beyond the budget flies on its own: gravity, pushes, and a bounce on the ground.
+void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY,
+                        btCollisionWorld* world) {
+    btRigidBody& b = *p.rigid;
+    btVector3 v = b.getLinearVelocity() + (gravity + b.getTotalForce() * b.getInvMass()) * dt;
+    btVector3 w = b.getAngularVelocity() + b.getInvInertiaTensorWorld() * b.getTotalTorque() * dt;
+    b.clearForces();
+    v *= std::pow(1.0f - 0.05f, dt);
+    w *= std::pow(1.0f - 0.2f, dt);
+    btTransform next;
+    btTransformUtil::integrateTransform(b.getWorldTransform(), v, w, dt, next);
+    // The lowest point of the hull, against the ground of the building's plot or whatever
+    // static lies below on the way: the standing building, rubble, other static geometry.
+    const btVector3 down = next.getBasis().transpose() * btVector3(0, -1, 0);
+    const float low = (next * p.small->localGetSupportingVertex(down)).y();
+    float floor = groundY;
+    if (world && v.y() < 0) {
+        const btVector3 from = b.getWorldTransform().getOrigin();
+        const btVector3 to(next.getOrigin().x(), low - 0.02f, next.getOrigin().z());
+        btCollisionWorld::ClosestRayResultCallback ray(from, to);
+        ray.m_collisionFilterGroup = physics_group::kDynamic;
+        ray.m_collisionFilterMask = physics_group::kStatic;
+        world->rayTest(from, to, ray);
+        if (ray.hasHit()) floor = std::max(floor, ray.m_hitPointWorld.y());
+    }
+    if (low < floor) {
+        next.getOrigin().setY(next.getOrigin().y() + (floor - low));
+        if (v.y() < 0) v.setY(-v.y() * 0.15f);
+        v.setX(v.x() * 0.6f);
+        v.setZ(v.z() * 0.6f);
+        w *= 0.6f;
+    }
+    b.setWorldTransform(next);
+    b.setInterpolationWorldTransform(next);
+    b.setLinearVelocity(v);
+    b.setAngularVelocity(w);
+    b.updateInertiaTensor();
+}
+
+namespace {
+void appendTo(Mesh& mesh, const MeshData& part, const Quat& q, Vec3 at) {
+    const auto base = std::uint32_t(mesh.positions.size());
+    for (std::size_t v = 0; v < part.positions.size(); ++v) {
+        mesh.positions.push_back(at + q * part.positions[v]);
+        mesh.normals.push_back(q * part.normals[v]);
+        mesh.colors.push_back(part.colors[v]);
+    }
+    for (std::uint32_t idx : part.indices) mesh.indices.push_back(base + idx);
+}
+void clearMesh(Mesh& m) {
+    m.positions.clear();
+    m.normals.clear();
+    m.colors.clear();
+    m.indices.clear();
+}
+}  // namespace
+
+void FracturedBody::collect(Renderer& renderer) {
+    if (!built_) return;
+    if (!material_) material_ = std::make_shared<Material>();
+    const Mat4 body =
+        glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
+    const int layer = gameObject().layer();
+    const auto& geo = plan_->fragments();
+    MeshData one;
+    if (chunks_.size() != chunkDirty_.size()) chunks_.resize(chunkDirty_.size());
+    for (std::size_t s = 0; s < chunks_.size(); ++s) {
+        if (!chunks_[s]) chunks_[s] = std::make_shared<Mesh>();
+        Mesh& m = *chunks_[s];
+        if (chunkDirty_[s]) {
+            clearMesh(m);
+            for (int i = 0; i < int(pieces_.size()); ++i) {
+                if (geo[std::size_t(i)].shape != int(s) || !isStanding(i)) continue;
+                one.clear();
+                plan_->appendMesh(one, i, Vec3(0));
+                appendTo(m, one, Quat(1, 0, 0, 0), Vec3(0));
+            }
+            m.markChanged();
+            chunkDirty_[s] = false;
+        }
+        if (!m.indices.empty()) renderer.submit({chunks_[s], material_, body, layer});
+    }
+    if (!rubbleMesh_) rubbleMesh_ = std::make_shared<Mesh>();
+    if (rubbleDirty_) {
+        clearMesh(*rubbleMesh_);
+        for (int i = 0; i < int(pieces_.size()); ++i) {
+            const Piece& p = pieces_[std::size_t(i)];
+            if (p.phase != Phase::Rubble || p.hidden) continue;
+            one.clear();
+            plan_->appendMesh(one, i, -geo[std::size_t(i)].centroid);
+            appendTo(*rubbleMesh_, one, toGlm(p.rest.getRotation()), toGlm(p.rest.getOrigin()));
+        }
+        rubbleMesh_->markChanged();
+        rubbleDirty_ = false;
+    }
+    if (!rubbleMesh_->indices.empty()) renderer.submit({rubbleMesh_, material_, body, layer});
+    if (!movingMesh_) movingMesh_ = std::make_shared<Mesh>();
+    clearMesh(*movingMesh_);
+    for (int i : moving_) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (p.hidden || !p.rigid) continue;
+        if (p.mesh.indices.empty()) plan_->appendMesh(p.mesh, i, -geo[std::size_t(i)].centroid);
+        const btTransform& t = p.rigid->getWorldTransform();
+        appendTo(*movingMesh_, p.mesh, toGlm(t.getRotation()), toGlm(t.getOrigin()));
+    }
+    movingMesh_->markChanged();
+    if (!movingMesh_->indices.empty()) renderer.submit({movingMesh_, material_, Mat4(1), layer});
+}
+
+// Fragment
+
+Fragment* Fragment::of(const Collider& c) {
+    return dynamic_cast<Fragment*>(const_cast<Collider*>(&c));
+}
+
+FracturedBody* Fragment::body() const {
+    return body_.get();
+}
+
+const FragmentGeometry& Fragment::geometry() const {
+    return body()->plan()->fragments()[std::size_t(index_)];
+}
+
+bool Fragment::standing() const {
+    FracturedBody* b = body();
+    return b && b->isStanding(index_);
+}
+
+bool Fragment::moving() const {
+    FracturedBody* b = body();
+    return b && b->pieces_[std::size_t(index_)].phase == Phase::Moving;
+}
+
+bool Fragment::touchesGround() const {
+    return body() && geometry().grounded;
+}
+
+std::vector<Fragment*> Fragment::neighbours() const {
+    std::vector<Fragment*> out;
+    if (FracturedBody* b = body())
+        for (int n : geometry().neighbours)
+            if (Fragment* f = b->byIndex_[std::size_t(n)]) out.push_back(f);
+    return out;
+}
+
+float Fragment::volume() const {
+    return body() ? geometry().volume : 0;
+}
+
+float Fragment::mass() const {
+    FracturedBody* b = body();
+    return b ? geometry().volume * b->plan()->materialOf(geometry()).density : 0;
+}
+
+Vec3 Fragment::position() const {
+    FracturedBody* b = body();
+    if (b && b->pieces_[std::size_t(index_)].rigid)
+        return toGlm(b->pieces_[std::size_t(index_)].rigid->getWorldTransform().getOrigin());
+    return transform().position();
+}
+
+Quat Fragment::rotation() const {
+    FracturedBody* b = body();
+    if (b && b->pieces_[std::size_t(index_)].rigid)
+        return toGlm(b->pieces_[std::size_t(index_)].rigid->getWorldTransform().getRotation());
+    return transform().rotation();
+}
+
+Vec3 Fragment::velocity() const {
+    FracturedBody* b = body();
+    if (!b || !b->pieces_[std::size_t(index_)].rigid) return Vec3(0);
+    return toGlm(b->pieces_[std::size_t(index_)].rigid->getLinearVelocity());
+}
+
+Vec3 Fragment::angularVelocity() const {
+    FracturedBody* b = body();
+    if (!b || !b->pieces_[std::size_t(index_)].rigid) return Vec3(0);
+    return toGlm(b->pieces_[std::size_t(index_)].rigid->getAngularVelocity());
+}
+
+void Fragment::setVelocity(Vec3 v) {
+    FracturedBody* b = body();
+    if (!b || standing()) return;
+    if (!moving()) b->knock(*this, Vec3(0), false);
+    if (auto& rigid = b->pieces_[std::size_t(index_)].rigid) {
+        rigid->setLinearVelocity(toBt(v));
+        rigid->activate(true);
+    }
+}
+
+void Fragment::addForce(Vec3 force, ForceMode mode) {
+    FracturedBody* b = body();
+    if (!b || standing()) return;
+    if (!moving()) b->knock(*this, Vec3(0), false);
+    auto& rigid = b->pieces_[std::size_t(index_)].rigid;
+    if (!rigid) return;
+    const btVector3 f = toBt(force);
+    const float m = std::max(mass(), 1e-4f);
+    switch (mode) {
+        case ForceMode::Force:
+            rigid->applyCentralForce(f);
+            break;
+        case ForceMode::Acceleration:
+            rigid->applyCentralForce(f * m);
+            break;
+        case ForceMode::Impulse:
+            rigid->applyCentralImpulse(f);
+            break;
+        case ForceMode::VelocityChange:
+            rigid->setLinearVelocity(rigid->getLinearVelocity() + f);
+            break;
+    }
+    rigid->activate(true);
+    b->pieces_[std::size_t(index_)].still = 0;
+}
+
+void Fragment::addForceAtPosition(Vec3 force, Vec3 at, ForceMode mode) {
+    FracturedBody* b = body();
+    if (!b || standing()) return;
+    if (!moving()) b->knock(*this, Vec3(0), false);
+    auto& rigid = b->pieces_[std::size_t(index_)].rigid;
+    if (!rigid) return;
+    const btVector3 rel = toBt(at) - rigid->getCenterOfMassPosition();
+    const float m = std::max(mass(), 1e-4f);
+    const btVector3 f = toBt(force);
+    switch (mode) {
+        case ForceMode::Force:
+            rigid->applyForce(f, rel);
+            break;
+        case ForceMode::Acceleration:
+            rigid->applyForce(f * m, rel);
+            break;
+        case ForceMode::Impulse:
+            rigid->applyImpulse(f, rel);
+            break;
+        case ForceMode::VelocityChange:
+            rigid->applyImpulse(f * m, rel);
+            break;
+    }
+    rigid->activate(true);
+    b->pieces_[std::size_t(index_)].still = 0;
+}
+
+void Fragment::addExplosionForce(float force, Vec3 at, float radius, float upwardsModifier, ForceMode mode) {
+    const Vec3 p = position();
+    const float dist = glm::length(p - at);
+    if (radius > 0 && dist > radius) return;
+    const float falloff = radius > 0 ? 1.0f - dist / radius : 1.0f;
+    const Vec3 d = p - (at - Vec3(0, upwardsModifier, 0));
+    addForce(safeNormalize(d) * force * falloff, mode);
+}
+
+void Fragment::activate(bool connectivityCheck) {
+    if (FracturedBody* b = body()) b->knock(*this, Vec3(0), connectivityCheck);
+}
+
+std::unique_ptr<btCollisionShape> Fragment::makeShape(Vec3 scale) const {
+    auto hull = std::make_unique<btConvexHullShape>();
+    if (body()) {
+        const auto& g = geometry();
+        for (const Vec3& v : g.vertices) hull->addPoint(toBt((v - g.centroid) * scale), false);
+        hull->recalcLocalAabb();
+    }
+    return hull;
+}
+
+void Fragment::onEnable() {
+    if (FracturedBody* b = body(); b && b->built_) b->show(index_);
+}
+
+void Fragment::onDisable() {
+    if (FracturedBody* b = body(); b && b->built_) b->hide(index_);
+}
+
+void Fragment::onDestroy() {
+    FracturedBody* b = body();
+    if (!b || !b->built_) return;
+    b->hide(index_);
+    b->drop(index_);
+    b->pieces_[std::size_t(index_)].link->fragment = nullptr;
+    b->byIndex_[std::size_t(index_)] = nullptr;
+    std::erase(b->fragments_, this);
+}
+
+}  // namespace engine

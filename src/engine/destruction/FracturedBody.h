@@ -1,0 +1,131 @@
+// A fractured building: its fragments, what still stands, what moves and what lies as rubble.
+//
+// The body reads a building (content/Buildings/*.json), fractures it at load and makes one
+// fragment object per cell below its own object. Standing fragments are one static compound
+// in the body's frame, so turning the building's plot costs one transform a step and a standing
+// building costs nothing more. A knocked-loose fragment becomes a rigid body: the first
+// `fragmentBudget` collide with everything (as boxes inside their shrunken hulls); the rest fly
+// on their own, bounce on the plot's ground and are not seen by queries. Debris that has lain still for
+// `settleTime` turns into static rubble in the body's frame, so that it turns with the plot and later debris
+// piles on it.
+//
+// A body of the scene (a swinging ball, say) that strikes standing fragments faster than a
+// few units a second knocks them loose.
+//
+// After every activation the standing fragments that lost their path through neighbours to a
+// fragment on the ground come loose too: nothing hangs in the air.
+#pragma once
+
+#include "engine/destruction/BuildingPlan.h"
+#include "engine/destruction/Fragment.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/DrawQueue.h"
+#include "engine/render/RenderSource.h"
+#include "engine/scene/ComponentType.h"
+
+#include <memory>
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class btTransform;
+class btVector3;
+class btCollisionWorld;
+
+namespace engine {
+
+class FracturedBody : public Component, public RenderSource, private Physics::StepListener {
+    RF_COMPONENT(FracturedBody, Component)
+public:
+    FracturedBody();
+    ~FracturedBody() override;
+    static void describe(Fields<FracturedBody>& f) {
+        f("building", &FracturedBody::building_);
+        f("fragmentBudget", &FracturedBody::fragmentBudget_);
+        f("settleTime", &FracturedBody::settleTime_);
+    }
+
+    // The building, as a resource path ("Buildings/Tower"): loaded at awake, or at once when
+    // set on a body that is awake.
+    const std::string& building() const { return building_; }
+    void setBuilding(std::string path);
+    // Builds from a plan at once (fractured if it was not), in place of the building file.
+    void setPlan(std::shared_ptr<BuildingPlan> plan);
+    const BuildingPlan* plan() const { return plan_.get(); }
+
+    int fragmentBudget() const { return fragmentBudget_; }
+    void setFragmentBudget(int n) { fragmentBudget_ = n; }
+    float settleTime() const { return settleTime_; }
+    void setSettleTime(float s) { settleTime_ = s; }
+
+    // Every fragment, in the order of the plan.
+    const std::vector<Fragment*>& fragments() const { return fragments_; }
+    int countInState(FragmentState s) const;
+    int standingCount() const;
+    int movingCount() const { return int(moving_.size()); }
+    int rubbleCount() const;
+    // Loose fragments that collide with everything, at most the budget.
+    int fullyCollidingCount() const { return fullCount_; }
+
+    // Knocks every fragment loose: the whole building collapses.
+    void activate(bool connectivityCheck = true);
+    // Knocks one loose with a change of velocity.
+    void knock(Fragment& f, Vec3 velocityChange, bool connectivityCheck = true);
+    // Lets whatever lost its way to the ground fall.
+    void checkConnectivity();
+
+    // Standing fragments go out merged per shape and the rubble merged, both in the body's
+    // frame; moving fragments merged in the world's frame.
+    void collect(Renderer& renderer) override;
+
+protected:
+    void awake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    friend class Fragment;
+    struct Piece;
+    struct Compound;
+    void build();
+    void loadBuilding();
+    void teardownPhysics();
+    void loosen(int i, Vec3 velocity, bool spin);
+    void settle(int i);
+    void drop(int i);
+    void hide(int i);
+    void show(int i);
+    void syncCompounds();
+    void breakOnImpact(btCollisionWorld& world);
+    void fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
+    void beforeStep(float dt) override;
+    void afterStep(float dt) override;
+    bool isStanding(int i) const;
+    btTransform bodyPose() const;
+
+    std::string building_;
+    int fragmentBudget_ = 300;
+    float settleTime_ = 0.6f;
+    std::shared_ptr<BuildingPlan> plan_;
+    std::vector<Fragment*> fragments_;  // the live ones
+    std::vector<Fragment*> byIndex_;    // by plan index; null once destroyed
+    std::vector<Piece> pieces_;
+    std::vector<int> moving_;
+    Compound* chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local);
+    std::vector<std::unique_ptr<Compound>> compounds_;
+    std::unordered_map<long long, Compound*> standingCells_, rubbleCells_;
+    std::vector<std::shared_ptr<Mesh>> chunks_;  // standing fragments per shape
+    std::vector<bool> chunkDirty_;
+    std::shared_ptr<Mesh> rubbleMesh_, movingMesh_;
+    std::shared_ptr<Material> material_;
+    bool rubbleDirty_ = true;
+    int fullCount_ = 0;
+    bool built_ = false;
+    bool listening_ = false;
+    bool connectivityPending_ = false;
+    unsigned long poseVersion_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+#include "engine/destruction/ActivationVolume.h"
+#include "engine/destruction/Bomb.h"
+#include "engine/destruction/FracturedBody.h"
+#include "engine/destruction/ImpactGun.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+
+using namespace engine;
+
+namespace {
+
+// Two pillars under a deck, and a tower apart from them.
+const char* kBridge = R"({ "seed": 3, "shapes": [
+    { "type": "box", "position": [-3, 1.5, 0], "size": [1, 3, 1], "fragments": 12 },
+    { "type": "box", "position": [3, 1.5, 0], "size": [1, 3, 1], "fragments": 12 },
+    { "type": "box", "position": [0, 3.5, 0], "size": [8, 1, 1], "fragments": 30 },
+    { "type": "box", "position": [10, 2, 0], "size": [2, 4, 2], "fragments": 30 } ] })";
+
+class FracturedBodyTest : public ::testing::Test {
+protected:
+    FracturedBodyTest() : rt({RUINFIELD_CONTENT, {}}) {
+        Layers::reset();
+        Layers::setName(8, "Building");
+        physics = &rt.addSystem<Physics>();
+        GameObject* ground = rt.world().create("ground");
+        ground->transform().setPosition({0, -0.5f, 0});
+        ground->addComponent<BoxCollider>()->setSize({100, 1, 100});
+        GameObject* o = rt.world().create("bridge");
+        o->setLayer(8);
+        body = o->addComponent<FracturedBody>();
+        body->setPlan(BuildingPlan::fromJson(nlohmann::json::parse(kBridge), "bridge"));
+    }
+    ~FracturedBodyTest() override { Layers::reset(); }
+
+    std::vector<Fragment*> ofShape(int shape) const {
+        std::vector<Fragment*> out;
+        for (Fragment* f : body->fragments())
+            if (f->geometry().shape == shape) out.push_back(f);
+        return out;
+    }
+    int dynamicIn(int shape) const {
+        int n = 0;
+        for (Fragment* f : ofShape(shape)) n += f->state() == FragmentState::Dynamic ? 1 : 0;
+        return n;
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) physics->step(1.0f / 60);
+    }
+
+    Runtime rt;
+    Physics* physics = nullptr;
+    FracturedBody* body = nullptr;
+};
+
+TEST_F(FracturedBodyTest, StandsStillUntilHitAndCostsNoMotion) {
+    ASSERT_EQ(body->fragments().size(), 84u);
+    EXPECT_EQ(body->countInState(FragmentState::Static), 84);
+    steps(60);
+    EXPECT_EQ(body->countInState(FragmentState::Dynamic), 0);
+    EXPECT_EQ(body->movingCount(), 0);
+    EXPECT_EQ(body->fragments()[0]->gameObject().layer(), 8);
+}
+
+TEST_F(FracturedBodyTest, DeckFallsOnlyWhenBothSupportsAreGone) {
+    for (Fragment* f : ofShape(0)) f->activate(false);
+    body->checkConnectivity();
+    EXPECT_EQ(dynamicIn(0), 12);
+    EXPECT_EQ(dynamicIn(2), 0) << "the other pillar still carries the deck";
+
+    for (Fragment* f : ofShape(1)) f->activate(false);
+    body->checkConnectivity();
+    EXPECT_EQ(dynamicIn(2), 30);
+    EXPECT_EQ(dynamicIn(3), 0) << "the tower apart stands";
+
+    // The deck comes down to the ground.
+    steps(240);
+    for (Fragment* f : ofShape(2)) EXPECT_LT(f->position().y, 2.0f);
+    for (Fragment* f : ofShape(3)) EXPECT_TRUE(f->standing());
+}
+
+TEST_F(FracturedBodyTest, LooseFragmentsStayDynamicAfterSettlingIntoStaticRubble) {
+    body->activate(true);
+    EXPECT_EQ(body->countInState(FragmentState::Dynamic), 84);
+    steps(600);
+    EXPECT_EQ(body->countInState(FragmentState::Dynamic), 84);
+    EXPECT_EQ(body->movingCount(), 0) << "all settled";
+    EXPECT_EQ(body->rubbleCount(), 84);
+    // The rubble lies on the ground, not under it, and still answers queries.
+    std::array<Collider*, 200> found{};
+    EXPECT_GT(physics->overlapBox({0, 1, 0}, {20, 1, 5}, Quat(1, 0, 0, 0), 1u << 8, found), 0);
+    for (Fragment* f : body->fragments()) EXPECT_GT(f->position().y, -0.2f);
+    // A push wakes rubble.
+    Fragment* f = body->fragments()[0];
+    f->addForce({0, 50, 0}, ForceMode::VelocityChange);
+    EXPECT_TRUE(f->moving());
+    EXPECT_EQ(f->state(), FragmentState::Dynamic);
+}
+
+TEST_F(FracturedBodyTest, BudgetLimitsFullyCollidingFragments) {
+    body->setFragmentBudget(10);
+    body->activate(true);
+    EXPECT_EQ(body->fullyCollidingCount(), 10);
+    EXPECT_EQ(body->movingCount(), 84);
+}
+
+TEST_F(FracturedBodyTest, GunBlastsTheFragmentsAroundWhereItsRayMeetsTheBuilding) {
+    GameObject* g = rt.world().create("gun");
+    auto* gun = g->addComponent<ImpactGun>();
+    gun->setRadius(0.8f);
+    gun->setStrength(8);
+    physics->step(1.0f / 60);
+    RaycastHit hit;
+    ASSERT_TRUE(physics->raycast(Ray{{10, 2, -10}, {0, 0, 1}}, 100, 1u << 8, hit));
+    EXPECT_NE(Fragment::of(hit.collider), nullptr);
+    EXPECT_NEAR(hit.point.z, -1, 0.05f);
+
+    EXPECT_TRUE(gun->shoot({10, 2, -10}, {0, 0, 1}));
+    const int broken = dynamicIn(3);
+    EXPECT_GT(broken, 0);
+    EXPECT_LT(broken, 30);
+    EXPECT_EQ(dynamicIn(0) + dynamicIn(1) + dynamicIn(2), 0);
+    for (Fragment* f : ofShape(3)) {
+        if (f->state() == FragmentState::Dynamic) {
+            EXPECT_TRUE(f->moving());
+        }
+    }
+    // A miss does nothing.
+    EXPECT_FALSE(gun->shoot({50, 2, -10}, {0, 0, 1}));
+}
+
+TEST_F(FracturedBodyTest, TurningTheBodyTurnsItsStandingGeometry) {
+    body->transform().setEulerAngles({0, 90, 0});
+    physics->step(1.0f / 60);
+    RaycastHit hit;
+    // The tower at x = 10 now stands at z = -10 (a quarter turn about y).
+    ASSERT_TRUE(physics->raycast(Ray{{-5, 2, -10}, {1, 0, 0}}, 10, 1u << 8, hit));
+    Fragment* f = Fragment::of(hit.collider);
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->geometry().shape, 3);
+    EXPECT_FALSE(physics->raycast(Ray{{10, 2, -10}, {0, 0, 1}}, 20, 1u << 8, hit));
+}
+
+TEST_F(FracturedBodyTest, HiddenFragmentsLeaveAndWhatTheyCarriedFalls) {
+    for (Fragment* f : ofShape(0)) f->gameObject().setActive(false);
+    for (Fragment* f : ofShape(1)) f->gameObject().setActive(false);
+    steps(1);
+    EXPECT_EQ(dynamicIn(2), 30);
+    EXPECT_EQ(dynamicIn(0), 0) << "hiding changes no state";
+    RaycastHit hit;
+    EXPECT_FALSE(physics->raycast(Ray{{-3, 1, -5}, {0, 0, 1}}, 10, 1u << 8, hit));
+}
+
+TEST_F(FracturedBodyTest, VolumeAndBombWakeWhatTheyReach) {
+    GameObject* v = rt.world().create("volume");
+    v->transform().setPosition({-3, 0.5f, 0});
+    auto* volume = v->addComponent<ActivationVolume>();
+    volume->setSize({2, 1, 2});
+    steps(1);
+    EXPECT_GT(volume->wake(), 0);
+    EXPECT_GT(dynamicIn(0), 0);
+    EXPECT_LT(dynamicIn(0), 12);
+    EXPECT_EQ(dynamicIn(1) + dynamicIn(3), 0);
+    rt.world().destroyImmediate(v);
+
+    GameObject* b = rt.world().create("bomb");
+    b->transform().setPosition({10, 2, -1.5f});
+    auto* bomb = b->addComponent<Bomb>();
+    bomb->setRange(1.5f);
+    bomb->explode(0);
+    EXPECT_GT(bomb->lastReach(), 0);
+    EXPECT_EQ(dynamicIn(3), bomb->lastReach());
+}
+
+TEST_F(FracturedBodyTest, AFastBodyBreaksWhatItStrikesAndASlowOneDoesNot) {
+    GameObject* ball = rt.world().create("ball");
+    ball->addComponent<SphereCollider>()->setRadius(0.6f);
+    ball->addComponent<Rigidbody>()->setIsKinematic(true);
+    // Slowly into the tower apart: it only rests against it.
+    for (int i = 0; i < 30; ++i) {
+        ball->transform().setPosition({10, 2, -1.9f + float(i) * 0.01f});
+        steps(1);
+    }
+    EXPECT_EQ(dynamicIn(3), 0);
+    // Fast through it.
+    for (int i = 0; i < 30; ++i) {
+        ball->transform().setPosition({10, 2, -2 + float(i) * 0.15f});
+        steps(1);
+    }
+    EXPECT_GT(dynamicIn(3), 0);
+    EXPECT_EQ(dynamicIn(0) + dynamicIn(1) + dynamicIn(2), 0);
+}
+
+TEST_F(FracturedBodyTest, DestroyingTheBodyCleansUp) {
+    body->activate(true);
+    steps(5);
+    // One loose fragment's object goes: the body forgets it.
+    const int moving = body->movingCount();
+    rt.world().destroyImmediate(&body->fragments()[0]->gameObject());
+    EXPECT_EQ(body->fragments().size(), 83u);
+    EXPECT_EQ(body->movingCount(), moving - 1);
+    steps(5);
+    rt.world().destroyImmediate(&body->gameObject());
+    steps(5);
+    RaycastHit hit;
+    EXPECT_FALSE(physics->raycast(Ray{{0, 1, -10}, {0, 0, 1}}, 20, 1u << 8, hit));
+}
+
+}  // namespace

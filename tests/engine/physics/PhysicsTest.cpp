@@ -1,0 +1,233 @@
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+using namespace engine;
+
+namespace {
+
+class PhysicsTest : public ::testing::Test {
+protected:
+    PhysicsTest() : rt({RUINFIELD_CONTENT, {}}) {
+        Layers::reset();
+        Layers::setName(8, "Building");
+        Layers::setName(9, "Bullet");
+        physics = &rt.addSystem<Physics>();
+    }
+    ~PhysicsTest() override { Layers::reset(); }
+
+    GameObject* box(const std::string& name, Vec3 pos, Vec3 size, int layer = 0) {
+        GameObject* o = rt.world().create(name);
+        o->setLayer(layer);
+        o->transform().setPosition(pos);
+        o->addComponent<BoxCollider>()->setSize(size);
+        return o;
+    }
+    void steps(int n) {
+        for (int i = 0; i < n; ++i) physics->step(1.0f / 60);
+    }
+
+    Runtime rt;
+    Physics* physics = nullptr;
+};
+
+// Counts the hooks it hears.
+class Listener : public Component {
+    RF_COMPONENT(Listener, Component)
+public:
+    void onTriggerEnter(Collider& c) override { entered.push_back(c.gameObject().name()); }
+    void onTriggerExit(Collider& c) override { exited.push_back(c.gameObject().name()); }
+    void onCollisionEnter(Collider& c) override { collided.push_back(c.gameObject().name()); }
+    std::vector<std::string> entered, exited, collided;
+};
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestOnTheAskedLayers) {
+    box("far", {0, 0, 10}, {2, 2, 0.5f});
+    box("near", {0, 0, 5}, {2, 2, 0.5f});
+    box("building", {0, 0, 3}, {2, 2, 0.5f}, 8);
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, 1u << 0, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "near");
+    EXPECT_NEAR(hit.distance, 4.75f, 0.05f);
+    EXPECT_NEAR(hit.point.z, 4.75f, 0.05f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+    ASSERT_TRUE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "building");
+    EXPECT_FALSE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 2, Layers::kAll, hit));
+    EXPECT_FALSE(physics->raycast(Ray{{0, 0, 0}, {0, 0, -1}}, 100, Layers::kAll, hit));
+
+    const auto all = physics->raycastAll(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll);
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[0].collider->gameObject().name(), "building");
+    EXPECT_EQ(all[2].collider->gameObject().name(), "far");
+}
+
+TEST_F(PhysicsTest, OverlapSphereFillsAtMostTheBufferWithTheAskedLayers) {
+    for (int i = 0; i < 80; ++i)
+        box("b" + std::to_string(i), {float(i % 9) * 0.5f, float(i / 9) * 0.5f, 0}, Vec3(0.4f), 8);
+    for (int i = 0; i < 20; ++i)
+        box("d" + std::to_string(i), {float(i % 5) * 0.5f, float(i / 5) * 0.5f, 1}, Vec3(0.4f), 0);
+    steps(1);
+    std::array<Collider*, 50> results{};
+    const int n = physics->overlapSphere({2, 2, 0}, 20, 1u << 8, results);
+    EXPECT_EQ(n, 50);
+    for (int i = 0; i < n; ++i) EXPECT_EQ(results[size_t(i)]->layer(), 8);
+    std::array<Collider*, 200> big{};
+    EXPECT_EQ(physics->overlapSphere({2, 2, 0}, 20, 1u << 8, big), 80);
+    EXPECT_EQ(physics->overlapSphere({2, 2, 0}, 20, Layers::kAll, big), 100);
+    // Only what the sphere really touches.
+    EXPECT_EQ(physics->overlapSphere({0, 0, -0.35f}, 0.25f, Layers::kAll, big), 1);
+    EXPECT_EQ(physics->overlapBox({1, 0, 1}, {0.4f, 0.1f, 0.1f}, Quat(1, 0, 0, 0), Layers::kAll, big), 3);
+}
+
+TEST_F(PhysicsTest, QueriesSeeTriggersOnlyWhenAsked) {
+    GameObject* t = box("trigger", {0, 0, 5}, Vec3(1));
+    t->getComponent<BoxCollider>()->setIsTrigger(true);
+    steps(1);
+    RaycastHit hit;
+    EXPECT_TRUE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit, QueryTriggers::Collide));
+    EXPECT_FALSE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit, QueryTriggers::Ignore));
+    physics->queriesHitTriggers = false;
+    std::array<Collider*, 4> r{};
+    EXPECT_EQ(physics->overlapSphere({0, 0, 5}, 1, Layers::kAll, r), 0);
+    EXPECT_EQ(physics->overlapSphere({0, 0, 5}, 1, Layers::kAll, r, QueryTriggers::Collide), 1);
+}
+
+TEST_F(PhysicsTest, FastTriggerDoesNotPassThroughAThinWall) {
+    GameObject* wall = box("wall", {0, 0, 10}, {4, 4, 0.1f}, 8);
+    wall->addComponent<Listener>();
+    GameObject* bullet = rt.world().create("bullet");
+    bullet->setLayer(9);
+    auto* sphere = bullet->addComponent<SphereCollider>();
+    sphere->setRadius(0.1f);
+    sphere->setIsTrigger(true);
+    auto* heard = bullet->addComponent<Listener>();
+    // 500 units a second: over eight units a step, far more than the wall is thick.
+    for (int i = 0; i < 10; ++i) {
+        bullet->transform().setPosition({0, 0, float(i) * 500.0f / 60});
+        steps(1);
+    }
+    ASSERT_EQ(heard->entered.size(), 1u);
+    EXPECT_EQ(heard->entered[0], "wall");
+    EXPECT_EQ(wall->getComponent<Listener>()->entered, std::vector<std::string>{"bullet"});
+    EXPECT_EQ(heard->exited, std::vector<std::string>{"wall"});
+
+    // Layers that do not collide never meet.
+    Layers::setCollides(8, 9, false);
+    heard->entered.clear();
+    for (int i = 0; i < 10; ++i) {
+        bullet->transform().setPosition({0, 0, float(i) * 500.0f / 60});
+        steps(1);
+    }
+    EXPECT_TRUE(heard->entered.empty());
+}
+
+TEST_F(PhysicsTest, DynamicBodyFallsAndLandsWithOneContactHook) {
+    box("ground", {0, -0.5f, 0}, {20, 1, 20})->addComponent<Listener>();
+    GameObject* crate = box("crate", {0, 5, 0}, Vec3(1));
+    auto* body = crate->addComponent<Rigidbody>();
+    auto* heard = crate->addComponent<Listener>();
+    steps(180);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+    EXPECT_EQ(heard->collided, std::vector<std::string>{"ground"});
+    EXPECT_LT(glm::length(body->velocity()), 0.1f);
+
+    // A kinematic body follows its transform and is not moved by gravity.
+    body->setIsKinematic(true);
+    crate->transform().setPosition({3, 4, 0});
+    steps(30);
+    EXPECT_NEAR(crate->transform().position().y, 4, 1e-4f);
+
+    // Forces in their modes.
+    body->setIsKinematic(false);
+    body->setUseGravity(false);
+    steps(1);
+    body->setVelocity(Vec3(0));
+    body->addForce({0, 0, 2}, ForceMode::VelocityChange);
+    EXPECT_NEAR(body->velocity().z, 2, 1e-4f);
+    body->setMass(2);
+    steps(1);
+    body->setVelocity(Vec3(0));
+    body->addForce({4, 0, 0}, ForceMode::Impulse);
+    EXPECT_NEAR(body->velocity().x, 2, 1e-3f);
+    body->setVelocity(Vec3(0));
+    body->addExplosionForce(10, crate->transform().position() + Vec3(0, 0, -1), 4, 0,
+                            ForceMode::VelocityChange);
+    EXPECT_NEAR(body->velocity().z, 7.5f, 0.05f);
+}
+
+TEST_F(PhysicsTest, RemovedCollidersLeaveTheWorld) {
+    GameObject* a = box("a", {0, 0, 5}, Vec3(1));
+    steps(1);
+    RaycastHit hit;
+    EXPECT_TRUE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
+    a->setActive(false);
+    EXPECT_FALSE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
+    a->setActive(true);
+    a->transform().setPosition({0, 0, 7});
+    steps(1);
+    ASSERT_TRUE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
+    EXPECT_NEAR(hit.distance, 6.5f, 0.05f);
+    rt.world().destroyImmediate(a);
+    EXPECT_FALSE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
+}
+
+TEST_F(PhysicsTest, BodyShapeFollowsItsCollidersComingAndGoing) {
+    box("ground", {0, -0.5f, 0}, {20, 1, 20});
+    GameObject* crate = box("crate", {0, 3, 0}, Vec3(1));
+    GameObject* arm = box("arm", {0, 3, 2}, Vec3(1));
+    arm->transform().setParent(&crate->transform());
+    auto* body = crate->addComponent<Rigidbody>();
+    steps(2);
+    RaycastHit hit;
+    ASSERT_TRUE(physics->raycast(Ray{{0, 10, 2}, {0, -1, 0}}, 20, Layers::kAll, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "arm");
+    EXPECT_EQ(hit.rigidbody(), body);
+    // Losing a part mid-flight leaves the rest flying on its own shape.
+    rt.world().destroyImmediate(arm);
+    steps(120);
+    EXPECT_NEAR(crate->transform().position().y, 0.5f, 0.05f);
+    EXPECT_FALSE(physics->raycast(Ray{{0, 10, 2}, {0, -1, 0}}, 9.5f, Layers::kAll, hit));
+}
+
+TEST_F(PhysicsTest, MeshColliderTakesTheHullOfItsRenderersMesh) {
+    GameObject* o = rt.world().create("hull");
+    o->transform().setPosition({0, 0, 5});
+    o->transform().setLocalScale(Vec3(2));
+    o->addComponent<MeshRenderer>()->setMesh(Mesh::cube());
+    o->addComponent<MeshCollider>();
+    steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, Layers::kAll, hit));
+    EXPECT_NEAR(hit.distance, 4, 0.05f);
+}
+
+TEST_F(PhysicsTest, TriggersMeetTriggersAndReportLeaving) {
+    GameObject* crate = box("crate", {0, 0, 5}, Vec3(1));
+    crate->getComponent<BoxCollider>()->setIsTrigger(true);
+    auto* crateHeard = crate->addComponent<Listener>();
+    GameObject* bullet = rt.world().create("bullet");
+    auto* sphere = bullet->addComponent<SphereCollider>();
+    sphere->setRadius(0.2f);
+    sphere->setIsTrigger(true);
+    bullet->addComponent<Rigidbody>()->setIsKinematic(true);
+    for (int i = 0; i <= 20; ++i) {
+        bullet->transform().setPosition({0, 0, float(i) * 0.5f});
+        steps(1);
+    }
+    EXPECT_EQ(crateHeard->entered, std::vector<std::string>{"bullet"});
+    EXPECT_EQ(crateHeard->exited, std::vector<std::string>{"bullet"});
+}
+
+}  // namespace
