@@ -1,14 +1,18 @@
 // The component list: every type that scenes, templates and layouts may name, and the
 // systems and asset loaders the game runs with.
 #include "app/lib/Game.h"
+#include "app/lib/TowerDemo.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Tweens.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/canvas/CanvasComponents.h"
-#include "foundation/FoundationComponents.h"
+#include "engine/destruction/DestructionComponents.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "foundation/FoundationComponents.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
 
@@ -19,13 +23,17 @@ void registerComponents(engine::ComponentRegistry& registry) {
     engine::registerAnimComponents(registry);
     engine::registerAudioComponents(registry);
     engine::ui::registerCanvasComponents(registry);
+    engine::registerPhysicsComponents(registry);
+    engine::registerDestructionComponents(registry);
     registerPlatformComponents(registry);
     Foundation::RegisterComponents(registry);
+    registry.add<TowerDemo>();
 }
 
 void installSystems(engine::Runtime& runtime) {
     engine::registerAudioAssets(runtime.assets());
     engine::registerAnimAssets(runtime.assets());
+    runtime.addSystem<engine::Physics>();
     runtime.addSystem<DesktopSdk::Pump>();
     engine::Tweens::get();
     engine::Audio::get();

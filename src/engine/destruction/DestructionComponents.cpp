@@ -4,7 +4,6 @@
 #include "engine/destruction/Bomb.h"
 #include "engine/destruction/FracturedBody.h"
 #include "engine/destruction/ImpactGun.h"
-#include "engine/destruction/TowerDemo.h"
 
 namespace engine {
 
@@ -13,7 +12,6 @@ void registerDestructionComponents(ComponentRegistry& registry) {
     registry.add<ImpactGun>();
     registry.add<Bomb>();
     registry.add<ActivationVolume>();
-    registry.add<TowerDemo>();
 }
 
 }  // namespace engine

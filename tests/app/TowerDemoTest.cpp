@@ -1,6 +1,6 @@
+#include "app/lib/TowerDemo.h"
 #include "engine/destruction/FracturedBody.h"
 #include "engine/destruction/ImpactGun.h"
-#include "engine/destruction/TowerDemo.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 using namespace engine;
+using ruinfield::TowerDemo;
 
 namespace {
 
@@ -82,11 +83,9 @@ TEST_F(TowerDemoTest, WhatAFloorCarriedFallsWhenTheFloorIsGone) {
 
 }  // namespace
 
+#include "app/lib/Game.h"
 #include "engine/core/Log.h"
-#include "engine/destruction/DestructionComponents.h"
-#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/ImageIO.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/scene/Template.h"
 
 #include <nlohmann/json.hpp>
@@ -100,9 +99,7 @@ TEST(TowerScene, LoadsWithoutErrorsAndAClickBreaksTheTower) {
     ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
     auto& physics = rt.addSystem<engine::Physics>();
     engine::registerRenderAssetLoaders(rt.assets());
-    engine::registerRenderComponents(rt.registry());
-    engine::registerPhysicsComponents(rt.registry());
-    engine::registerDestructionComponents(rt.registry());
+    ruinfield::registerComponents(rt.registry());
     auto previous = engine::Log::setListener(
         [&errors](engine::LogLevel l, std::string_view) { errors += l == engine::LogLevel::Error ? 1 : 0; });
     const auto scene = rt.assets().loadJson("Scenes/TowerTest");
@@ -117,7 +114,7 @@ TEST(TowerScene, LoadsWithoutErrorsAndAClickBreaksTheTower) {
     ASSERT_NE(body, nullptr);
     EXPECT_GT(body->fragments().size(), 1800u);
     EXPECT_EQ(body->gameObject().layer(), engine::Layers::nameToLayer("Building"));
-    auto* demo = rt.world().findObjectOfType<engine::TowerDemo>();
+    auto* demo = rt.world().findObjectOfType<ruinfield::TowerDemo>();
     ASSERT_NE(demo, nullptr);
     auto* cam = engine::Camera::main();
     ASSERT_NE(cam, nullptr);
