@@ -13,7 +13,7 @@
 namespace Foundation {
 
 class FormatError : public std::invalid_argument {
-  public:
+public:
     using std::invalid_argument::invalid_argument;
 };
 

@@ -52,7 +52,7 @@ struct DateTime {
     friend bool operator==(const DateTime& a, const DateTime& b) { return a.ticks == b.ticks; }
     friend auto operator<=>(const DateTime& a, const DateTime& b) { return a.ticks <=> b.ticks; }
 
-  private:
+private:
     std::int64_t tickOfDay() const {
         const std::int64_t r = ticks % kTicksPerDay;
         return r < 0 ? r + kTicksPerDay : r;

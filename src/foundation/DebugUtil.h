@@ -29,7 +29,7 @@ enum E_LogLevel : int {
 const char* LogLevelName(E_LogLevel level);
 
 class LogWriter {
-  public:
+public:
     // The folder is the player's data folder; empty gives a writer without a file.
     explicit LogWriter(const std::filesystem::path& dataFolder);
     ~LogWriter();
@@ -45,7 +45,7 @@ class LogWriter {
     // Waits until every line handed over has been written.
     static void Flush();
 
-  private:
+private:
     void Write(const std::string& msg, E_LogLevel level, bool writeEditorLog, bool writeFile);
 
     std::filesystem::path _logPath;
@@ -57,7 +57,7 @@ class LogWriter {
 };
 
 class DebugUtil {
-  public:
+public:
     static E_LogLevel CurrentLogLevels();
     static bool IsShowStack;
 
@@ -80,7 +80,7 @@ class DebugUtil {
     // Starts afresh: mask ALL and a new writer for the current data folder. For tests.
     static void ResetForTests();
 
-  private:
+private:
     static void line(E_LogLevel level, const char* prefix, std::string_view message, bool isShowStack);
     static void Log(std::string message, E_LogLevel level, bool writeEditorLog, bool writeFile);
     static void ProcessLogMessageReceived(std::string_view message, std::string_view stackTrace, int logType);

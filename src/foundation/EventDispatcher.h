@@ -21,12 +21,12 @@ using EventHandler = engine::Action<const BaseEventArgs&>;
 // Raised to the code that raised an event when one of its handlers failed; the handler's
 // failure is nested inside.
 class TriggerEventError : public std::runtime_error, public std::nested_exception {
-  public:
+public:
     TriggerEventError() : std::runtime_error("TriggerEvent error") {}
 };
 
 class EventDispatcher : public Singleton<EventDispatcher> {
-  public:
+public:
     using HandlerList = std::shared_ptr<const std::vector<EventHandler>>;
     using Table = std::map<EnumEventType, HandlerList>;
 
@@ -36,7 +36,7 @@ class EventDispatcher : public Singleton<EventDispatcher> {
     void Clear() { _router.clear(); }
     const Table& Router() const { return _router; }
 
-  private:
+private:
     Table _router;
 };
 

@@ -4,13 +4,13 @@
 namespace TarnFramework {
 
 class IManager {
-  public:
+public:
     virtual ~IManager() = default;
     virtual void Init() = 0;
 };
 
 class IUpdateProxy {
-  public:
+public:
     virtual ~IUpdateProxy() = default;
     virtual float TimeSinceUpdate() const = 0;
     virtual void SetTimeSinceUpdate(float value) = 0;

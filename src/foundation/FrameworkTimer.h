@@ -19,7 +19,7 @@ namespace TarnFramework {
 class TimerManager;
 
 class Timer {
-  public:
+public:
     using Callback = engine::Action<>;
     using FloatCallback = engine::Action<float>;
 
@@ -42,7 +42,7 @@ class Timer {
     std::int64_t UseId = 0;
     bool IsCancelled = false;
 
-  private:
+private:
     float now() const;
 
     float _duration = 0;
@@ -61,7 +61,7 @@ class Timer {
 };
 
 class TimerManager : public IManager, public IUpdateProxy {
-  public:
+public:
     static constexpr int capacity = 10;
     static TimerManager& Instance();
 
@@ -76,7 +76,7 @@ class TimerManager : public IManager, public IUpdateProxy {
 
     std::size_t Count() const { return _timers.size(); }
 
-  private:
+private:
     TimerManager() : _objectPool(capacity) {}
     std::vector<std::shared_ptr<Timer>> _timers;
     MiniObjectPool<Timer> _objectPool;

@@ -23,13 +23,13 @@ struct EventData {
 };
 
 class GameEvent {
-  public:
+public:
     TarnFramework::EventType EventType = TarnFramework::EventType::SystemMsg;
     std::any Para;
 };
 
 class IEventHandler {
-  public:
+public:
     virtual ~IEventHandler() = default;
     virtual bool HandleMessage(const GameEvent& evt) = 0;
     virtual bool IsHasHandler(const GameEvent& evt) = 0;
@@ -38,7 +38,7 @@ class IEventHandler {
 // A handler that is also a Trackable (every component is) is dropped once it is gone; any
 // other handler must unregister itself before it dies.
 class GameEventMgr {
-  public:
+public:
     static GameEventMgr& GetInstance();
 
     void RegisterHandler(IEventHandler* handler, std::initializer_list<EventType> eventTypes);
@@ -50,7 +50,7 @@ class GameEventMgr {
 
     std::size_t HandlerCount(EventType type) const;
 
-  private:
+private:
     struct Entry {
         IEventHandler* handler;
         engine::LifeToken life;

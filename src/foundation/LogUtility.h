@@ -14,7 +14,7 @@
 namespace Foundation {
 
 class LogUtility {
-  public:
+public:
     enum class LogLevel : unsigned char { None = 0, Exception = 1, Error = 2, Warning = 3, Info = 4 };
 
     static LogLevel logLevel;
@@ -43,12 +43,12 @@ class LogUtility {
     static std::string LogLevelFormat(LogLevel level, std::string_view message,
                                       const std::source_location& where);
 
-  private:
+private:
     static void write(LogLevel level, std::string_view message, const std::source_location& where);
 };
 
 class MyDebug {
-  public:
+public:
     static MyDebug* Create(const std::string& module, const std::string& color);
     static MyDebug* Sys();
     static MyDebug* Res();
@@ -69,7 +69,7 @@ class MyDebug {
 
     MyDebug(std::string module, std::string color) : module(std::move(module)), color(std::move(color)) {}
 
-  private:
+private:
     static std::map<std::string, std::unique_ptr<MyDebug>>& MyDebugs();
     static void predefined();
     std::string module;

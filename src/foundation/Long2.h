@@ -15,7 +15,7 @@ namespace Foundation {
 
 // A text whose exponent is not a whole number.
 class Long2FormatError : public std::invalid_argument {
-  public:
+public:
     using std::invalid_argument::invalid_argument;
 };
 

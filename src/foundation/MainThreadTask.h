@@ -14,14 +14,14 @@ namespace TarnFramework::Foundation {
 
 class MainThreadTask : public engine::Component {
     RF_COMPONENT(MainThreadTask, engine::Component)
-  public:
+public:
     // Set once, never cleared.
     class Flag {
-      public:
+    public:
         void Set() { m_isFinished.store(1); }
         bool IsSet() const { return m_isFinished.load() != 0; }
 
-      private:
+    private:
         std::atomic<int> m_isFinished{0};
     };
 
@@ -35,12 +35,12 @@ class MainThreadTask : public engine::Component {
     static std::thread::id MainThreadId();
     static bool Stopped();
 
-  protected:
+protected:
     void update() override;
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     static bool IsMainThread() { return false; }
 };
 

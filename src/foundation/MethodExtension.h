@@ -10,7 +10,7 @@
 #include <string_view>
 
 class MethodExtension {
-  public:
+public:
     template <class T>
     static T* GetComponentByPath(engine::Transform& transform, std::string_view path) {
         engine::Transform* target = transform.find(path);
@@ -57,7 +57,7 @@ class MethodExtension {
         return GetOrAddComponent<T>(t.gameObject(), path);
     }
 
-  private:
+private:
     template <class T>
     static T* componentOf(engine::GameObject& go) {
         if constexpr (std::is_same_v<T, engine::Transform>) {

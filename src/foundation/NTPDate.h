@@ -23,19 +23,19 @@ namespace Foundation {
 
 // Handlers may be added and removed from any thread.
 class SharedEvent {
-  public:
+public:
     void add(engine::Action<> a);
     void remove(const engine::Action<>& a);
     void raise();
 
-  private:
+private:
     std::mutex mutex_;
     std::shared_ptr<const std::vector<engine::Action<>>> list_;
 };
 
 class NTPDate : public MonoSingleton<NTPDate> {
     RF_COMPONENT(NTPDate, MonoSingleton<NTPDate>)
-  public:
+public:
     using DateTime = engine::Time::WallClock::time_point;
 
     static constexpr std::uint16_t NTP_SERVER_PORT = 123;
@@ -69,10 +69,10 @@ class NTPDate : public MonoSingleton<NTPDate> {
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;
 
-  protected:
+protected:
     void awake() override;  // starts the first query; Instance stores the instance
 
-  private:
+private:
     struct Query;
     engine::Routine wait(std::shared_ptr<Query> q);
     void closeSocket();

@@ -12,7 +12,7 @@ namespace ViredoVodededod {
 
 // Idle objects of one type, oldest first.
 class ObjectPoolData {
-  public:
+public:
     explicit ObjectPoolData(std::shared_ptr<void> first) { ReturnObject(std::move(first)); }
     void ReturnObject(std::shared_ptr<void> obj) { _objectQue.push_back(std::move(obj)); }
     // The oldest idle object, or null when none is idle.
@@ -25,12 +25,12 @@ class ObjectPoolData {
     void Clear() { _objectQue.clear(); }
     std::size_t DataCount() const { return _objectQue.size(); }
 
-  private:
+private:
     std::vector<std::shared_ptr<void>> _objectQue;
 };
 
 class ObjectPoolManager : public Singleton<ObjectPoolManager> {
-  public:
+public:
     template <class T>
     std::shared_ptr<T> GetObject() {
         auto it = _objectPoolDataDic.find(fullTypeName<T>());
@@ -56,7 +56,7 @@ class ObjectPoolManager : public Singleton<ObjectPoolManager> {
     }
     void Clear() { _objectPoolDataDic.clear(); }
 
-  private:
+private:
     std::map<std::string, ObjectPoolData, std::less<>> _objectPoolDataDic;
 };
 

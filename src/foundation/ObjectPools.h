@@ -12,7 +12,7 @@ namespace TarnFramework {
 // A stack of idle objects; Get makes a new one when none is idle.
 template <class T>
 class MiniObjectPool {
-  public:
+public:
     explicit MiniObjectPool(int initialCount = 0) {
         for (int i = 0; i < initialCount; ++i) _pool.push_back(std::make_shared<T>());
     }
@@ -25,14 +25,14 @@ class MiniObjectPool {
     void Release(std::shared_ptr<T> t) { _pool.push_back(std::move(t)); }
     std::size_t Count() const { return _pool.size(); }
 
-  private:
+private:
     std::vector<std::shared_ptr<T>> _pool;
 };
 
 // A pool that counts what it made and calls back on each hand-out and return.
 template <class T>
 class QuickObjectPool {
-  public:
+public:
     QuickObjectPool(engine::Action<T&> actionOnGet = {}, engine::Action<T&> actionOnRelease = {})
         : m_ActionOnGet(std::move(actionOnGet)), m_ActionOnRelease(std::move(actionOnRelease)) {}
 
@@ -64,7 +64,7 @@ class QuickObjectPool {
         m_Stack.push_back(std::move(t));
     }
 
-  private:
+private:
     std::vector<std::shared_ptr<T>> m_Stack;
     engine::Action<T&> m_ActionOnGet;
     engine::Action<T&> m_ActionOnRelease;

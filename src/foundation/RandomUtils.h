@@ -11,9 +11,9 @@
 #include <vector>
 
 class RandomUtils {
-  public:
+public:
     class Generator {
-      public:
+    public:
         explicit Generator(std::int32_t seed) : engine_(static_cast<std::uint32_t>(seed)) {}
         // [min, max); min when the range is empty or reversed.
         int Next(int minValue, int maxValue);
@@ -24,7 +24,7 @@ class RandomUtils {
         // [0, 1).
         double NextDouble();
 
-      private:
+    private:
         std::mt19937 engine_;
     };
 
@@ -59,6 +59,6 @@ class RandomUtils {
         }
     }
 
-  private:
+private:
     static std::int32_t checkCodeSeed();
 };

@@ -10,7 +10,7 @@
 namespace Foundation {
 
 class Regex {
-  public:
+public:
     enum Flags : unsigned { None = 0, IgnoreCase = 1 };
     // An invalid pattern gives a regex that matches nothing; error() tells why.
     explicit Regex(std::string_view pattern, unsigned flags = None);
@@ -31,7 +31,7 @@ class Regex {
     // the pieces; none when the work limit was reached.
     std::optional<std::vector<std::string>> split(std::string_view text) const;
 
-  private:
+private:
     void* code_ = nullptr;
     std::string error_;
 };

@@ -20,7 +20,7 @@ enum class PoolInflationType : std::int32_t { INCREMENT = 0, DOUBLE = 1 };
 // Placed on every pooled copy.
 class PoolObject : public engine::Component {
     RF_COMPONENT(PoolObject, engine::Component)
-  public:
+public:
     static void describe(engine::Fields<PoolObject>& f) {
         f("poolName", &PoolObject::poolName);
         f("isPooled", &PoolObject::isPooled);
@@ -30,7 +30,7 @@ class PoolObject : public engine::Component {
 };
 
 class Pool {
-  public:
+public:
     Pool(std::string poolName, engine::GameObject* poolObjectPrefab, engine::GameObject* rootPoolObj,
          int initialCount, PoolInflationType type);
     // An idle copy, made active when asked; null when the pool cannot hand one out.
@@ -41,7 +41,7 @@ class Pool {
     int ObjectsInUse() const { return objectsInUse; }
     engine::GameObject* Root() const { return rootObj.get(); }
 
-  private:
+private:
     void AddObjectToPool(PoolObject* po);
     void populatePool(int initialCount);
 
@@ -54,7 +54,7 @@ class Pool {
 
 class ResourceManager : public engine::Component {
     RF_COMPONENT(ResourceManager, engine::Component)
-  public:
+public:
     // The manager of this run, made on first access far outside every view.
     static ResourceManager* Instance();
 
@@ -65,6 +65,6 @@ class ResourceManager : public engine::Component {
     void ReturnTransformToPool(engine::Transform* t);
     const Pool* FindPool(std::string_view poolName) const;
 
-  private:
+private:
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> poolDict;
 };

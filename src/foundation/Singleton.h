@@ -18,7 +18,7 @@
 #include <string_view>
 
 class SingletonException : public std::runtime_error {
-  public:
+public:
     explicit SingletonException(const std::string& message) : std::runtime_error(message) {}
 };
 
@@ -44,7 +44,7 @@ std::string_view simpleTypeName() {
 
 template <class T>
 class Singleton {
-  public:
+public:
     static T& Instance() {
         if (!slot()) slot() = std::make_unique<T>();
         return *slot();
@@ -55,13 +55,13 @@ class Singleton {
     Singleton(const Singleton&) = delete;
     Singleton& operator=(const Singleton&) = delete;
 
-  protected:
+protected:
     Singleton() {
         if (slot())
             throw SingletonException("This " + fullTypeName<T>() + " Singleton Instance is not null !!!");
     }
 
-  private:
+private:
     static std::unique_ptr<T>& slot() {
         static std::unique_ptr<T> instance;
         return instance;
@@ -70,7 +70,7 @@ class Singleton {
 
 template <class T>
 class MonoSingleton : public engine::Component {
-  public:
+public:
     using Base = engine::Component;
     static constexpr std::string_view kTypeName = "MonoSingleton";
 
@@ -96,7 +96,7 @@ class MonoSingleton : public engine::Component {
     virtual void Dispose() {}
     void onApplicationQuit() override { ReleaseInstance(); }
 
-  protected:
+protected:
     // The creation step: the first live copy becomes the instance; every copy survives loads.
     void awake() override {
         State& s = state();
@@ -109,7 +109,7 @@ class MonoSingleton : public engine::Component {
         s.instance.reset();
     }
 
-  private:
+private:
     struct State {
         engine::LifeToken run;
         bool quit = false;
@@ -125,7 +125,7 @@ class MonoSingleton : public engine::Component {
 
 template <class T>
 class DDOLSingleton : public engine::Component {
-  public:
+public:
     using Base = engine::Component;
     static constexpr std::string_view kTypeName = "DDOLSingleton";
 
@@ -150,7 +150,7 @@ class DDOLSingleton : public engine::Component {
         state().instance.reset();
     }
 
-  private:
+private:
     struct State {
         engine::LifeToken run;
         engine::Ref<T> instance;

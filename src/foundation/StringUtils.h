@@ -12,7 +12,7 @@
 #include <vector>
 
 class StringUtils {
-  public:
+public:
     // The marker of a database's null value.
     struct DBNull {};
 
@@ -61,6 +61,6 @@ class StringUtils {
     }
     static std::string HtmlToTxt(std::string_view strHtml);
 
-  private:
+private:
     static bool isBlank(std::string_view s);
 };

@@ -18,7 +18,7 @@ struct DelayedQueueItem {
 
 class TarnLoom : public engine::Component {
     RF_COMPONENT(TarnLoom, engine::Component)
-  public:
+public:
     static constexpr int maxThreads = 8;
 
     static TarnLoom* Current();
@@ -29,13 +29,13 @@ class TarnLoom : public engine::Component {
     static void RunAsync(engine::Action<> a);
     static int RunningCount() { return numThreads.load(); }
 
-  protected:
+protected:
     void awake() override;
     void update() override;
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     void dispatch();
     static void RunAction(const engine::Action<>& action);
     static std::atomic<int> numThreads;

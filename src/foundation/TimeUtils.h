@@ -10,7 +10,7 @@
 #include <string_view>
 
 class TimeUtils {
-  public:
+public:
     // Milliseconds between a server's clock and the device's, set by AdjustTimeValue.
     static double timeAdjustValue;
     // 1970-01-01 08:00 as a wall-clock value: the base of the stamp operations.

@@ -55,7 +55,7 @@ struct TimerRecord {
 
 // A timer's record, as its caller holds it.
 class TimerEvent {
-  public:
+public:
     TimerEvent() = default;
     explicit operator bool() const { return get() != nullptr; }
 
@@ -71,7 +71,7 @@ class TimerEvent {
     float CurrentTimer() const;
     bool IgnoreTimeScale() const;
 
-  private:
+private:
     friend class Timer;
     TimerEvent(const std::shared_ptr<detail::TimerRecord>& r) : record_(r), use_(r->use) {}
     detail::TimerRecord* get() const {
@@ -84,7 +84,7 @@ class TimerEvent {
 
 class Timer : public MonoSingleton<Timer> {
     RF_COMPONENT(Timer, MonoSingleton<Timer>)
-  public:
+public:
     // With key: (key, interval), (key, interval, repeat count), (key, interval, ignore flag),
     // (key, interval, repeat count, ignore flag); without: (interval), (interval, repeat
     // count), (interval, ignore flag). A repeat count of 0 calls once, n > 0 calls n times,
@@ -117,10 +117,10 @@ class Timer : public MonoSingleton<Timer> {
     std::size_t LiveCount() const;
     std::size_t IdleCount() const { return m_returnTimers.size(); }
 
-  protected:
+protected:
     void update() override;
 
-  private:
+private:
     using RecordPtr = std::shared_ptr<detail::TimerRecord>;
     struct Entry {
         RecordPtr record;

@@ -7,7 +7,7 @@
 #include <string_view>
 
 class ToolsUtil {
-  public:
+public:
     // (1 - t)^2 start + 2t(1 - t) center + t^2 end, with t unclamped.
     static engine::Vec3 GetBezierPoint(float t, engine::Vec3 start, engine::Vec3 center, engine::Vec3 end);
     // The index of the first decimal digit, or 0 when there is none.

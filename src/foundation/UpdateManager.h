@@ -70,19 +70,19 @@ std::uint64_t nextUse();
 
 template <class Record>
 class Handle {
-  public:
+public:
     Handle() = default;
     Handle(const std::shared_ptr<Record>& r) : record_(r), use_(r ? r->use : 0) {}  // NOLINT implicit
     // True while the listener or timer it was given for has not been handed to anyone else.
     explicit operator bool() const { return get() != nullptr; }
 
-  protected:
+protected:
     Record* get() const {
         auto r = record_.lock();
         return r && r->use == use_ ? r.get() : nullptr;
     }
 
-  private:
+private:
     std::weak_ptr<Record> record_;
     std::uint64_t use_ = 0;
 };
@@ -90,7 +90,7 @@ class Handle {
 
 // A per-frame listener's handle.
 class UpdateEvent : public detail::Handle<detail::UpdateRecord> {
-  public:
+public:
     using Handle::Handle;
     bool Enable() const { return get() && get()->_enable; }
     UpdaterType Type() const { return get() ? get()->_type : UpdaterType::Update; }
@@ -103,7 +103,7 @@ class UpdateEvent : public detail::Handle<detail::UpdateRecord> {
 
 // A repeat timer's handle.
 class TimerEvent : public detail::Handle<detail::TimerRecord> {
-  public:
+public:
     using Handle::Handle;
     bool Enable() const { return get() && get()->_enable; }
     std::string_view Name() const { return get() ? std::string_view(get()->_name) : std::string_view(); }
@@ -120,7 +120,7 @@ class TimerEvent : public detail::Handle<detail::TimerRecord> {
 
 class UpdateManager : public MonoSingleton<UpdateManager> {
     RF_COMPONENT(UpdateManager, MonoSingleton<UpdateManager>)
-  public:
+public:
     UpdateEvent AddListener(std::string_view name, UpdaterType type, BreakConditionHandler condition,
                             engine::Action<> updateAction, engine::Action<> endAction);
     UpdateEvent AddUpdateListener(std::string_view name, BreakConditionHandler condition,
@@ -149,12 +149,12 @@ class UpdateManager : public MonoSingleton<UpdateManager> {
         hasPendingOwner_ = true;
     }
 
-  protected:
+protected:
     void update() override;
     void fixedUpdate() override;
     void lateUpdate() override;
 
-  private:
+private:
     using Listeners = std::vector<std::shared_ptr<detail::UpdateRecord>>;
     UpdateEvent add(Listeners& list, std::string_view name, UpdaterType type, BreakConditionHandler condition,
                     engine::Action<> updateAction, engine::Action<> endAction);
@@ -175,7 +175,7 @@ class UpdateManager : public MonoSingleton<UpdateManager> {
 // Entry points. The first argument is the caller; its class names the work, and a caller that
 // is a Trackable (every component is) must stay alive for the work to run.
 class Extension {
-  public:
+public:
     template <class T>
     static UpdateEvent AddUpdateListener(const T* obj, UpdaterType type, BreakConditionHandler condition,
                                          engine::Action<> updateAction, engine::Action<> endAction = {},
@@ -201,7 +201,7 @@ class Extension {
         return m ? m->StartRoutine(std::move(routine)) : 0;
     }
 
-  private:
+private:
     template <class T>
     static UpdateManager* prepare(const T* obj) {
         UpdateManager* m = UpdateManager::Instance();

@@ -17,7 +17,7 @@ struct Color32 {
 };
 
 class Utils {
-  public:
+public:
     // The player's data folder followed by "/".
     static std::string GetDefaultFilePath();
     static bool IsFileExistByPath(const std::string& path);

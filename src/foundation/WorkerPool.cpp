@@ -10,7 +10,7 @@ namespace Foundation {
 namespace {
 
 class Pool {
-  public:
+public:
     ~Pool() {
         {
             std::lock_guard lock(mutex_);
@@ -33,7 +33,7 @@ class Pool {
         done_.wait(lock, [this] { return pending_ == 0; });
     }
 
-  private:
+private:
     static constexpr std::size_t kMaxThreads = 64;
     void run() {
         std::unique_lock lock(mutex_);

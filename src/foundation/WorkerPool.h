@@ -7,7 +7,7 @@
 namespace Foundation {
 
 class WorkerPool {
-  public:
+public:
     static void Post(std::function<void()> work);
     // Waits until every piece of work handed over so far has run.
     static void Drain();

@@ -20,7 +20,7 @@ struct Hearer : engine::Trackable {
 };
 
 class Bus : public ::testing::Test {
-  protected:
+protected:
     Bus() { bus.Clear(); }
     ~Bus() override { bus.Clear(); }
     EventDispatcher& bus = EventDispatcher::Instance();

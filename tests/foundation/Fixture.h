@@ -17,7 +17,7 @@ inline std::filesystem::path contentDir() {
 }
 
 class Fixture {
-  public:
+public:
     explicit Fixture(std::filesystem::path dataDir = {}) {
         engine::Time::reset();
         engine::Time::setRealClock([this] { return clock_; });
@@ -38,13 +38,13 @@ class Fixture {
 
     std::unique_ptr<engine::Runtime> rt;
 
-  private:
+private:
     double clock_ = 0;
 };
 
 // Every engine log line while it lives.
 class LogCatcher {
-  public:
+public:
     LogCatcher() {
         previous_ = engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
             std::lock_guard lock(mutex_);
@@ -75,7 +75,7 @@ class LogCatcher {
         lines_.clear();
     }
 
-  private:
+private:
     engine::Log::Listener previous_;
     std::mutex mutex_;
     std::vector<Line> lines_;

@@ -60,7 +60,7 @@ TEST(GameEvents, DeliveryRegistrationAndUnhandledMessages) {
 
 namespace {
 class FrameworkTimers : public ::testing::Test, public Fixture {
-  protected:
+protected:
     struct Owner : engine::Trackable {
     } owner;
     // The bootstrap's part: advance the service once a frame with the frame's delta.

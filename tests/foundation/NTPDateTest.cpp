@@ -21,7 +21,7 @@ using namespace std::chrono_literals;
 namespace {
 // A time server on loopback that answers each request as told.
 class LoopbackServer {
-  public:
+public:
     enum class Mode { Answer, Silent, Short, ZeroStamp, OtherSender };
     explicit LoopbackServer(Mode mode, std::uint32_t seconds = 0) : mode_(mode), seconds_(seconds) {
         fd_ = socket(AF_INET, SOCK_DGRAM, 0);
@@ -44,7 +44,7 @@ class LoopbackServer {
     int requests() const { return requests_; }
     std::array<std::uint8_t, 48> lastRequest() const { return last_; }
 
-  private:
+private:
     void serve() {
         for (;;) {
             std::array<std::uint8_t, 64> in{};
@@ -85,7 +85,7 @@ class LoopbackServer {
 constexpr std::uint32_t k2030 = 2208988800u + 1893456000u;  // 2030-01-01 in seconds since 1900
 
 class NetworkTime : public ::testing::Test, public Fixture {
-  protected:
+protected:
     NetworkTime() {
         // The device clock stands at 2001, far from any answer.
         engine::Time::setWallClock([] { return engine::Time::WallClock::time_point(978307200s); });

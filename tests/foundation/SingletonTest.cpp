@@ -6,7 +6,7 @@
 
 namespace Ruinfield {
 class ProbeMgr : public Singleton<ProbeMgr> {
-  public:
+public:
     void Init() override { ++inits; }
     int inits = 0;
 };
@@ -21,13 +21,13 @@ class Watch : public MonoSingleton<Watch> {
 
 class Shared1 : public DDOLSingleton<Shared1> {
     RF_COMPONENT(Shared1, DDOLSingleton<Shared1>)
-  public:
+public:
     void Init() override { ++inits; }
     int inits = 0;
 };
 class Shared2 : public DDOLSingleton<Shared2> {
     RF_COMPONENT(Shared2, DDOLSingleton<Shared2>)
-  public:
+public:
     void Init() override { ++inits; }
     int inits = 0;
 };

@@ -15,7 +15,7 @@ using namespace std::chrono_literals;
 
 namespace {
 class Threads : public ::testing::Test, public Fixture {
-  protected:
+protected:
     struct Owner : engine::Trackable {
     } owner;
 };

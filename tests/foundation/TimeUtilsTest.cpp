@@ -10,7 +10,7 @@ using namespace std::chrono_literals;
 namespace {
 // A fixed zone eight hours east of UTC, and a wall clock at a known instant.
 class TimeUtilsTest : public ::testing::Test {
-  protected:
+protected:
     TimeUtilsTest() {
         const char* tz = std::getenv("TZ");
         if (tz) saved_ = tz;
@@ -33,7 +33,7 @@ class TimeUtilsTest : public ::testing::Test {
             [unixSeconds] { return engine::Time::WallClock::time_point(std::chrono::seconds(unixSeconds)); });
     }
 
-  private:
+private:
     std::string saved_;
     bool hadTz_ = false;
 };

@@ -12,7 +12,7 @@ using foundation::test::Fixture;
 
 namespace {
 class KeyedTimers : public ::testing::Test, public Fixture {
-  protected:
+protected:
     struct Owner : engine::Trackable {};
     Owner owner;
     TimerCallBack count(int& n) {

@@ -10,6 +10,8 @@
 namespace ruinfield {
 
 Game::Game(const Options& options) : options_(options) {
+    // Start-up quiets the engine's log; --verbose keeps it.
+    engine::Log::setEnabled(false);
     runtime_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{options.contentDir, options.dataDir});
     if (options.language) runtime_->app().systemLanguage = *options.language;
     registerComponents(runtime_->registry());
@@ -29,8 +31,6 @@ engine::Renderer& Game::attach(engine::Host& host) {
 }
 
 bool Game::start() {
-    // Start-up quiets the engine's log; --verbose keeps it.
-    engine::Log::setEnabled(false);
     auto& assets = runtime_->assets();
     auto settings = assets.loadJson("ProjectSettings");
     if (!settings || !engine::Layers::load(*settings, "ProjectSettings.json")) {

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 class Button : public Selectable, public IPointerClickHandler {
     RF_COMPONENT(Button, Selectable)
-  public:
+public:
     // Raised on a click while the button is interactable.
     Event<> onClick;
 

@@ -14,7 +14,7 @@ namespace engine::ui {
 
 class Canvas : public Component {
     RF_COMPONENT(Canvas, Component)
-  public:
+public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     static void describe(Fields<Canvas>& f);
@@ -46,11 +46,11 @@ class Canvas : public Component {
     // Sizes a screen-space root canvas to the screen at its scale.
     void fitToScreen();
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
 
-  private:
+private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;
     ObjectRef worldCamera_;
     int sortingOrder_ = 0;

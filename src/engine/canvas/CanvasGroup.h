@@ -9,7 +9,7 @@ namespace engine::ui {
 
 class CanvasGroup : public Component {
     RF_COMPONENT(CanvasGroup, Component)
-  public:
+public:
     static void describe(Fields<CanvasGroup>& f);
 
     float alpha() const { return alpha_; }
@@ -26,7 +26,7 @@ class CanvasGroup : public Component {
     static bool allowsInteraction(const GameObject& object);
     static bool allowsRaycasts(const GameObject& object);
 
-  private:
+private:
     float alpha_ = 1;
     bool interactable_ = true;
     bool blocksRaycasts_ = true;

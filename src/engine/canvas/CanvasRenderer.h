@@ -22,7 +22,7 @@ namespace engine::ui {
 class Graphic;
 
 class CanvasRenderer : public System, public RenderPass {
-  public:
+public:
     CanvasRenderer();
     ~CanvasRenderer() override;
     CanvasRenderer(const CanvasRenderer&) = delete;
@@ -52,7 +52,7 @@ class CanvasRenderer : public System, public RenderPass {
     // Draw calls of the last frame.
     int drawCalls() const { return drawCalls_; }
 
-  private:
+private:
     struct Gpu;
     void collect(GameObject& o, bool top, bool clipped, Rect clip, int stencil);
     void append(Graphic& g, Batch::Kind kind, bool clipped, Rect clip, int stencil, float alpha);

@@ -12,7 +12,7 @@ namespace engine::ui {
 
 class CanvasScaler : public Component {
     RF_COMPONENT(CanvasScaler, Component)
-  public:
+public:
     enum class ScaleMode { ConstantPixelSize, ScaleWithScreenSize };
 
     static void describe(Fields<CanvasScaler>& f);
@@ -29,7 +29,7 @@ class CanvasScaler : public Component {
     // The scale for the current screen.
     float computeScaleFactor() const;
 
-  private:
+private:
     ScaleMode mode_ = ScaleMode::ScaleWithScreenSize;
     Vec2 reference_{1080, 1920};
     float match_ = 0;

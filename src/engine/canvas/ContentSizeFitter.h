@@ -9,7 +9,7 @@ namespace engine::ui {
 
 class ContentSizeFitter : public Component, public ILayoutController {
     RF_COMPONENT(ContentSizeFitter, Component)
-  public:
+public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
     static void describe(Fields<ContentSizeFitter>& f);
@@ -23,7 +23,7 @@ class ContentSizeFitter : public Component, public ILayoutController {
     void setLayoutVertical() override { fit(1); }
     bool controlsSelf() const override { return true; }
 
-  private:
+private:
     void fit(int axis);
     FitMode horizontal_ = FitMode::Unconstrained;
     FitMode vertical_ = FitMode::Unconstrained;

@@ -22,7 +22,7 @@ struct OptionData {
 
 class Dropdown : public Selectable, public IPointerClickHandler {
     RF_COMPONENT(Dropdown, Selectable)
-  public:
+public:
     static constexpr int kListSortingOrder = 30000;
 
     static void describe(Fields<Dropdown>& f);
@@ -54,12 +54,12 @@ class Dropdown : public Selectable, public IPointerClickHandler {
 
     void onPointerClick(PointerEventData& e) override;
 
-  protected:
+protected:
     void start() override { refreshShownValue(); }
     void onDisable() override;
     void onDestroy() override { hide(); }
 
-  private:
+private:
     void set(int v, bool notify);
     void choose(int index);
 

@@ -51,67 +51,67 @@ struct BaseEventData {
 };
 
 class IPointerEnterHandler {
-  public:
+public:
     virtual ~IPointerEnterHandler() = default;
     virtual void onPointerEnter(PointerEventData& e) = 0;
 };
 class IPointerExitHandler {
-  public:
+public:
     virtual ~IPointerExitHandler() = default;
     virtual void onPointerExit(PointerEventData& e) = 0;
 };
 class IPointerDownHandler {
-  public:
+public:
     virtual ~IPointerDownHandler() = default;
     virtual void onPointerDown(PointerEventData& e) = 0;
 };
 class IPointerUpHandler {
-  public:
+public:
     virtual ~IPointerUpHandler() = default;
     virtual void onPointerUp(PointerEventData& e) = 0;
 };
 class IPointerClickHandler {
-  public:
+public:
     virtual ~IPointerClickHandler() = default;
     virtual void onPointerClick(PointerEventData& e) = 0;
 };
 class IInitializePotentialDragHandler {
-  public:
+public:
     virtual ~IInitializePotentialDragHandler() = default;
     virtual void onInitializePotentialDrag(PointerEventData& e) = 0;
 };
 class IBeginDragHandler {
-  public:
+public:
     virtual ~IBeginDragHandler() = default;
     virtual void onBeginDrag(PointerEventData& e) = 0;
 };
 class IDragHandler {
-  public:
+public:
     virtual ~IDragHandler() = default;
     virtual void onDrag(PointerEventData& e) = 0;
 };
 class IEndDragHandler {
-  public:
+public:
     virtual ~IEndDragHandler() = default;
     virtual void onEndDrag(PointerEventData& e) = 0;
 };
 class IDropHandler {
-  public:
+public:
     virtual ~IDropHandler() = default;
     virtual void onDrop(PointerEventData& e) = 0;
 };
 class IScrollHandler {
-  public:
+public:
     virtual ~IScrollHandler() = default;
     virtual void onScroll(PointerEventData& e) = 0;
 };
 class ISelectHandler {
-  public:
+public:
     virtual ~ISelectHandler() = default;
     virtual void onSelect(BaseEventData& e) = 0;
 };
 class IDeselectHandler {
-  public:
+public:
     virtual ~IDeselectHandler() = default;
     virtual void onDeselect(BaseEventData& e) = 0;
 };

@@ -17,7 +17,7 @@ namespace engine::ui {
 
 class EventSystem : public Component {
     RF_COMPONENT(EventSystem, Component)
-  public:
+public:
     static void describe(Fields<EventSystem>& f) { f("pixelDragThreshold", &EventSystem::dragThreshold_); }
     EventSystem() = default;
     ~EventSystem() override;
@@ -45,12 +45,12 @@ class EventSystem : public Component {
     // The state of a finger that is down, or null.
     const PointerEventData* pointer(int fingerId) const;
 
-  protected:
+protected:
     void onEnable() override;
     void onDisable() override;
     void update() override;
 
-  private:
+private:
     void press(PointerEventData& d, GameObject* hit);
     void release(PointerEventData& d, GameObject* hit);
     void hover(PointerEventData& d, GameObject* hit);

@@ -40,7 +40,7 @@ struct FaceMetrics {
 };
 
 class FontLibrary {
-  public:
+public:
     static constexpr int kAtlasSize = 2048;
     // The game's face: bold and friendly, clear in big outlined numerals.
     static constexpr std::string_view kDefaultFamily = "Noto Sans:style=Bold";
@@ -67,7 +67,7 @@ class FontLibrary {
     // Lets go of the atlas's GPU texture, while a GL context still lives.
     void releaseGpu() { atlas_->gpu.reset(); }
 
-  private:
+private:
     FontLibrary();
     struct Face;
     int faceFor(std::string_view spec);

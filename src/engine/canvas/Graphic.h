@@ -16,7 +16,7 @@ class Canvas;
 
 class Graphic : public Component {
     RF_COMPONENT(Graphic, Component)
-  public:
+public:
     static void describe(Fields<Graphic>& f);
 
     Color color() const { return color_; }
@@ -41,7 +41,7 @@ class Graphic : public Component {
     // Whether a screen point hits this graphic; the rectangle test is already passed.
     virtual bool raycastHit(Vec2 localPoint) const;
 
-  protected:
+protected:
     void update() override;
     void onEnable() override { dirty_ = true; }
     // Fills `vh` in the rectangle's space. The default is a quad over the rectangle.
@@ -52,7 +52,7 @@ class Graphic : public Component {
     Color color_{1, 1, 1, 1};
     bool raycastTarget_ = true;
 
-  private:
+private:
     VertexHelper mesh_;
     bool dirty_ = true;
     Rect lastRect_{};

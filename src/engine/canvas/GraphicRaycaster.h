@@ -13,7 +13,7 @@ class Canvas;
 
 class GraphicRaycaster : public Component {
     RF_COMPONENT(GraphicRaycaster, Component)
-  public:
+public:
     static void describe(Fields<GraphicRaycaster>& f) {
         f("ignoreReversedGraphics", &GraphicRaycaster::ignoreReversedGraphics_);
     }
@@ -26,7 +26,7 @@ class GraphicRaycaster : public Component {
     // The hits of every canvas, topmost first. A canvas whose raycaster is disabled is skipped.
     static std::vector<RaycastResult> raycastAll(Vec2 screen);
 
-  private:
+private:
     bool ignoreReversedGraphics_ = true;
 };
 

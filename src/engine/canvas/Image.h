@@ -16,7 +16,7 @@ namespace engine::ui {
 
 class Image : public Graphic, public ILayoutElement {
     RF_COMPONENT(Image, Graphic)
-  public:
+public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial360 };
     // Origins: horizontal 0 left, 1 right; vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3 left.
@@ -60,12 +60,12 @@ class Image : public Graphic, public ILayoutElement {
     float minHeight() const override { return 0; }
     float preferredHeight() const override;
 
-  protected:
+protected:
     void awake() override;
     void populateMesh(VertexHelper& vh) override;
     unsigned long meshKey() const override;
 
-  private:
+private:
     Rect drawRect() const;
     void simple(VertexHelper& vh, Rect r) const;
     void sliced(VertexHelper& vh, Rect r) const;

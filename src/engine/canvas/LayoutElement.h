@@ -9,7 +9,7 @@ namespace engine::ui {
 
 class LayoutElement : public Component, public ILayoutElement {
     RF_COMPONENT(LayoutElement, Component)
-  public:
+public:
     static void describe(Fields<LayoutElement>& f);
 
     bool ignoreLayout() const { return ignoreLayout_; }
@@ -30,7 +30,7 @@ class LayoutElement : public Component, public ILayoutElement {
     float flexibleHeight() const override { return flexibleHeight_; }
     int layoutPriority() const override { return priority_; }
 
-  private:
+private:
     bool ignoreLayout_ = false;
     float minWidth_ = -1, minHeight_ = -1;
     float preferredWidth_ = -1, preferredHeight_ = -1;

@@ -5,7 +5,7 @@
 namespace engine::ui {
 
 class ILayoutElement {
-  public:
+public:
     virtual ~ILayoutElement() = default;
     // Called before the sizes are read along that axis.
     virtual void calculateLayoutInputHorizontal() {}
@@ -22,7 +22,7 @@ class ILayoutElement {
 
 // Implemented by what sets the sizes of itself or its children: groups and fitters.
 class ILayoutController {
-  public:
+public:
     virtual ~ILayoutController() = default;
     virtual void setLayoutHorizontal() = 0;
     virtual void setLayoutVertical() = 0;

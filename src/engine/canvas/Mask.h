@@ -12,18 +12,18 @@ namespace engine::ui {
 
 class Mask : public Component {
     RF_COMPONENT(Mask, Component)
-  public:
+public:
     static void describe(Fields<Mask>& f) { f("showMaskGraphic", &Mask::showMaskGraphic_); }
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void setShowMaskGraphic(bool v) { showMaskGraphic_ = v; }
 
-  private:
+private:
     bool showMaskGraphic_ = true;
 };
 
 class RectMask2D : public Component {
     RF_COMPONENT(RectMask2D, Component)
-  public:
+public:
     // The clip rectangle in UI world space (an axis-aligned box around the rectangle).
     Rect worldClipRect() const;
 };

@@ -11,7 +11,7 @@ namespace engine::ui {
 
 class RawImage : public Graphic {
     RF_COMPONENT(RawImage, Graphic)
-  public:
+public:
     static void describe(Fields<RawImage>& f);
 
     const std::string& texturePath() const { return texturePath_; }
@@ -25,12 +25,12 @@ class RawImage : public Graphic {
 
     UiTexture* mainTexture() const override { return texture_.get(); }
 
-  protected:
+protected:
     void awake() override;
     void populateMesh(VertexHelper& vh) override;
     unsigned long meshKey() const override { return reinterpret_cast<std::uintptr_t>(texture_.get()); }
 
-  private:
+private:
     std::string texturePath_;
     Vec4 uvRect_{0, 0, 1, 1};
     std::shared_ptr<UiTexture> texture_;

@@ -16,7 +16,7 @@ namespace engine::ui {
 
 class RectTransform : public Transform {
     RF_COMPONENT(RectTransform, Transform)
-  public:
+public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
     static void describe(Fields<RectTransform>& f);
@@ -63,11 +63,11 @@ class RectTransform : public Transform {
     // Places this transform and its descendants from the current anchors.
     void refreshTree();
 
-  protected:
+protected:
     void onTransformChanged() override;
     void awake() override;
 
-  private:
+private:
     void apply();
     void changed();
     Vec2 anchorReference() const;

@@ -19,7 +19,7 @@ struct Rect {
 };
 
 class Screen {
-  public:
+public:
     static constexpr float kLogicalWidth = 1080;
 
     // Logical size: 1080 wide, and as tall as the window's shape makes it.

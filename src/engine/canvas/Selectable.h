@@ -39,7 +39,7 @@ class Selectable : public Component,
                    public ISelectHandler,
                    public IDeselectHandler {
     RF_COMPONENT(Selectable, Component)
-  public:
+public:
     enum class Transition { None, ColorTint, SpriteSwap };
     enum class State { Normal, Highlighted, Pressed, Selected, Disabled };
 
@@ -69,7 +69,7 @@ class Selectable : public Component,
     void onSelect(BaseEventData& e) override;
     void onDeselect(BaseEventData& e) override;
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -84,7 +84,7 @@ class Selectable : public Component,
     ColorBlock colors_;
     SpriteState spriteState_;
 
-  private:
+private:
     State computeState() const;
     State state_ = State::Normal;
     bool pointerInside_ = false;

@@ -8,7 +8,7 @@ namespace engine::ui {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
     RF_COMPONENT(Slider, Selectable)
-  public:
+public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     static void describe(Fields<Slider>& f);
@@ -38,11 +38,11 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
     void onDrag(PointerEventData& e) override;
     void onInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
 
-  private:
+private:
     void set(float v, bool notify);
     float clampValue(float v) const;
     void updateVisuals();

@@ -15,7 +15,7 @@ class Assets;
 namespace engine::ui {
 
 class Sprite {
-  public:
+public:
     // The whole of `pixels`.
     static std::shared_ptr<Sprite> fromImage(std::shared_ptr<const engine::Image> pixels,
                                              Vec4 border = Vec4(0));
@@ -38,7 +38,7 @@ class Sprite {
     // The alpha at fractions of the region, 1 where the pixels are not on the CPU.
     float alphaAt(Vec2 fraction) const;
 
-  private:
+private:
     std::shared_ptr<UiTexture> texture_;
     Rect rect_;
     Vec4 border_{0};

@@ -15,7 +15,7 @@ namespace engine::ui {
 
 class Text : public Graphic, public ILayoutElement {
     RF_COMPONENT(Text, Graphic)
-  public:
+public:
     enum class HorizontalOverflow { Wrap, Overflow };
     enum class VerticalOverflow { Truncate, Overflow };
 
@@ -61,11 +61,11 @@ class Text : public Graphic, public ILayoutElement {
     float minHeight() const override { return 0; }
     float preferredHeight() const override { return preferred_.y; }
 
-  protected:
+protected:
     void populateMesh(VertexHelper& vh) override;
     unsigned long meshKey() const override;
 
-  private:
+private:
     float rasterScale() const;
     void glyphQuads(VertexHelper& vh, const TextLayout& l, int outlinePx, Vec2 offset, Color c, float scale);
 

@@ -12,7 +12,7 @@ class ToggleGroup;
 
 class Toggle : public Selectable, public IPointerClickHandler {
     RF_COMPONENT(Toggle, Selectable)
-  public:
+public:
     enum class ToggleTransition { None, Fade };
 
     static void describe(Fields<Toggle>& f);
@@ -31,13 +31,13 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
     void onPointerClick(PointerEventData& e) override;
 
-  protected:
+protected:
     void awake() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     void set(bool on, bool notify);
     void showMark(bool instant);
 
@@ -50,7 +50,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
 
 class ToggleGroup : public Component {
     RF_COMPONENT(ToggleGroup, Component)
-  public:
+public:
     static void describe(Fields<ToggleGroup>& f) { f("allowSwitchOff", &ToggleGroup::allowSwitchOff_); }
 
     bool allowSwitchOff() const { return allowSwitchOff_; }
@@ -67,10 +67,10 @@ class ToggleGroup : public Component {
     // Leaves one on when the group may not be all off.
     void ensureValidState();
 
-  protected:
+protected:
     void start() override { ensureValidState(); }
 
-  private:
+private:
     bool allowSwitchOff_ = false;
     std::vector<Ref<Toggle>> toggles_;
 };

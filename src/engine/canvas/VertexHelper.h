@@ -15,7 +15,7 @@ struct UIVertex {
 };
 
 class VertexHelper {
-  public:
+public:
     std::vector<UIVertex> vertices;
     std::vector<std::uint32_t> indices;
 
@@ -51,7 +51,7 @@ class VertexHelper {
 // Implemented by components beside a graphic that change its triangles after it made them
 // (gradients, outlines, bends). They run in the order they sit on the object.
 class IMeshModifier {
-  public:
+public:
     virtual ~IMeshModifier() = default;
     virtual void modifyMesh(VertexHelper& mesh) = 0;
 };

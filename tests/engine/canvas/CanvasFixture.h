@@ -23,7 +23,7 @@ using namespace engine::ui;
 using engine::ui::Image;
 
 class CanvasFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Time::reset();
         Time::setRealClock([this] { return clock_; });

@@ -48,7 +48,7 @@ std::shared_ptr<engine::Image> roundedSquare(int size, float radius) {
 }
 
 class CanvasRenderTest : public ::testing::Test {
-  protected:
+protected:
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
 

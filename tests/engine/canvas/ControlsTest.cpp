@@ -13,7 +13,7 @@
 namespace canvastest {
 
 class ControlsTest : public CanvasFixture {
-  protected:
+protected:
     void SetUp() override {
         CanvasFixture::SetUp();
         world().create("EventSystem")->addComponent<EventSystem>();

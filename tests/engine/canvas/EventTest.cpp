@@ -8,7 +8,7 @@
 namespace canvastest {
 
 class EventTest : public CanvasFixture {
-  protected:
+protected:
     void SetUp() override {
         CanvasFixture::SetUp();
         world().create("EventSystem")->addComponent<EventSystem>();

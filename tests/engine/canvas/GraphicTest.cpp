@@ -10,7 +10,7 @@ namespace {
 // Tints the top of a mesh: a stand-in for a gradient effect.
 class TopTint : public Component, public IMeshModifier {
     RF_COMPONENT(TopTint, Component)
-  public:
+public:
     void modifyMesh(VertexHelper& mesh) override {
         float top = -1e9f;
         for (const auto& v : mesh.vertices) top = std::max(top, v.position.y);
