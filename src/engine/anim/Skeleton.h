@@ -3,20 +3,18 @@
 //
 // content/Skeletons/<name>.json:
 //   { "bones": [ { "name": "root" },
-//                { "name": "ring", "parent": "root", "x": 0, "y": 40, "rotation": 0, "scaleX": 1, "scaleY": 1
-//                } ],
+//                { "name": "ring", "parent": "root", "x": 0, "y": 40, "rotation": 0, "scaleX": 1, "scaleY": 1 } ],
 //     "slots": [ { "name": "ringImage", "bone": "ring", "object": "RingImage", "color": "#ffffffff" } ],
 //     "events": [ "burst" ],
 //     "animations": { "start": {
 //         "duration": 1.2,                   // default: the last key or event
-//         "bones": { "ring": { "rotate": [ { "time": 0, "value": 0 }, { "time": 1, "value": 360, "ease":
-//         "OutQuad" } ],
-//                              "translate": [ { "time": 0, "x": 0, "y": 0 } ],
-//                              "scale": [ { "time": 0, "x": 0, "y": 0 }, { "time": 0.3, "x": 1, "y": 1 } ] }
-//                              },
-//         "slots": { "ringImage": { "color": [ { "time": 0, "color": "#ffffff00" } ],
-//                                   "alpha": [ { "time": 0.8, "value": 1 }, { "time": 1.2, "value": 0 } ] }
-//                                   },
+//         "bones": { "ring": {
+//             "rotate": [ { "time": 0, "value": 0 }, { "time": 1, "value": 360, "ease": "OutQuad" } ],
+//             "translate": [ { "time": 0, "x": 0, "y": 0 } ],
+//             "scale": [ { "time": 0, "x": 0, "y": 0 }, { "time": 0.3, "x": 1, "y": 1 } ] } },
+//         "slots": { "ringImage": {
+//             "color": [ { "time": 0, "color": "#ffffff00" } ],
+//             "alpha": [ { "time": 0.8, "value": 1 }, { "time": 1.2, "value": 0 } ] } },
 //         "events": [ { "time": 0.4, "name": "burst" } ] } } }
 // Animated rotation adds to the bone's own, translation adds to its offset, scale multiplies.
 #pragma once

@@ -9,15 +9,17 @@
 //     "peak": -1,        // dBFS the loudest sample is brought to
 //     "layers": [ {
 //       "wave": "sine" | "square" | "saw" | "triangle" | "noise",
-//       "volume": 1, "pan": 0,                              // pan -1 left .. 1 right
-//       "start": 0, "length": 0.3,                          // one note, or
-//       "notes": [ { "at": 0, "length": 0.5, "pitch": "C4", "velocity": 1 } ],  // pitch a name or MIDI
-//       number "repeat": 1, "every": 4,                            // the notes again every `every`
-//       "frequency": 440, "frequencyEnd": 110,              // a sweep over the note, "sweep": "exp" |
-//       "linear" "duty": 0.5,                                        // square waves "voices": 1, "spread":
-//       12,                          // unison voices spread by cents "vibrato": { "rate": 5, "depth": 10 },
-//       // Hz, cents "envelope": { "attack": 0.01, "decay": 0.1, "sustain": 0.7, "release": 0.2 }, "filter":
-//       { "type": "lowpass" | "highpass" | "bandpass", "cutoff": 2000, "cutoffEnd": 400, "q": 0.7 }
+//       "volume": 1, "pan": 0,                     // pan -1 left .. 1 right
+//       "start": 0, "length": 0.3,                 // one note, or
+//       "notes": [ { "at": 0, "length": 0.5, "pitch": "C4", "velocity": 1 } ],  // a name or MIDI number
+//       "repeat": 1, "every": 4,                   // the notes again every `every`
+//       "frequency": 440, "frequencyEnd": 110,     // a sweep over the note,
+//       "sweep": "exp" | "linear",
+//       "duty": 0.5,                               // square waves
+//       "voices": 1, "spread": 12,                 // unison voices spread by cents
+//       "vibrato": { "rate": 5, "depth": 10 },     // Hz, cents
+//       "envelope": { "attack": 0.01, "decay": 0.1, "sustain": 0.7, "release": 0.2 },
+//       "filter": { "type": "lowpass" | "highpass" | "bandpass", "cutoff": 2000, "cutoffEnd": 400, "q": 0.7 }
 //     } ] }
 #pragma once
 
