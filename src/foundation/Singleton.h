@@ -79,6 +79,9 @@ public:
         State& s = state();
         if (s.quit) return nullptr;
         if (!s.instance) {
+            // Nothing is made while the engine tears down: the world may already be gone.
+            engine::Runtime* rt = engine::Runtime::tryGet();
+            if (!rt || rt->tearingDown()) return nullptr;
             engine::GameObject* go = engine::Runtime::get().world().create(std::string(simpleTypeName<T>()));
             go->addComponent<T>();
             T* made = go->getComponent<T>();

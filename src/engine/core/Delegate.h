@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -102,42 +103,65 @@ private:
 template <class... Args>
 using Action = Delegate<void(Args...)>;
 
-// A list of listeners called in the order they were added. A listener added or removed
-// while the event is being raised takes effect from the next raise.
+// A list of listeners called in the order they were added. A raise walks the list as it
+// stood when the raise began: listeners added meanwhile wait for the next raise, and those
+// removed meanwhile are still called this once. Raising allocates nothing, and a listener may
+// destroy the event's owner.
 template <class... Args>
 class Event {
 public:
     using Listener = Action<Args...>;
 
-    void add(Listener listener) { listeners_.push_back(std::move(listener)); }
+    Event() = default;
+    Event(const Event& o) : entries_(o.entries_) { compact(); }
+    Event& operator=(const Event& o) {
+        if (this != &o) {
+            entries_ = o.entries_;
+            compact();
+        }
+        return *this;
+    }
+
+    void add(Listener listener) { entries_.push_back({std::move(listener), false}); }
     // Removes the last listener equal to `listener`; true if one was found.
     bool remove(const Listener& listener) {
-        for (auto it = listeners_.rbegin(); it != listeners_.rend(); ++it) {
-            if (*it == listener) {
-                listeners_.erase(std::next(it).base());
+        for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+            if (!it->removed && it->listener == listener) {
+                it->removed = true;
+                compact();
                 return true;
             }
         }
         return false;
     }
     bool contains(const Listener& listener) const {
-        for (const auto& l : listeners_)
-            if (l == listener) return true;
+        for (const auto& e : entries_)
+            if (!e.removed && e.listener == listener) return true;
         return false;
     }
-    void clear() { listeners_.clear(); }
+    void clear() {
+        for (auto& e : entries_) e.removed = true;
+        compact();
+    }
     // Listeners whose receiver still lives.
     std::size_t count() const {
         std::size_t n = 0;
-        for (const auto& l : listeners_) n += l.alive() ? 1 : 0;
+        for (const auto& e : entries_) n += !e.removed && e.listener.alive() ? 1 : 0;
         return n;
     }
     bool empty() const { return count() == 0; }
 
     void operator()(Args... args) {
-        std::erase_if(listeners_, [](const Listener& l) { return !l.alive(); });
-        const auto snapshot = listeners_;
-        for (const auto& l : snapshot) l(args...);
+        const auto guard = life_;  // tells whether the event outlived a listener
+        ++raising_;
+        const std::size_t n = entries_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Entry& e = entries_[i];  // a deque keeps it in place while listeners add
+            if (e.listener.alive()) e.listener(args...);
+            if (guard.use_count() == 1) return;
+        }
+        --raising_;
+        compact();
     }
 
     Event& operator+=(Listener l) {
@@ -150,7 +174,19 @@ public:
     }
 
 private:
-    std::vector<Listener> listeners_;
+    struct Entry {
+        Listener listener;
+        bool removed;
+    };
+    // Drops removed and dead listeners, once no raise is walking the list.
+    void compact() {
+        if (raising_ > 0) return;
+        std::erase_if(entries_, [](const Entry& e) { return e.removed || !e.listener.alive(); });
+    }
+
+    std::deque<Entry> entries_;
+    int raising_ = 0;
+    std::shared_ptr<const char> life_ = std::make_shared<const char>(0);
 };
 
 }  // namespace engine

@@ -27,6 +27,7 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    tearingDown_ = true;
     routines_.clear();
     world_.reset();
     while (!systems_.empty()) systems_.pop_back();

@@ -36,6 +36,8 @@ public:
 
     static Runtime& get();
     static Runtime* tryGet();
+    // True once the runtime has begun to tear down: nothing new should be made then.
+    bool tearingDown() const { return tearingDown_; }
 
     World& world() { return *world_; }
     Assets& assets() { return assets_; }
@@ -88,6 +90,7 @@ private:
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     float fixedAccumulator_ = 0;
+    bool tearingDown_ = false;
 };
 
 }  // namespace engine

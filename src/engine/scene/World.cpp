@@ -110,13 +110,18 @@ void World::refreshActivation(GameObject& root) {
         for (Transform* c : root.transform().children()) refreshActivation(c->gameObject());
         return;
     }
-    std::vector<Ref<Component>> comps;
+    // The outermost refresh reuses one list, so a warm pool's take and return allocate nothing;
+    // refreshes started from inside an awake or enable get their own.
+    std::vector<Ref<Component>> local;
+    std::vector<Ref<Component>>& comps = refreshing_++ == 0 ? scratch_ : local;
+    comps.clear();
     root.visit(true, [&comps](const GameObject& o) {
         for (const auto& c : o.components()) comps.emplace_back(c.get());
         return true;
     });
-    for (const auto& c : comps)
-        if (Component* p = c.get()) sync(*p);
+    for (std::size_t i = 0; i < comps.size(); ++i)
+        if (Component* p = comps[i].get()) sync(*p);
+    --refreshing_;
 }
 
 void World::markDestroying(GameObject& o) {

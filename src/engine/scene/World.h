@@ -104,6 +104,8 @@ private:
     std::vector<Ref<Component>> doomedComponents_;
     std::vector<ObjectRef> pendingWake_;
     std::vector<GameObject*> rootList_;
+    std::vector<Ref<Component>> scratch_;  // components of the outermost activation refresh
+    int refreshing_ = 0;
     long nextOrder_ = 0;
     int batch_ = 0;
     int activeScene_ = 1;

@@ -97,3 +97,31 @@ TEST_F(RoutineTest, OwnedRoutineStopsWithItsOwnerAndByName) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST(EventRaiseTest, WalksTheListAsItStoodAndSurvivesItsOwnEnd) {
+    struct Owner {
+        Event<> ev;
+    };
+    auto owner = std::make_unique<Owner>();
+    std::vector<int> calls;
+    Listener keep;
+    Action<> second(keep, [&] { calls.push_back(2); });
+    owner->ev.add(Action<>(keep, [&] {
+        calls.push_back(1);
+        owner->ev.remove(second);  // removed during the raise: still called this once
+    }));
+    owner->ev.add(second);
+    owner->ev.add(Action<>(keep, [&] {
+        calls.push_back(3);
+        owner.reset();  // the event itself goes away inside its raise
+    }));
+    owner->ev.add(Action<>(keep, [&] { calls.push_back(4); }));
+    owner->ev();
+    EXPECT_EQ(calls, (std::vector<int>{1, 2, 3}));
+}
+
+}  // namespace
+}  // namespace engine
