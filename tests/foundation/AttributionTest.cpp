@@ -3,6 +3,11 @@
 #include "Fixture.h"
 #include "platform/DesktopSdk.h"
 #include "platform/PlatformFactory.h"
+#include "platform/PlexonAPI.h"
+#include "platform/StringEncryption.h"
+
+#include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -48,4 +53,25 @@ TEST_F(Attribution, NoMatchOrNoTokenReportsNothing) {
     EXPECT_EQ(ctrl().GetToken(AdjustContentType::FirstDayWatchAd, 1, -1), std::nullopt);
     EXPECT_EQ(ctrl().GetToken(AdjustContentType::PassLevel, 99, -1), std::string());
     EXPECT_EQ(ctrl().GetToken(AdjustContentType::PassLevel, 5, -1), std::string("pass5a"));
+}
+
+TEST(AttributionTable, PlainAndEncipheredTablesLoadAndADamagedOneIsNamed) {
+    const auto dir = std::filesystem::temp_directory_path() / "ruinfield-attribution-tables";
+    std::filesystem::create_directories(dir / "JsonData");
+    engine::Runtime rt({dir, {}});
+    const std::string rows = R"([{"Id":1,"Type":5,"Parameter1":-1,"Parameter2":-1,"AndroidToken":"day3"}])";
+    auto load = [&](const std::string& text) {
+        std::ofstream(dir / "JsonData" / "AdjustContentData.json", std::ios::trunc) << text;
+        rt.assets().releaseUnused();  // read the file afresh
+        AdjustContentCtrl::Release();
+        AdjustContentCtrl::Instance().Init();
+        return AdjustContentCtrl::Instance().Rows().size();
+    };
+    EXPECT_EQ(load(rows), 1u);
+    EXPECT_EQ(load(StringEncryption::EncryptDES(rows, PlexonAPI::TableKey())), 1u);
+    foundation::test::LogCatcher log;
+    EXPECT_EQ(load(R"([{"Id":"one"}])"), 0u);
+    EXPECT_TRUE(log.contains("读取配置文件JsonData/AdjustContentData失败："));
+    AdjustContentCtrl::Release();
+    std::filesystem::remove_all(dir);
 }
