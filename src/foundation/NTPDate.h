@@ -50,8 +50,11 @@ public:
     NTPDate();
     ~NTPDate() override;
 
-    SharedEvent OnTimeInitialized;
-    SharedEvent OnTimeRequestError;
+    // The handler lists of the two events; adding and removing is safe from any thread.
+    using TimeInitialized = SharedEvent;
+    using TimeRequestError = SharedEvent;
+    TimeInitialized OnTimeInitialized;
+    TimeRequestError OnTimeRequestError;
 
     DateTime Date();
     bool IsTimeInitialized() const { return isTimeInitialized; }

@@ -134,7 +134,7 @@ std::size_t Timer::LiveCount() const {
         std::count_if(m_timers.begin(), m_timers.end(), [](const Entry& e) { return e.live(); }));
 }
 
-void Timer::call(detail::TimerRecord& r) {
+void Timer::CallBackTimer(detail::TimerRecord& r) {
     try {
         r.m_callBack(r.m_objs);
     } catch (const std::exception& e) {
@@ -163,7 +163,7 @@ void Timer::DestroyTimer(const TimerEvent& timer, bool isCallBack) {
     detail::TimerRecord* r = timer.get();
     if (!r) return;
     if (isCallBack) {
-        call(*r);
+        CallBackTimer(*r);
         r = timer.get();  // the callback may have ended it already
         if (!r) return;
     }
@@ -187,7 +187,7 @@ void Timer::UnRegister(bool isCallBack) {
     std::vector<Entry> all = m_timers;
     if (isCallBack) {
         for (auto it = all.rbegin(); it != all.rend(); ++it)
-            if (it->live()) call(*it->record);
+            if (it->live()) CallBackTimer(*it->record);
     }
     for (Entry& e : m_timers)
         if (e.live()) e.record->use = 0;  // handed to nobody again: these records are dropped
@@ -220,8 +220,8 @@ bool Timer::tick(detail::TimerRecord& r) {
     return false;
 }
 
-void Timer::complete(detail::TimerRecord& r) {
-    call(r);
+void Timer::CompleteTimer(detail::TimerRecord& r) {
+    CallBackTimer(r);
     if (r.m_repeatCount > 0) ++r.m_currentRepeat;
     if (r.m_repeatCount != r.m_currentRepeat) {
         r.m_isDone = false;
@@ -243,7 +243,7 @@ void Timer::update() {
                 continue;
             }
             if (r.m_isDone) {
-                complete(r);
+                CompleteTimer(r);
                 if (!e.live()) continue;  // the callback destroyed or reused it
             }
             if (r.m_isDone) release(e.record);

@@ -130,8 +130,8 @@ private:
     static TimerEvent registerOn(const std::string_view* key, float interval, int repeatCount, bool ignore,
                                  TimerCallBack callBack, TimerArgs objs);
     bool tick(detail::TimerRecord& r);  // true when the timer ended silently
-    void complete(detail::TimerRecord& r);
-    static void call(detail::TimerRecord& r);
+    void CompleteTimer(detail::TimerRecord& r);
+    static void CallBackTimer(detail::TimerRecord& r);
     void release(const RecordPtr& r);
     void compact();
 
