@@ -14,7 +14,8 @@ void BaseTouch::start() {
 void BaseTouch::update() {
     const engine::Input& input = engine::Runtime::get().input();
     if (input.touchCount() != 1) return;
-    const engine::Vec3 p(input.pointerPosition(), 0);
+    // The pointer follows the first touch, which is the only one here.
+    const engine::Vec3 p(input.touch(0).position, 0);
     switch (input.touch(0).phase) {
         case engine::TouchPhase::Began:
             OnTouchBegan(p);
