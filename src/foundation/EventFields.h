@@ -4,7 +4,10 @@
 //   EventFields::declare("onTouchBegan", &BaseTouch::onTouchBegan);
 // An event member is a list of delegates (std::vector<engine::Action<...>>) or a type with
 // `listeners()` and `remove(handler)`. Handlers travel as std::any holding the delegate.
+// A component's events are found through its type's bases too.
 #pragma once
+
+#include "engine/scene/ComponentType.h"
 
 #include <any>
 #include <functional>
@@ -31,6 +34,8 @@ class EventFields {
         e.remove = [member](void* o, const std::any& handler) {
             return removeFrom(static_cast<T*>(o)->*member, handler);
         };
+        if constexpr (std::is_base_of_v<engine::Component, T>)
+            componentTable()[{&engine::componentTypeOf<T>(), name}] = e;
         table()[{std::type_index(typeid(T)), std::move(name)}] = std::move(e);
     }
 
@@ -57,12 +62,17 @@ class EventFields {
         std::function<std::vector<std::any>(void*)> list;
         std::function<bool(void*, const std::any&)> remove;
     };
-    static std::map<std::pair<std::type_index, std::string>, Entry, std::less<>>& table();
+    static std::map<std::pair<std::type_index, std::string>, Entry>& table();
+    static std::map<std::pair<const engine::ComponentType*, std::string>, Entry>& componentTable();
     static const Entry* lookup(std::type_index type, std::string_view name);
+    // Up the component's type and its bases; the address is the one that type's entry expects.
+    static std::pair<const Entry*, void*> lookupComponent(engine::Component& c, std::string_view name);
 
     template <class T>
     static std::pair<const Entry*, void*> find(T& object, std::string_view name) {
-        if constexpr (std::is_polymorphic_v<T>) {
+        if constexpr (std::is_base_of_v<engine::Component, T>) {
+            if (auto found = lookupComponent(object, name); found.first) return found;
+        } else if constexpr (std::is_polymorphic_v<T>) {
             if (const Entry* e = lookup(std::type_index(typeid(object)), name))
                 return {e, dynamic_cast<void*>(&object)};
         }
