@@ -31,7 +31,7 @@ class GameObject;
 namespace TarnFramework {
 
 class AudioCtrl : public IManager, public IUpdateProxy {
-  public:
+public:
     using Clip = std::shared_ptr<engine::AudioClip>;
 
     // One pooled player; owned by the manager's pools and never handed out.
@@ -147,7 +147,7 @@ class AudioCtrl : public IManager, public IUpdateProxy {
     const std::vector<std::unique_ptr<AudioSourcePlayer>>& singlePool2D() const { return _singleAudio2D; }
     engine::AudioSource* worldSource(const engine::GameObject& target) const;
 
-  private:
+private:
     struct WorldEntry {
         engine::ObjectRef target;
         engine::Ref<engine::AudioSource> source;

@@ -15,7 +15,7 @@ using TouchEventHandler = engine::Action<engine::Vec3>;
 
 class BaseTouch : public engine::Component {
     RF_COMPONENT(BaseTouch, Component)
-  public:
+public:
     // Each holds only the component's own handler once it has started.
     std::vector<TouchEventHandler> onTouchBegan;
     std::vector<TouchEventHandler> onTouchMoved;
@@ -25,7 +25,7 @@ class BaseTouch : public engine::Component {
     virtual void OnTouchMoved(engine::Vec3 touchPos) { (void)touchPos; }
     virtual void OnTouchEnded(engine::Vec3 touchPos) { (void)touchPos; }
 
-  protected:
+protected:
     BaseTouch() = default;
     void start() override;
     void update() override;

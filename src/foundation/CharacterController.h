@@ -10,7 +10,7 @@
 
 class CharacterController : public engine::Component {
     RF_COMPONENT(CharacterController, Component)
-  public:
+public:
     static void describe(engine::Fields<CharacterController>& f);
 
     // Moves by `motion`, shortened and turned along what is in the way; true when it touched
@@ -23,7 +23,7 @@ class CharacterController : public engine::Component {
     float skinWidth = 0.05f;
     std::uint32_t layerMask = ~0u;
 
-  private:
+private:
     // How far the capsule may go along `dir` (unit) before it meets something, up to `length`.
     float clearance(engine::Vec3 from, engine::Vec3 dir, float length, engine::Vec3& normal) const;
 };

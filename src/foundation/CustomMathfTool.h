@@ -19,7 +19,7 @@ class RectTransform;
 namespace ViredoVodededod {
 
 class CustomMathfTool {
-  public:
+public:
     // A whole number from vec.x inclusive to vec.y exclusive.
     static int GetRandomValue(glm::ivec2 vec);
     // A weighted pick among weightArr[startIndex..endIndex] (a negative end is the last index);
@@ -43,7 +43,7 @@ class CustomMathfTool {
 };
 
 class VectorTranslateTool {
-  public:
+public:
     static engine::Vec2 WorldToAnchorPosition(const engine::Camera& worldCamera,
                                               const engine::Camera* uiCamera, engine::Vec3 worldPos,
                                               const engine::ui::RectTransform& parentRect) {

@@ -21,7 +21,7 @@
 #include <vector>
 
 class EventFields {
-  public:
+public:
     template <class T, class E>
     static void declare(std::string name, E T::*member) {
         Entry e;
@@ -57,7 +57,7 @@ class EventFields {
         return entry && entry->remove(static_cast<void*>(&object), handler);
     }
 
-  private:
+private:
     struct Entry {
         std::function<std::vector<std::any>(void*)> list;
         std::function<bool(void*, const std::any&)> remove;

@@ -9,12 +9,12 @@
 namespace TarnFramework {
 
 class FrameworkTimerTicker : public engine::System {
-  public:
+public:
     // Adds the ticker to the running engine unless it has one.
     static void ensure();
     void update() override;
 
-  private:
+private:
     long lastFrame_ = -1;
 };
 

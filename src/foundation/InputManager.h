@@ -19,7 +19,7 @@ struct VirtualRockerHooks {
 
 class InputManager : public MonoSingleton<InputManager> {
     RF_COMPONENT(InputManager, MonoSingleton<InputManager>)
-  public:
+public:
     static void SetVirtualRocker(VirtualRockerHooks hooks);
 
     void Init(bool enableVirtualRocker);
@@ -30,7 +30,7 @@ class InputManager : public MonoSingleton<InputManager> {
     PlayerInputHandler& OnPlayerTouchMovePos() { return _onPlayerTouchMovePos; }
     PlayerInputHandler& OnPlayerTouchEnd() { return _onPlayerTouchEnd; }
 
-  private:
+private:
     static VirtualRockerHooks& rocker();
 
     bool _enableVirtualRocker = false;

@@ -17,7 +17,7 @@ namespace ViredoVodededod {
 using OnPlayerInputEventHandle = engine::Action<engine::Vec2>;
 
 class PlayerInputHandler {
-  public:
+public:
     using Handlers = std::vector<OnPlayerInputEventHandle>;
 
     PlayerInputHandler() : _playerInputEvent(std::make_shared<const Handlers>()) {}
@@ -36,7 +36,7 @@ class PlayerInputHandler {
         return _playerInputEvent->size() != before;
     }
 
-  private:
+private:
     std::shared_ptr<const Handlers> _playerInputEvent;
 };
 

@@ -11,7 +11,7 @@
 namespace ViredoVodededod {
 
 class PlayerMove : public engine::Trackable {
-  public:
+public:
     // The owner's configuration.
     void SetCharacterController(CharacterController* controller) { _characterController = controller; }
     void SetNeedStop(bool needStop) { _needStop = needStop; }
@@ -30,7 +30,7 @@ class PlayerMove : public engine::Trackable {
     float MoveSpeed() const { return _moveSpeed; }
     engine::Vec3 MoveDir() const { return _moveDir; }
 
-  private:
+private:
     bool _needStop = true;
     float _moveSpeed = 10;
     float _rotateSpeed = 8;

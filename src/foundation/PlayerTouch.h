@@ -13,7 +13,7 @@ class InputManager;
 
 class PlayerTouch : public Foundation::BaseTouch {
     RF_COMPONENT(PlayerTouch, Foundation::BaseTouch)
-  public:
+public:
     void OnTouchBegan(engine::Vec3 touchPos) override;
     void OnTouchMoved(engine::Vec3 touchPos) override;
     void OnTouchEnded(engine::Vec3 touchPos) override;
@@ -22,10 +22,10 @@ class PlayerTouch : public Foundation::BaseTouch {
 
     bool tracking() const { return _begin; }
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     InputManager* inputManager() const;
 
     engine::Vec3 _dir{0};

@@ -22,7 +22,7 @@ enum class Shockproofness {
 
 class VibrationCtrl : public MonoSingleton<VibrationCtrl> {
     RF_COMPONENT(VibrationCtrl, MonoSingleton<VibrationCtrl>)
-  public:
+public:
     virtual void TriggerVibrate(std::int64_t milliseconds, int amplitude);
     virtual void TriggerDefault();
     virtual void TriggerVibrate();
@@ -39,7 +39,7 @@ class VibrationCtrl : public MonoSingleton<VibrationCtrl> {
     // A pattern by strength; None and Default give the plain device vibration.
     void VibrationStrength(Shockproofness shockproofness);
 
-  protected:
+protected:
     void awake() override;
     void onDisable() override;
 };

@@ -14,7 +14,7 @@ using TarnFramework::AudioCtrl;
 using TarnFramework::TimerManager;
 
 class AudioCtrlTest : public ::testing::Test {
-  protected:
+protected:
     AudioCtrlTest() { audio().Init(); }
     static AudioCtrl& audio() { return AudioCtrl::Instance(); }
     int childrenNamed(const char* name) {

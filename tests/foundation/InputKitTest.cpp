@@ -79,7 +79,7 @@ TEST(PlayerInputHandler, AHandlerThatChangesThePointTakesEffectNextTime) {
 
 // A touch reader in a scene with a canvas whose one image covers the top half of the screen.
 class TouchTest : public ::testing::Test {
-  protected:
+protected:
     TouchTest() {
         engine::ui::Screen::reset();
         engine::ui::Screen::setPixelSize(1080, 1920);
