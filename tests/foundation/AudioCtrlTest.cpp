@@ -205,3 +205,19 @@ TEST_F(AudioCtrlTest, GradualPauseFadesTheMusicAndKeepsItPlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AudioCtrlTest, InterfaceSoundsStopByTheClipsOwnName) {
+    audio().PlaySingleSound2D("Audio/beep", false, 1);
+    audio().PlaySingleSound2D("Audio/warning", false, 1);
+    ASSERT_EQ(audio().singlePool2D().size(), 2u);
+    EXPECT_EQ(childrenNamed("SingleAudio2DAudio"), 2);
+    audio().StopSingleSound2D("Audio/beep");  // a path is not an asset name
+    EXPECT_TRUE(audio().singlePool2D()[0]->isPlaying());
+    audio().StopSingleSound2D("beep");
+    EXPECT_FALSE(audio().singlePool2D()[0]->isPlaying());
+    EXPECT_TRUE(audio().singlePool2D()[1]->isPlaying());
+}
+
+}  // namespace
