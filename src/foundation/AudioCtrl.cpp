@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace TarnFramework {
 
@@ -402,28 +403,45 @@ void AudioCtrl::SwitchAudioListener(bool isOn) {
     engine::Audio::get().setVolume(isOn ? 1.0f : 0.0f);
 }
 
+void AudioCtrl::eachSource(Channel channel, const std::function<void(engine::AudioSource&)>& apply) {
+    auto one = [&apply](const engine::Ref<engine::AudioSource>& r) {
+        if (engine::AudioSource* s = r.get()) apply(*s);
+    };
+    switch (channel) {
+        case Channel::Background:
+            one(_backgroundAudio);
+            break;
+        case Channel::Single:
+            one(_singleAudio);
+            break;
+        case Channel::Multiple:
+            for (auto& p : _multipleAudio) one(p->audioSource);
+            break;
+        case Channel::Single2D:
+            for (auto& p : _singleAudio2D) one(p->audioSource);
+            break;
+        case Channel::World:
+            for (WorldEntry& e : _worldAudio) one(e.source);
+            break;
+    }
+}
+
 void AudioCtrl::SetMute(bool mute) {
     _isMute = mute;
-    if (auto* s = _backgroundAudio.get()) s->setMute(mute);
-    if (auto* s = _singleAudio.get()) s->setMute(mute);
-    for (auto& p : _multipleAudio) p->SetMute(mute);
-    for (auto& p : _singleAudio2D) p->SetMute(mute);
-    for (WorldEntry& e : _worldAudio)
-        if (auto* s = e.source.get()) s->setMute(mute);
+    for (Channel c :
+         {Channel::Background, Channel::Single, Channel::Multiple, Channel::Single2D, Channel::World})
+        eachSource(c, [mute](engine::AudioSource& s) { s.setMute(mute); });
 }
 
 void AudioCtrl::SwitchBackguoundAudio(bool isOn) {
     _isBackgroundAuido = isOn;
-    if (auto* s = _backgroundAudio.get()) s->setMute(!isOn);
+    eachSource(Channel::Background, [isOn](engine::AudioSource& s) { s.setMute(!isOn); });
 }
 
 void AudioCtrl::SwitchOtherAudio(bool isOn) {
     _isOtherAuido = isOn;
-    if (auto* s = _singleAudio.get()) s->setMute(!isOn);
-    for (auto& p : _multipleAudio) p->SetMute(!isOn);
-    for (auto& p : _singleAudio2D) p->SetMute(!isOn);
-    for (WorldEntry& e : _worldAudio)
-        if (auto* s = e.source.get()) s->setMute(!isOn);
+    for (Channel c : {Channel::Single, Channel::Multiple, Channel::Single2D, Channel::World})
+        eachSource(c, [isOn](engine::AudioSource& s) { s.setMute(!isOn); });
 }
 
 // ---- per frame and the end ----
@@ -438,41 +456,31 @@ void AudioCtrl::Update(float) {
         }
     }
 
-    auto worldSources = [this](auto&& apply) {
-        for (WorldEntry& e : _worldAudio)
-            if (auto* s = e.source.get()) apply(*s);
+    // The settings of each channel that Update follows; the 2D pool is not among them.
+    struct Setting {
+        Channel channel;
+        int* priority;
+        int* priorityCache;
+        float* volume;
+        float* volumeCache;
     };
-    if (BackgroundPriority != _backgroundPriorityCache) {
-        _backgroundPriorityCache = BackgroundPriority;
-        if (auto* s = _backgroundAudio.get()) s->setPriority(BackgroundPriority);
+    const Setting settings[] = {
+        {Channel::Background, &BackgroundPriority, &_backgroundPriorityCache, &BackgroundVolume,
+         &_backgroundVolumeCache},
+        {Channel::Single, &SinglePriority, &_singlePriorityCache, &SingleVolume, &_singleVolumeCache},
+        {Channel::Multiple, &MultiplePriority, &_multiplePriorityCache, &MultipleVolume,
+         &_multipleVolumeCache},
+        {Channel::World, &WorldPriority, &_worldPriorityCache, &WorldVolume, &_worldVolumeCache},
+    };
+    for (const Setting& c : settings) {
+        if (*c.priority == *c.priorityCache) continue;
+        *c.priorityCache = *c.priority;
+        eachSource(c.channel, [p = *c.priority](engine::AudioSource& s) { s.setPriority(p); });
     }
-    if (SinglePriority != _singlePriorityCache) {
-        _singlePriorityCache = SinglePriority;
-        if (auto* s = _singleAudio.get()) s->setPriority(SinglePriority);
-    }
-    if (MultiplePriority != _multiplePriorityCache) {
-        _multiplePriorityCache = MultiplePriority;
-        for (auto& p : _multipleAudio) p->SetPriority(MultiplePriority);
-    }
-    if (WorldPriority != _worldPriorityCache) {
-        _worldPriorityCache = WorldPriority;
-        worldSources([this](engine::AudioSource& s) { s.setPriority(WorldPriority); });
-    }
-    if (!approximately(BackgroundVolume, _backgroundVolumeCache)) {
-        _backgroundVolumeCache = BackgroundVolume;
-        if (auto* s = _backgroundAudio.get()) s->setVolume(BackgroundVolume);
-    }
-    if (!approximately(SingleVolume, _singleVolumeCache)) {
-        _singleVolumeCache = SingleVolume;
-        if (auto* s = _singleAudio.get()) s->setVolume(SingleVolume);
-    }
-    if (!approximately(MultipleVolume, _multipleVolumeCache)) {
-        _multipleVolumeCache = MultipleVolume;
-        for (auto& p : _multipleAudio) p->SetVolume(MultipleVolume);
-    }
-    if (!approximately(WorldVolume, _worldVolumeCache)) {
-        _worldVolumeCache = WorldVolume;
-        worldSources([this](engine::AudioSource& s) { s.setVolume(WorldVolume); });
+    for (const Setting& c : settings) {
+        if (approximately(*c.volume, *c.volumeCache)) continue;
+        *c.volumeCache = *c.volume;
+        eachSource(c.channel, [v = *c.volume](engine::AudioSource& s) { s.setVolume(v); });
     }
 }
 

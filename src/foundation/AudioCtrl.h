@@ -18,6 +18,7 @@
 #include "foundation/FrameworkManager.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -148,6 +149,9 @@ public:
     engine::AudioSource* worldSource(const engine::GameObject& target) const;
 
 private:
+    enum class Channel { Background, Single, Multiple, Single2D, World };
+    void eachSource(Channel channel, const std::function<void(engine::AudioSource&)>& apply);
+
     struct WorldEntry {
         engine::ObjectRef target;
         engine::Ref<engine::AudioSource> source;
