@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/GraphicRaycaster.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -6,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/CharacterController.h"
 #include "foundation/CustomMathfTool.h"
@@ -271,6 +273,45 @@ TEST(CustomMathfTool, ExtremesAndCircles) {
         const Vec3 r = CustomMathfTool::RandomOnCirclePos({0, 0, 0}, 3);
         EXPECT_NEAR(glm::length(r), 3, 1e-4);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A world camera at z = -10 looking along +z over a 540 x 960 target, and a full-screen canvas.
+TEST(CustomMathfTool, WorldAndUiPointsMeetOnTheScreen) {
+    foundation::test::Fixture fx;
+    engine::ui::Screen::reset();
+    engine::ui::Screen::setPixelSize(540, 960);
+    engine::GameObject* camObject = fx.world().create("Camera");
+    camObject->transform().setPosition({0, 0, -10});
+    auto* cam = camObject->addComponent<engine::Camera>();
+    engine::GameObject* canvasObject =
+        fx.world().create("Canvas", nullptr, std::make_unique<engine::ui::RectTransform>());
+    canvasObject->addComponent<engine::ui::Canvas>();
+    engine::ui::CanvasRenderer::layoutAll(fx.world());
+    auto* rect = dynamic_cast<engine::ui::RectTransform*>(&canvasObject->transform());
+
+    // The world origin is the middle of the screen, the canvas's centre.
+    const Vec2 centre = CustomMathfTool::WorldToAnchorPosition(*cam, nullptr, {0, 0, 0}, *rect);
+    EXPECT_NEAR(centre.x, 0, 1e-2);
+    EXPECT_NEAR(centre.y, 0, 1e-2);
+
+    // A world point to the UI and back lands where it started, at its own depth.
+    const Vec3 world{1.5f, -2, 0};
+    const Vec2 ui = CustomMathfTool::WorldToAnchorPosition(*cam, nullptr, world, *rect);
+    EXPECT_GT(ui.x, 0);
+    EXPECT_LT(ui.y, 0);
+    const Vec3 back = CustomMathfTool::UIToWorldPoint(nullptr, *cam, Vec3(ui, 0), 0);
+    EXPECT_NEAR(back.x, world.x, 1e-3);
+    EXPECT_NEAR(back.y, world.y, 1e-3);
+    EXPECT_NEAR(back.z, world.z, 1e-3);
+
+    // A rectangle seen edge-on takes no point.
+    canvasObject->transform().setEulerAngles({0, 90, 0});
+    EXPECT_EQ(CustomMathfTool::WorldToAnchorPosition(*cam, nullptr, world, *rect), Vec2(0));
+    engine::ui::Screen::reset();
 }
 
 }  // namespace
