@@ -1,5 +1,11 @@
 #include "foundation/ToolsUtil.h"
 
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+
 #include "foundation/Utf.h"
 
 engine::Vec3 ToolsUtil::GetBezierPoint(float t, engine::Vec3 start, engine::Vec3 center, engine::Vec3 end) {
@@ -22,4 +28,18 @@ std::string ToolsUtil::GetSubString(std::string_view str, int length) {
         if (sum > length) return Foundation::FromCodePoints(s.substr(0, i)) + "..";
     }
     return std::string(str);
+}
+
+float ToolsUtil::ParticleSystemLength(const engine::Transform& transform) {
+    float longest = 0;
+    for (const engine::ParticleSystem* ps :
+         transform.gameObject().getComponentsInChildren<engine::ParticleSystem>()) {
+        if (!ps->emissionEnabled) continue;
+        if (ps->looping) return -1;
+        const float lifetime = ps->startLifetime.max;
+        const float length =
+            ps->startDelay + (ps->rateOverTime <= 0 ? lifetime : std::max(ps->duration, lifetime));
+        longest = std::max(longest, length);
+    }
+    return longest;
 }

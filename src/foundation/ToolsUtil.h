@@ -4,6 +4,10 @@
 #include "engine/core/Math.h"
 
 #include <string>
+
+namespace engine {
+class Transform;
+}
 #include <string_view>
 
 class ToolsUtil {
@@ -14,4 +18,6 @@ public:
     static int GetIndexInStringFirstNumble(std::string_view str);
     // Shortened to a display width where an ideograph counts 2, with ".." when cut.
     static std::string GetSubString(std::string_view str, int length);
+    // How long the particle effects under a transform play, in seconds; -1 when one loops.
+    static float ParticleSystemLength(const engine::Transform& transform);
 };

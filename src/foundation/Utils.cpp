@@ -1,5 +1,7 @@
 #include "foundation/Utils.h"
 
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/Regex.h"
@@ -175,4 +177,15 @@ bool Utils::IsLineCross(engine::Vec3& result, engine::Vec3 p1, engine::Vec3 v1, 
     const float s = glm::dot(glm::cross(w, v2), c) / glm::dot(c, c);
     result = p1 + s * v1;
     return true;
+}
+
+std::shared_ptr<engine::ui::UiMaterial> Utils::_uiGreyMat;
+
+std::shared_ptr<engine::ui::Sprite> Utils::LoadSprite(const std::string& spriteName) {
+    return engine::ui::Sprite::load(engine::Runtime::get().assets(), "SpritesRuntime/" + spriteName);
+}
+
+std::shared_ptr<engine::ui::UiMaterial> Utils::uiGreyMat() {
+    if (!_uiGreyMat) _uiGreyMat = engine::ui::UiMaterial::create("UI/UIGrey");
+    return _uiGreyMat;
 }

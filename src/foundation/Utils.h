@@ -2,15 +2,22 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "foundation/EventFields.h"
 
 #include <pugixml.hpp>
 
+#include <any>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+namespace engine::ui {
+class Sprite;
+struct UiMaterial;
+}  // namespace engine::ui
 
 struct Color32 {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
@@ -42,8 +49,33 @@ public:
     static bool IsInteger(std::string_view str);
     static bool IsLineCross(engine::Vec3& result, engine::Vec3 p1, engine::Vec3 v1, engine::Vec3 p2,
                             engine::Vec3 v2);
+    // The picture "SpritesRuntime/<spriteName>"; null when there is none.
+    static std::shared_ptr<engine::ui::Sprite> LoadSprite(const std::string& spriteName);
+    // The grey material for UI graphics, made once and kept; null while its shader is missing.
+    static std::shared_ptr<engine::ui::UiMaterial> uiGreyMat();
+
+    // The handlers on the named event of an object (see EventFields); none when it has no such
+    // event or the event holds no handler.
+    template <class O>
+    static std::optional<std::vector<std::any>> GetObjectEventList(O& p_Object,
+                                                                   std::string_view p_EventName) {
+        return EventFields::handlers(p_Object, p_EventName);
+    }
+    // Takes every handler of the object's named event off that event as T declares it.
+    template <class T, class O>
+    requires std::is_base_of_v<T, O>
+    static void RemoveEvent(O& c, std::string_view name) {
+        const auto list = GetObjectEventList(c, name);
+        if (!list) return;
+        T& declared = c;
+        for (const std::any& handler : *list) EventFields::remove(declared, name, handler);
+    }
+
     static void SetUIDrey(void* uiObj, bool isGrey) {
         (void)uiObj;
         (void)isGrey;
     }
+
+  private:
+    static std::shared_ptr<engine::ui::UiMaterial> _uiGreyMat;
 };

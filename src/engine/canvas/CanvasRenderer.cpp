@@ -40,6 +40,7 @@ uniform sampler2D uTex;
 uniform vec4 uClip;
 uniform int uClipOn;
 uniform float uAlphaCut;
+uniform int uGrey;
 in vec4 vColor;
 in vec2 vUv;
 in vec2 vWorld;
@@ -48,6 +49,7 @@ void main() {
     if (uClipOn == 1 && (vWorld.x < uClip.x || vWorld.y < uClip.y || vWorld.x > uClip.z || vWorld.y > uClip.w)) discard;
     vec4 c = texture(uTex, vUv) * vColor;
     if (c.a <= uAlphaCut) discard;
+    if (uGrey == 1) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)));
     fragColor = c;
 }
 )";
@@ -68,14 +70,15 @@ GLuint compile(GLenum type, const char* src) {
 
 bool sameState(const CanvasRenderer::Batch& a, const CanvasRenderer::Batch& b) {
     return a.kind == CanvasRenderer::Batch::Kind::Draw && b.kind == a.kind && a.texture == b.texture &&
-           a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) && a.stencil == b.stencil;
+           a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) && a.stencil == b.stencil &&
+           a.grey == b.grey;
 }
 
 }  // namespace
 
 struct CanvasRenderer::Gpu {
     GLuint program = 0, vao = 0, vbo = 0, ibo = 0;
-    GLint viewProj = -1, clip = -1, clipOn = -1, alphaCut = -1, tex = -1;
+    GLint viewProj = -1, clip = -1, clipOn = -1, alphaCut = -1, tex = -1, grey = -1;
     std::shared_ptr<Texture> white;
 
     Gpu() {
@@ -92,6 +95,7 @@ struct CanvasRenderer::Gpu {
         clipOn = glGetUniformLocation(program, "uClipOn");
         alphaCut = glGetUniformLocation(program, "uAlphaCut");
         tex = glGetUniformLocation(program, "uTex");
+        grey = glGetUniformLocation(program, "uGrey");
         glGenVertexArrays(1, &vao);
         glGenBuffers(1, &vbo);
         glGenBuffers(1, &ibo);
@@ -162,6 +166,7 @@ void CanvasRenderer::append(Graphic& g, Batch::Kind kind, bool clipped, Rect cli
     b.clipped = clipped;
     b.clip = clip;
     b.stencil = stencil;
+    b.grey = g.material() && g.material()->shader == UiMaterial::Shader::Grey;
     b.kind = kind;
     b.firstIndex = indices_.size();
     for (std::uint32_t i : mesh.indices) indices_.push_back(base + i);
@@ -263,6 +268,7 @@ void CanvasRenderer::flush(int width, int height) {
     for (const Batch& b : batches_) {
         glBindTexture(GL_TEXTURE_2D, textureId(b.texture));
         glUniform1i(gpu_->clipOn, b.clipped ? 1 : 0);
+        glUniform1i(gpu_->grey, b.grey ? 1 : 0);
         if (b.clipped)
             glUniform4f(gpu_->clip, b.clip.x, b.clip.y, b.clip.x + b.clip.width, b.clip.y + b.clip.height);
         const bool needStencil = b.stencil > 0 || b.kind != Batch::Kind::Draw;

@@ -40,8 +40,9 @@ public:
     struct Batch {
         UiTexture* texture = nullptr;  // null: plain white
         bool clipped = false;
-        Rect clip;        // UI world space
-        int stencil = 0;  // the mask depth it is drawn at
+        Rect clip;          // UI world space
+        int stencil = 0;    // the mask depth it is drawn at
+        bool grey = false;  // drawn in shades of grey
         enum class Kind { Draw, MaskPush, MaskPop } kind = Kind::Draw;
         std::size_t firstIndex = 0, indexCount = 0;
     };

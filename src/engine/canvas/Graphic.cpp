@@ -8,6 +8,19 @@
 
 namespace engine::ui {
 
+std::shared_ptr<UiMaterial> UiMaterial::create(std::string_view shaderName) {
+    UiMaterial m;
+    m.shaderName = std::string(shaderName);
+    if (shaderName == "UI/Default") {
+        m.shader = Shader::Default;
+    } else if (shaderName == "UI/UIGrey") {
+        m.shader = Shader::Grey;
+    } else {
+        return nullptr;
+    }
+    return std::make_shared<UiMaterial>(std::move(m));
+}
+
 void Graphic::describe(Fields<Graphic>& f) {
     f("color", &Graphic::color_)("raycastTarget", &Graphic::raycastTarget_);
 }

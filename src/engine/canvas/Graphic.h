@@ -10,9 +10,22 @@
 #include "engine/canvas/VertexHelper.h"
 #include "engine/scene/ComponentType.h"
 
+#include <memory>
+#include <string>
+#include <string_view>
+
 namespace engine::ui {
 
 class Canvas;
+
+// What a graphic's colour is finished with: one of the canvas's shaders, found by name.
+struct UiMaterial {
+    enum class Shader { Default, Grey };
+    // The material of a shader ("UI/Default", "UI/UIGrey"); null for a shader the canvas lacks.
+    static std::shared_ptr<UiMaterial> create(std::string_view shaderName);
+    std::string shaderName;
+    Shader shader = Shader::Default;
+};
 
 class Graphic : public Component {
     RF_COMPONENT(Graphic, Component)
@@ -35,6 +48,10 @@ public:
     // The mesh, made again when out of date.
     const VertexHelper& mesh();
     void setVerticesDirty() { dirty_ = true; }
+    // Null draws with the default shader.
+    const std::shared_ptr<UiMaterial>& material() const { return material_; }
+    void setMaterial(std::shared_ptr<UiMaterial> material) { material_ = std::move(material); }
+
     // What the mesh is drawn with; null is plain white.
     virtual UiTexture* mainTexture() const { return nullptr; }
 
@@ -51,6 +68,7 @@ protected:
 
     Color color_{1, 1, 1, 1};
     bool raycastTarget_ = true;
+    std::shared_ptr<UiMaterial> material_;
 
 private:
     VertexHelper mesh_;
