@@ -76,6 +76,6 @@ public:
         (void)isGrey;
     }
 
-  private:
+private:
     static std::shared_ptr<engine::ui::UiMaterial> _uiGreyMat;
 };
