@@ -1,0 +1,12 @@
+#include "ui/UiWidgets.h"
+
+#include "ui/ScrollRectEx.h"
+
+namespace ruinfield::ui {
+
+void registerWidgetComponents(engine::ComponentRegistry& registry) {
+    registry.add<UIFramework::ScrollRectItem>();
+    registry.add<UIFramework::ScrollRectEx>();
+}
+
+}  // namespace ruinfield::ui
