@@ -1,5 +1,6 @@
 #include "ui/UiWidgets.h"
 
+#include "ui/CollectionEffectSystem.h"
 #include "ui/ScrollRectEx.h"
 
 namespace ruinfield::ui {
@@ -7,6 +8,7 @@ namespace ruinfield::ui {
 void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFramework::ScrollRectItem>();
     registry.add<UIFramework::ScrollRectEx>();
+    registry.add<TarnFramework::CollectionEffectSystem>();
 }
 
 }  // namespace ruinfield::ui

@@ -10,6 +10,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/ImageIO.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/FoundationComponents.h"
 #include "ui/UiWidgets.h"
@@ -30,8 +32,10 @@ class UiFixture : public ::testing::Test {
         Time::reset();
         Time::setRealClock([this] { return clock_; });
         Screen::reset();
-        rt_ = std::make_unique<Runtime>(RuntimeOptions{RUINFIELD_TEST_CONTENT, {}});
+        rt_ = std::make_unique<Runtime>(RuntimeOptions{std::string(RUINFIELD_TEST_CONTENT) + "/ui", {}});
         registerCanvasComponents(rt_->registry());
+        registerRenderComponents(rt_->registry());
+        registerRenderAssetLoaders(rt_->assets());
         Foundation::RegisterComponents(rt_->registry());
         ruinfield::ui::registerWidgetComponents(rt_->registry());
         rt_->addSystem<CanvasRenderer>();
