@@ -27,10 +27,13 @@ struct CollectionEffectSystem::Flight {
 };
 
 void CollectionEffectSystem::describe(engine::Fields<CollectionEffectSystem>& f) {
-    f("m_TestMode", &CollectionEffectSystem::m_TestMode)("m_Destination", &CollectionEffectSystem::m_Destination)(
-        "m_BaseSprite", &CollectionEffectSystem::m_BaseSprite)("m_PlayOnAwake", &CollectionEffectSystem::m_PlayOnAwake)(
-        "m_ExplosionTime", &CollectionEffectSystem::m_ExplosionTime)("m_MoveTime", &CollectionEffectSystem::m_MoveTime)(
-        "m_DiffusionRange", &CollectionEffectSystem::m_DiffusionRange)(
+    f("m_TestMode", &CollectionEffectSystem::m_TestMode)(
+        "m_Destination", &CollectionEffectSystem::m_Destination)("m_BaseSprite",
+                                                                 &CollectionEffectSystem::m_BaseSprite)(
+        "m_PlayOnAwake", &CollectionEffectSystem::m_PlayOnAwake)("m_ExplosionTime",
+                                                                 &CollectionEffectSystem::m_ExplosionTime)(
+        "m_MoveTime", &CollectionEffectSystem::m_MoveTime)("m_DiffusionRange",
+                                                           &CollectionEffectSystem::m_DiffusionRange)(
         "m_ParticlesCount", &CollectionEffectSystem::m_ParticlesCount)(
         "m_ParticlesSize", &CollectionEffectSystem::m_ParticlesSize)(
         "m_ExplosionQueuingTime", &CollectionEffectSystem::m_ExplosionQueuingTime)(

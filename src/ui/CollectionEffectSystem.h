@@ -19,7 +19,7 @@ namespace TarnFramework {
 
 class CollectionEffectSystem : public engine::Component {
     RF_COMPONENT(CollectionEffectSystem, engine::Component)
-  public:
+public:
     static void describe(engine::Fields<CollectionEffectSystem>& f);
 
     // The counter the images fly to, or the effect's own rectangle when none is set.
@@ -54,10 +54,10 @@ class CollectionEffectSystem : public engine::Component {
     std::string m_GatherAudioName;
     engine::Event<> m_OnPerParticleComplete;
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     struct Flight;
     engine::Routine bursts(std::shared_ptr<Flight> flight);
     engine::Routine departure(std::shared_ptr<Flight> flight, int index, float wait);

@@ -111,7 +111,8 @@ void ScrollRectEx::UpdateContne(int count) {
 }
 
 Vec3 ScrollRectEx::GetPosition(int i) const {
-    if (_movement == Arrangement::Vertical) return {0.0f, static_cast<float>(-i * (cellHeight + cellPadiding)), 0.0f};
+    if (_movement == Arrangement::Vertical)
+        return {0.0f, static_cast<float>(-i * (cellHeight + cellPadiding)), 0.0f};
     return {static_cast<float>(i * (cellWidth + cellPadiding)), 0.0f, 0.0f};
 }
 
@@ -119,8 +120,10 @@ int ScrollRectEx::GetPosIndex() const {
     const RectTransform* c = _content.get();
     if (!c) return 0;
     if (_movement == Arrangement::Vertical)
-        return static_cast<int>(std::floor(c->anchoredPosition().y / static_cast<float>(cellHeight + cellPadiding)));
-    return static_cast<int>(std::floor(c->anchoredPosition().x / -static_cast<float>(cellWidth + cellPadiding)));
+        return static_cast<int>(
+            std::floor(c->anchoredPosition().y / static_cast<float>(cellHeight + cellPadiding)));
+    return static_cast<int>(
+        std::floor(c->anchoredPosition().x / -static_cast<float>(cellWidth + cellPadiding)));
 }
 
 ScrollRectItem* ScrollRectEx::GetScrollItemByIndex(int index) const {
@@ -219,19 +222,19 @@ void ScrollRectEx::startAnim(int index, int apartCount, engine::Action<> callbac
         if (ScrollRectItem* item = _itemList[i].get()) item->SetIndex(first + static_cast<int>(i));
     const Vec2 target = targetPosition(std::max(0, t));
     if (engine::ui::ScrollRect* s = _scrollRect.get()) s->onValueChanged.clear();
-    Foundation::Timer::Register(tick, ticks,
-                                Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
-                                    refreshDuringAnim();
-                                }))
+    Foundation::Timer::Register(
+        tick, ticks,
+        Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) { refreshDuringAnim(); }))
         .AddTo(&gameObject());
     RectTransform* c = _content.get();
     if (!c) return;
     engine::Ref<RectTransform> content(c);
     auto tween = engine::Tweens::to(
         engine::Delegate<Vec2()>(*c, [content] { return content ? content->anchoredPosition() : Vec2(0); }),
-        engine::Action<Vec2>(*c, [content](Vec2 v) {
-            if (content) content->setAnchoredPosition(v);
-        }),
+        engine::Action<Vec2>(*c,
+                             [content](Vec2 v) {
+                                 if (content) content->setAnchoredPosition(v);
+                             }),
         target, animTime);
     tween.setTarget(*c).setEase(ease).setIgnoreTimeScale(unscaled);
     tween.onComplete(engine::Action<>(*this, [this, callback, first] {

@@ -21,7 +21,7 @@ namespace UIFramework {
 
 class ScrollRectEx : public engine::Component {
     RF_COMPONENT(ScrollRectEx, engine::Component)
-  public:
+public:
     enum class Arrangement { Horizontal = 0, Vertical = 1 };
 
     static void describe(engine::Fields<ScrollRectEx>& f);
@@ -37,7 +37,8 @@ class ScrollRectEx : public engine::Component {
     void Init();
     // Jumps so that cell `index - apartCount` is the first shown.
     void SetToIndex(int index, int apartCount);
-    void SetIndexAnim(int index, int apartCount, engine::Action<> callback, float animTime, engine::Ease ease);
+    void SetIndexAnim(int index, int apartCount, engine::Action<> callback, float animTime,
+                      engine::Ease ease);
     // Over 1.5 seconds of game time.
     void SetIndexAnim(int index, engine::Action<> callback);
 
@@ -64,12 +65,14 @@ class ScrollRectEx : public engine::Component {
 
     int CurrentIndex() const { return _index; }
     std::size_t ViewCountInPool() const { return _itemList.size(); }
-    ScrollRectItem* ViewAt(std::size_t i) const { return i < _itemList.size() ? _itemList[i].get() : nullptr; }
+    ScrollRectItem* ViewAt(std::size_t i) const {
+        return i < _itemList.size() ? _itemList[i].get() : nullptr;
+    }
 
-  protected:
+protected:
     void start() override;
 
-  private:
+private:
     void resizeContent();
     void initView(std::size_t i, int index);
     void shiftViews(int p);

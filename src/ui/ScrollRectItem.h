@@ -12,7 +12,7 @@ class ScrollRectEx;
 
 class ScrollRectItem : public engine::Component {
     RF_COMPONENT(ScrollRectItem, engine::Component)
-  public:
+public:
     static void describe(engine::Fields<ScrollRectItem>& f);
 
     ScrollRectEx* Scroller() const { return _scroller.get(); }
@@ -25,7 +25,7 @@ class ScrollRectItem : public engine::Component {
     // Called on every view by the list's UpdateItem.
     virtual void CreateItem() {}
 
-  protected:
+protected:
     engine::Ref<ScrollRectEx> _scroller;
     int _index = 0;
 };

@@ -22,12 +22,14 @@ struct UIServices {
 
     // Calls `listener` each time the screen that carries `panelObject` (or an ancestor of
     // it) has finished opening.
-    static inline std::function<void(engine::GameObject& panelObject, engine::Action<> listener)> onPanelAfterOpen;
+    static inline std::function<void(engine::GameObject& panelObject, engine::Action<> listener)>
+        onPanelAfterOpen;
 
     // The three touch points of the input manager: a finger down, its offset from where it
     // went down, and its lift, in screen pixels. `add` false removes the listener again.
     enum class TouchPoint { Begin, Move, End };
-    static inline std::function<void(TouchPoint point, engine::Action<engine::Vec2> listener, bool add)> touchPoint;
+    static inline std::function<void(TouchPoint point, engine::Action<engine::Vec2> listener, bool add)>
+        touchPoint;
 };
 
 }  // namespace ruinfield::ui

@@ -1,6 +1,9 @@
 #include "ui/UiWidgets.h"
 
 #include "ui/CollectionEffectSystem.h"
+#include "ui/CustomScrollRect.h"
+#include "ui/EndDragListener.h"
+#include "ui/PageView.h"
 #include "ui/ScrollRectEx.h"
 
 namespace ruinfield::ui {
@@ -9,6 +12,10 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFramework::ScrollRectItem>();
     registry.add<UIFramework::ScrollRectEx>();
     registry.add<TarnFramework::CollectionEffectSystem>();
+    registry.add<UIFramework::CustomScrollItem>();
+    registry.add<UIFramework::CustomScrollRect>();
+    registry.add<UIFramework::PageView>();
+    registry.add<EndDragListener>();
 }
 
 }  // namespace ruinfield::ui

@@ -12,7 +12,7 @@ namespace uitest {
 using TarnFramework::CollectionEffectSystem;
 
 class CollectionEffectSystemTest : public UiFixture {
-  protected:
+protected:
     void SetUp() override {
         UiFixture::SetUp();
         Tweens::get();

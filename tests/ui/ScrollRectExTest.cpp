@@ -16,7 +16,7 @@ using UIFramework::ScrollRectItem;
 // A row as the screens make them: placed by anchored position, counting its fills.
 class RowItem : public ScrollRectItem {
     RF_COMPONENT(RowItem, ScrollRectItem)
-  public:
+public:
     void SetIndex(int value) override {
         _index = value;
         if (ScrollRectEx* s = Scroller()) {
@@ -29,7 +29,7 @@ class RowItem : public ScrollRectItem {
 };
 
 class ScrollRectExTest : public UiFixture {
-  protected:
+protected:
     void SetUp() override {
         UiFixture::SetUp();
         rt_->registry().add<RowItem>();
@@ -43,8 +43,8 @@ class ScrollRectExTest : public UiFixture {
         GameObject* viewport = rect("Viewport", &list->transform(), Vec2(0), Vec2(0), Vec2(0), Vec2(1));
         GameObject* content =
             rect("Content", &viewport->transform(), Vec2(0), Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0, 1));
-        GameObject* row = rect("Row", &content->transform(), Vec2(0), Vec2(800, 100), Vec2(0, 1), Vec2(0, 1),
-                               Vec2(0, 1));
+        GameObject* row =
+            rect("Row", &content->transform(), Vec2(0), Vec2(800, 100), Vec2(0, 1), Vec2(0, 1), Vec2(0, 1));
         row->addComponent<Image>();
         row->addComponent<RowItem>();
         auto* scroll = list->addComponent<ScrollRect>();

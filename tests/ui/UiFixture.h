@@ -10,8 +10,8 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
-#include "engine/render/RenderComponents.h"
 #include "engine/render/ImageIO.h"
+#include "engine/render/RenderComponents.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/FoundationComponents.h"
 #include "ui/UiWidgets.h"
@@ -27,7 +27,7 @@ using namespace engine::ui;
 using engine::ui::Image;
 
 class UiFixture : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         Time::reset();
         Time::setRealClock([this] { return clock_; });

@@ -18,7 +18,7 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
     RF_COMPONENT(ScrollRect, Component)
-  public:
+public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     static void describe(Fields<ScrollRect>& f);
@@ -65,11 +65,19 @@ class ScrollRect : public Component,
     void onEndDrag(PointerEventData& e) override;
     void onScroll(PointerEventData& e) override;
 
-  protected:
+protected:
     void lateUpdate() override;
     void onDisable() override;
+    // Every move of the content goes through here; a derived view may recycle cells after it.
+    virtual void setContentPosition(Vec2 p);
+    // Moves where the current drag started and the last frame's position by `delta`, so a
+    // drag goes on without a jump after the content was shifted under the finger.
+    void shiftDragOrigin(Vec2 delta) {
+        contentStart_ += delta;
+        previousPosition_ += delta;
+    }
 
-  private:
+private:
     struct Box {
         Vec2 min{0}, max{0};
         Vec2 size() const { return max - min; }
@@ -77,7 +85,6 @@ class ScrollRect : public Component,
     Box viewBounds() const;
     Box contentBounds() const;
     Vec2 calculateOffset(Vec2 delta) const;
-    void setContentPosition(Vec2 p);
     float normalizedAlong(int axis) const;
     void setNormalizedAlong(float value, int axis);
     void notifyIfMoved();
