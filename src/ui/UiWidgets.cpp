@@ -5,6 +5,7 @@
 #include "ui/EndDragListener.h"
 #include "ui/PageView.h"
 #include "ui/ScrollRectEx.h"
+#include "ui/VirtualJoystick.h"
 
 namespace ruinfield::ui {
 
@@ -16,6 +17,7 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFramework::CustomScrollRect>();
     registry.add<UIFramework::PageView>();
     registry.add<EndDragListener>();
+    registry.add<VirtualJoystick>();
 }
 
 }  // namespace ruinfield::ui
