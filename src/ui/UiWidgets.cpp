@@ -1,10 +1,15 @@
 #include "ui/UiWidgets.h"
 
+#include "ui/ClickObject.h"
 #include "ui/CollectionEffectSystem.h"
 #include "ui/CustomScrollRect.h"
+#include "ui/CustomSlider.h"
 #include "ui/EndDragListener.h"
+#include "ui/EventTriggerListener.h"
+#include "ui/IrregulaButton.h"
 #include "ui/PageView.h"
 #include "ui/ScrollRectEx.h"
+#include "ui/ToggleEx.h"
 #include "ui/VirtualJoystick.h"
 
 namespace ruinfield::ui {
@@ -18,6 +23,11 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFramework::PageView>();
     registry.add<EndDragListener>();
     registry.add<VirtualJoystick>();
+    registry.add<EventTriggerListener>();
+    registry.add<UIFramework::ToggleEx>();
+    registry.add<CustomSlider>();
+    registry.add<IrregulaButton>();
+    registry.add<ClickObject>();
 }
 
 }  // namespace ruinfield::ui
