@@ -10,7 +10,10 @@
 #include "ui/PageView.h"
 #include "ui/ScrollRectEx.h"
 #include "ui/ToggleEx.h"
+#include "ui/UIFxModel.h"
 #include "ui/VirtualJoystick.h"
+#include "ui/VirtualRocker.h"
+#include "ui/VuxiSpriteAnimation.h"
 
 namespace ruinfield::ui {
 
@@ -28,6 +31,10 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<CustomSlider>();
     registry.add<IrregulaButton>();
     registry.add<ClickObject>();
+    registry.add<TarnFramework::UIFxEffectModel>();
+    registry.add<TarnFramework::UIMoneyFxModel>();
+    registry.add<TarnFramework::VuxiSpriteAnimation>();
+    registry.add<ViredoVodededod::VirtualRocker>();
 }
 
 }  // namespace ruinfield::ui
