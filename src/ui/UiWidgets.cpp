@@ -6,6 +6,7 @@
 #include "ui/CustomSlider.h"
 #include "ui/EndDragListener.h"
 #include "ui/EventTriggerListener.h"
+#include "ui/GuideController.h"
 #include "ui/IrregulaButton.h"
 #include "ui/PageView.h"
 #include "ui/ScrollRectEx.h"
@@ -35,6 +36,8 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<TarnFramework::UIMoneyFxModel>();
     registry.add<TarnFramework::VuxiSpriteAnimation>();
     registry.add<ViredoVodededod::VirtualRocker>();
+    registry.add<UIFramework::GuideController>();
+    registry.add<UIFramework::MakeGuide>();
 }
 
 }  // namespace ruinfield::ui
