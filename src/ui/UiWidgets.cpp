@@ -1,20 +1,29 @@
 #include "ui/UiWidgets.h"
 
+#include "ui/AutoStickToTop.h"
+#include "ui/CameraAdapter.h"
 #include "ui/ClickObject.h"
 #include "ui/CollectionEffectSystem.h"
 #include "ui/CustomScrollRect.h"
 #include "ui/CustomSlider.h"
 #include "ui/EndDragListener.h"
 #include "ui/EventTriggerListener.h"
+#include "ui/GradientRampBg.h"
 #include "ui/GuideController.h"
 #include "ui/IrregulaButton.h"
 #include "ui/PageView.h"
+#include "ui/Rect2DColliderResizer.h"
+#include "ui/RoundedCornerRect.h"
+#include "ui/ScreenAdapters.h"
 #include "ui/ScrollRectEx.h"
+#include "ui/SelfRotate.h"
+#include "ui/SpriteAsset.h"
 #include "ui/ToggleEx.h"
 #include "ui/UIFxModel.h"
 #include "ui/VirtualJoystick.h"
 #include "ui/VirtualRocker.h"
 #include "ui/VuxiSpriteAnimation.h"
+#include "ui/VuxiToggleObjects.h"
 
 namespace ruinfield::ui {
 
@@ -38,6 +47,18 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<ViredoVodededod::VirtualRocker>();
     registry.add<UIFramework::GuideController>();
     registry.add<UIFramework::MakeGuide>();
+    registry.add<CameraAdapter>();
+    registry.add<ViewAdapter>();
+    registry.add<UIFramework::BackgroundAdapter>();
+    registry.add<AutoSize>();
+    registry.add<UIFramework::AutoStickToTop>();
+    registry.add<VuxiToggleObjects>();
+    registry.add<Rect2DColliderResizer>();
+    registry.add<RoundedCornerRect>();
+    registry.add<GradientRampBg>();
+    registry.add<SpriteAsset>();
+    registry.add<SelfRotate>();
+    registry.add<UIAutoRotation>();
 }
 
 }  // namespace ruinfield::ui
