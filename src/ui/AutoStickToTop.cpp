@@ -6,7 +6,8 @@ namespace UIFramework {
 
 using engine::ui::RectTransform;
 
-void AutoStickToTop::awake() {
+void AutoStickToTop::start() {
+    // Routines run from the first frame the component is live.
     engine::GameObject* panel = releatePanel.get();
     if (!panel) {
         startMeasuring();
