@@ -16,6 +16,7 @@
 #include "ui/RoundedCornerRect.h"
 #include "ui/ScreenAdapters.h"
 #include "ui/ScrollRectEx.h"
+#include "ui/ScrollRectExBase.h"
 #include "ui/SelfRotate.h"
 #include "ui/SpriteAsset.h"
 #include "ui/ToggleEx.h"
@@ -59,6 +60,9 @@ void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<SpriteAsset>();
     registry.add<SelfRotate>();
     registry.add<UIAutoRotation>();
+    registry.add<ScrollRectExBase>();
+    registry.add<HorizontanScrollRectEx>();
+    registry.add<VerticalScrollRectEx>();
 }
 
 }  // namespace ruinfield::ui

@@ -1,5 +1,6 @@
 // The recycling list, driven by real pointer drags through the event system.
 #include "ui/ScrollRectEx.h"
+#include "ui/ScrollRectExBase.h"
 
 #include "UiFixture.h"
 #include "engine/anim/Tweens.h"
@@ -187,6 +188,25 @@ TEST_F(ScrollRectExTest, AnimatedJumpRefreshesOnTicksAndListensAgainWhenDone) {
     EXPECT_EQ(ex->CurrentIndex(), 40);
     EXPECT_FLOAT_EQ(content_->anchoredPosition().y, 40 * 105);
     expectWindow(*ex);
+}
+
+TEST_F(ScrollRectExTest, BaseSizesItsContentForTheViewsThatFitPlusAFew) {
+    GameObject* list = rect("Old", nullptr, Vec2(0), Vec2(500, 400));
+    GameObject* viewport = rect("Viewport", &list->transform(), Vec2(0), Vec2(500, 400));
+    GameObject* content = rect("Content", &viewport->transform(), Vec2(0), Vec2(0, 400));
+    auto* scroll = list->addComponent<ScrollRect>();
+    scroll->setViewport(rectOf(viewport));
+    scroll->setContent(rectOf(content));
+    auto* base = list->addComponent<ScrollRectExBase>();
+    base->_itemSize = Vec2(120, 100);
+    base->_spacing = Vec2(10, 0);
+    base->_padding = RectOffset{5, 7, 0, 0};
+    for (auto [data, views] : {std::pair{20, 8}, std::pair{4, 4}}) {
+        base->_dataCount = data;
+        base->Init();
+        EXPECT_EQ(base->_viewCount, views);  // ceil(500 / 120) + 3 = 8
+        EXPECT_FLOAT_EQ(rectOf(content)->size().x, 120.0f * views + 10.0f * (views - 1) + 12);
+    }
 }
 
 }  // namespace uitest

@@ -18,6 +18,8 @@
 #include "engine/scene/Runtime.h"
 #include "foundation/FoundationComponents.h"
 #include "ui/CollectionEffectSystem.h"
+#include "ui/GradientRampBg.h"
+#include "ui/RoundedCornerRect.h"
 #include "ui/ScrollRectEx.h"
 #include "ui/UiWidgets.h"
 #include "ui/VirtualJoystick.h"
@@ -277,6 +279,30 @@ TEST_F(WidgetScreenshotTest, CoinsFlyingToTheCounter) {
     EXPECT_GT(visible, 5);
     for (int i = 0; i < 60; ++i) step();
     EXPECT_EQ(credits, 1);
+}
+
+TEST_F(WidgetScreenshotTest, RoundedCardsOnAGradient) {
+    auto* bg = node("Ramp", root_, Vec2(0), Vec2(0), Vec2(0), Vec2(1))->addComponent<Image>();
+    auto* ramp = bg->gameObject().addComponent<GradientRampBg>();
+    ramp->SetColor1(colorFromHex(0xffb35cff));
+    ramp->SetColor2(colorFromHex(0x4a7de0ff));
+    ramp->SetAngle(70);
+    const Color cards[] = {colorFromHex(0xfff4e0ff), colorFromHex(0x4cc26aff), colorFromHex(0xe0504aff)};
+    for (int i = 0; i < 3; ++i) {
+        auto* card = node("Card", root_, Vec2(0, 500 - 500 * i), Vec2(800, 380))->addComponent<Image>();
+        card->setColor(cards[i]);
+        card->gameObject().addComponent<RoundedCornerRect>()->SetRoundedRadius(40.0f +
+                                                                               40.0f * static_cast<float>(i));
+        label(node("Text", &card->transform(), Vec2(0), Vec2(700, 200)),
+              fmt::format("RADIUS {}", 40 + 40 * i), 80, i == 0 ? kInk : Color(1))
+            ->setOutline(i == 0 ? Color(0) : colorFromHex(0x00000060), i == 0 ? 0.0f : 3.0f);
+    }
+    step();
+    const engine::Image shot = shoot("widgets-decor.png");
+    // The corner of the first card shows the ramp, its middle the card.
+    const Color corner = at(shot, Vec2(540 - 398, 960 + 500 + 188));
+    const Color middle = at(shot, Vec2(540 - 300, 960 + 500));
+    EXPECT_GT(glm::length(corner - middle), 0.2f);
 }
 
 }  // namespace uitest
