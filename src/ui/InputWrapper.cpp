@@ -25,17 +25,15 @@ Vec3 InputWrapper::toScreen(Vec3 world, const engine::Camera* camera) {
 
 Vec3 InputWrapper::GetSpacePos(const engine::ui::RectTransform& rect, const engine::ui::Canvas& canvas,
                                const engine::Camera* camera) const {
-    const Vec3 p = rect.position();
-    if (canvas.drawsAsOverlay()) return p;
-    return toScreen(p, camera);
+    // An overlay canvas's world is centred on the screen here, so it too is mapped to pixels.
+    return toScreen(rect.position(), canvas.drawsAsOverlay() ? nullptr : camera);
 }
 
 void InputWrapper::GetSpaceCorners(const engine::ui::RectTransform& rect, const engine::ui::Canvas& canvas,
                                    std::array<Vec3, 4>& corners, const engine::Camera* camera) const {
     if (!camera) camera = engine::Camera::main();
     corners = rect.worldCorners();
-    if (canvas.drawsAsOverlay()) return;
-    for (Vec3& c : corners) c = toScreen(c, camera);
+    for (Vec3& c : corners) c = toScreen(c, canvas.drawsAsOverlay() ? nullptr : camera);
 }
 
 engine::ui::Rect InputWrapper::GetSpaceRect(const engine::ui::Canvas& canvas,
@@ -43,7 +41,7 @@ engine::ui::Rect InputWrapper::GetSpaceRect(const engine::ui::Canvas& canvas,
                                             const engine::Camera* camera) const {
     const engine::ui::Rect r = rect.rect();
     const Vec3 p = GetSpacePos(rect, canvas, camera);
-    const Vec3 s = rect.lossyScale();
+    const Vec3 s = rect.lossyScale() * (canvas.drawsAsOverlay() ? engine::ui::Screen::pixelScale() : 1.0f);
     return {p.x + r.x * s.x, p.y + r.y * s.y, r.width * s.x, r.height * s.y};
 }
 
