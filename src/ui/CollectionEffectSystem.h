@@ -28,6 +28,29 @@ public:
     const std::shared_ptr<engine::ui::Sprite>& BaseSprite() const;
     void SetBaseSprite(std::shared_ptr<engine::ui::Sprite> s) { sprite_ = std::move(s); }
 
+    bool PlayOnAwake() const { return m_PlayOnAwake; }
+    void SetPlayOnAwake(bool v) { m_PlayOnAwake = v; }
+    float ExplosionTime() const { return m_ExplosionTime; }
+    void SetExplosionTime(float v) { m_ExplosionTime = v; }
+    float MoveTime() const { return m_MoveTime; }
+    void SetMoveTime(float v) { m_MoveTime = v; }
+    float DiffusionRange() const { return m_DiffusionRange; }
+    void SetDiffusionRange(float v) { m_DiffusionRange = v; }
+    int ParticlesCount() const { return m_ParticlesCount; }
+    void SetParticlesCount(int v) { m_ParticlesCount = v; }
+    float ParticlesSize() const { return m_ParticlesSize; }
+    void SetParticlesSize(float v) { m_ParticlesSize = v; }
+    float ExplosionQueuingTime() const { return m_ExplosionQueuingTime; }
+    void SetExplosionQueuingTime(float v) { m_ExplosionQueuingTime = v; }
+    float MoveQueuingTime() const { return m_MoveQueuingTime; }
+    void SetMoveQueuingTime(float v) { m_MoveQueuingTime = v; }
+    bool IsTargetResponse() const { return m_IsTargetResponse; }
+    void SetIsTargetResponse(bool v) { m_IsTargetResponse = v; }
+    bool IsPlayGatherAudio() const { return m_IsPlayGatherAudio; }
+    void SetIsPlayGatherAudio(bool v) { m_IsPlayGatherAudio = v; }
+    const std::string& GatherAudioName() const { return m_GatherAudioName; }
+    void SetGatherAudioName(std::string v) { m_GatherAudioName = std::move(v); }
+
     // Places the effect under `parent` at `startP` (a local point when `isOtherCamera`, else a
     // world point), makes `callBack` the one completion listener and starts a flight.
     void Play(engine::Transform* parent, engine::Vec3 startP, engine::Action<> callBack, bool isOtherCamera);

@@ -22,6 +22,8 @@ public:
         CreateViewItem();
     }
 
+    // Moves the content, then recycles cells along both axes.
+    void SetContentAnchoredPosition(engine::Vec2 p) { setContentPosition(p); }
     void CreateViewItem();
     void ResetViewCell();
     void ResetOffset();

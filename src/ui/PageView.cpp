@@ -49,12 +49,12 @@ void PageView::update() {
     engine::Log::info("{}", s->horizontalNormalizedPosition());
 }
 
-void PageView::onBeginDrag(engine::ui::PointerEventData&) {
+void PageView::OnBeginDrag(engine::ui::PointerEventData&) {
     isDrag = true;
     if (engine::ui::ScrollRect* s = rect.get()) startDragHorizontal = s->horizontalNormalizedPosition();
 }
 
-void PageView::onEndDrag(engine::ui::PointerEventData&) {
+void PageView::OnEndDrag(engine::ui::PointerEventData&) {
     engine::ui::ScrollRect* s = rect.get();
     if (!s || posList.empty()) {
         isDrag = false;

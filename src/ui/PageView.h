@@ -24,8 +24,10 @@ public:
     // Jumps to a page at once; an index outside the pages is logged and ignored.
     void pageTo(int index);
     void SetPageIndex(int index);
-    void onBeginDrag(engine::ui::PointerEventData& e) override;
-    void onEndDrag(engine::ui::PointerEventData& e) override;
+    void OnBeginDrag(engine::ui::PointerEventData& e);
+    void OnEndDrag(engine::ui::PointerEventData& e);
+    void onBeginDrag(engine::ui::PointerEventData& e) override { OnBeginDrag(e); }
+    void onEndDrag(engine::ui::PointerEventData& e) override { OnEndDrag(e); }
 
     int CurrentPageIndex() const { return currentPageIndex; }
     const std::vector<float>& PagePositions() const { return posList; }

@@ -29,6 +29,10 @@ struct Curve {
 
 }  // namespace ruinfield::ui
 
+// The stick's output axis, and its press (true) and release (false).
+using JoystickMoveEvent = engine::Event<engine::Vec2>;
+using JoystickPressEvent = engine::Event<bool>;
+
 class VirtualJoystick : public engine::Component,
                         public engine::ui::IPointerDownHandler,
                         public engine::ui::IPointerUpHandler,
@@ -80,8 +84,8 @@ public:
     void onDrag(engine::ui::PointerEventData& e) override;
     void onDeselect(engine::ui::BaseEventData&) override {}
 
-    engine::Event<engine::Vec2> onValueChange;
-    engine::Event<bool> onPress;
+    JoystickMoveEvent onValueChange;
+    JoystickPressEvent onPress;
     ruinfield::ui::Curve outputCurve;
 
 protected:
