@@ -26,7 +26,7 @@ struct RectOffset {
 
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutController {
     RF_COMPONENT(LayoutGroup, Component)
-public:
+  public:
     static void describe(Fields<LayoutGroup>& f);
 
     const RectOffset& padding() const { return padding_; }
@@ -50,7 +50,7 @@ public:
     void setLayoutHorizontal() override {}
     void setLayoutVertical() override {}
 
-protected:
+  protected:
     void setLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     // Where a block of `required` size starts along `axis`, with the padding and alignment.
     float startOffset(int axis, float required) const;
@@ -62,7 +62,7 @@ protected:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 
-private:
+  private:
     struct Totals {
         float min = 0, preferred = 0, flexible = -1;
     } total_[2];
@@ -71,7 +71,7 @@ private:
 // The shared workings of rows and columns.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     RF_COMPONENT(HorizontalOrVerticalLayoutGroup, LayoutGroup)
-public:
+  public:
     static void describe(Fields<HorizontalOrVerticalLayoutGroup>& f);
 
     float spacing() const { return spacing_; }
@@ -87,7 +87,7 @@ public:
     bool reverseArrangement() const { return reverse_; }
     void setReverseArrangement(bool v) { reverse_ = v; }
 
-protected:
+  protected:
     void calcAlongAxis(int axis, bool vertical);
     void setChildrenAlongAxis(int axis, bool vertical);
 
@@ -99,7 +99,7 @@ protected:
 
 class HorizontalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
     RF_COMPONENT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup)
-public:
+  public:
     void calculateLayoutInputHorizontal() override { calcAlongAxis(0, false); }
     void calculateLayoutInputVertical() override { calcAlongAxis(1, false); }
     void setLayoutHorizontal() override { setChildrenAlongAxis(0, false); }
@@ -108,7 +108,7 @@ public:
 
 class VerticalLayoutGroup : public HorizontalOrVerticalLayoutGroup {
     RF_COMPONENT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup)
-public:
+  public:
     void calculateLayoutInputHorizontal() override { calcAlongAxis(0, true); }
     void calculateLayoutInputVertical() override { calcAlongAxis(1, true); }
     void setLayoutHorizontal() override { setChildrenAlongAxis(0, true); }
@@ -117,7 +117,7 @@ public:
 
 class GridLayoutGroup : public LayoutGroup {
     RF_COMPONENT(GridLayoutGroup, LayoutGroup)
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Axis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -142,7 +142,7 @@ public:
     void setLayoutHorizontal() override { setCells(0); }
     void setLayoutVertical() override { setCells(1); }
 
-private:
+  private:
     void setCells(int axis);
     Vec2 cellSize_{100};
     Vec2 spacing_{0};

@@ -18,7 +18,7 @@ class ScrollRect : public Component,
                    public IEndDragHandler,
                    public IScrollHandler {
     RF_COMPONENT(ScrollRect, Component)
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     static void describe(Fields<ScrollRect>& f);
@@ -65,7 +65,7 @@ public:
     void onEndDrag(PointerEventData& e) override;
     void onScroll(PointerEventData& e) override;
 
-protected:
+  protected:
     void lateUpdate() override;
     void onDisable() override;
     // Every move of the content goes through here; a derived view may recycle cells after it.
@@ -77,7 +77,7 @@ protected:
         previousPosition_ += delta;
     }
 
-private:
+  private:
     struct Box {
         Vec2 min{0}, max{0};
         Vec2 size() const { return max - min; }

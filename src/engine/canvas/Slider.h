@@ -8,7 +8,7 @@ namespace engine::ui {
 
 class Slider : public Selectable, public IDragHandler, public IInitializePotentialDragHandler {
     RF_COMPONENT(Slider, Selectable)
-public:
+  public:
     enum class Direction { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
     static void describe(Fields<Slider>& f);
@@ -38,13 +38,13 @@ public:
     void onDrag(PointerEventData& e) override;
     void onInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
-protected:
+  protected:
     void awake() override;
     void onEnable() override;
     // The one step that dragging, keys and code set the value through.
     virtual void set(float v, bool notify);
 
-private:
+  private:
     float clampValue(float v) const;
     void updateVisuals();
     void updateDrag(const PointerEventData& e);
