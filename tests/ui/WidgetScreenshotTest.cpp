@@ -11,6 +11,7 @@
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/render/RenderComponents.h"
@@ -67,6 +68,7 @@ protected:
     void SetUp() override {
         Time::reset();
         Time::setRealClock([this] { return clock_; });
+        Random::seed(7);  // the same burst every run
         Screen::reset();
         HostOptions o;
         o.headless = true;
