@@ -130,6 +130,8 @@ public:
     void setSpacing(Vec2 s) { spacing_ = s; }
     void setStartCorner(Corner c) { startCorner_ = c; }
     void setStartAxis(Axis a) { startAxis_ = a; }
+    Constraint constraint() const { return constraint_; }
+    int constraintCount() const { return constraintCount_; }
     void setConstraint(Constraint c, int count) {
         constraint_ = c;
         constraintCount_ = count < 1 ? 1 : count;

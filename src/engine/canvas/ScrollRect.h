@@ -68,6 +68,14 @@ public:
 protected:
     void lateUpdate() override;
     void onDisable() override;
+    // Every move of the content goes through here; a derived view may recycle cells after it.
+    virtual void setContentPosition(Vec2 p);
+    // Moves where the current drag started and the last frame's position by `delta`, so a
+    // drag goes on without a jump after the content was shifted under the finger.
+    void shiftDragOrigin(Vec2 delta) {
+        contentStart_ += delta;
+        previousPosition_ += delta;
+    }
 
 private:
     struct Box {
@@ -77,7 +85,6 @@ private:
     Box viewBounds() const;
     Box contentBounds() const;
     Vec2 calculateOffset(Vec2 delta) const;
-    void setContentPosition(Vec2 p);
     float normalizedAlong(int axis) const;
     void setNormalizedAlong(float value, int axis);
     void notifyIfMoved();

@@ -41,9 +41,10 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    // The one step that dragging, keys and code set the value through.
+    virtual void set(float v, bool notify);
 
 private:
-    void set(float v, bool notify);
     float clampValue(float v) const;
     void updateVisuals();
     void updateDrag(const PointerEventData& e);
