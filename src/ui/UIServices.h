@@ -1,5 +1,5 @@
-// What the widgets need from the UI controller, the audio manager and the touch input, as
-// hooks that the application wires once. A hook left empty does nothing (or gives none).
+// What the widgets need from the UI controller, as hooks that the application wires once. A
+// hook left empty does nothing (or gives none).
 #pragma once
 
 #include "engine/canvas/Canvas.h"
@@ -24,12 +24,6 @@ struct UIServices {
     // it) has finished opening.
     static inline std::function<void(engine::GameObject& panelObject, engine::Action<> listener)>
         onPanelAfterOpen;
-
-    // The three touch points of the input manager: a finger down, its offset from where it
-    // went down, and its lift, in screen pixels. `add` false removes the listener again.
-    enum class TouchPoint { Begin, Move, End };
-    static inline std::function<void(TouchPoint point, engine::Action<engine::Vec2> listener, bool add)>
-        touchPoint;
 };
 
 }  // namespace ruinfield::ui

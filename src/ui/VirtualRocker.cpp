@@ -1,6 +1,7 @@
 #include "ui/VirtualRocker.h"
 
 #include "engine/canvas/Screen.h"
+#include "foundation/InputManager.h"
 #include "foundation/ResourceManager.h"
 #include "ui/UIServices.h"
 #include "ui/VirtualRockerCtrl.h"
@@ -29,14 +30,20 @@ void VirtualRocker::OnTouchEnd(Vec2) {
 }
 
 void VirtualRockerCtrl::subscribe(bool add) {
-    using ruinfield::ui::UIServices;
-    if (!UIServices::touchPoint) return;
-    UIServices::touchPoint(UIServices::TouchPoint::Begin,
-                           engine::Action<Vec2>(this, &VirtualRockerCtrl::OnTouchBegin), add);
-    UIServices::touchPoint(UIServices::TouchPoint::Move,
-                           engine::Action<Vec2>(this, &VirtualRockerCtrl::OnTouchMove), add);
-    UIServices::touchPoint(UIServices::TouchPoint::End,
-                           engine::Action<Vec2>(this, &VirtualRockerCtrl::OnTouchEnd), add);
+    ViredoVodededod::InputManager* input = ViredoVodededod::InputManager::Instance();
+    if (!input) return;
+    const engine::Action<Vec2> begin(this, &VirtualRockerCtrl::OnTouchBegin);
+    const engine::Action<Vec2> move(this, &VirtualRockerCtrl::OnTouchMove);
+    const engine::Action<Vec2> end(this, &VirtualRockerCtrl::OnTouchEnd);
+    if (add) {
+        input->OnPlayerTouchBegin().AddListener(begin);
+        input->OnPlayerTouchMove().AddListener(move);
+        input->OnPlayerTouchEnd().AddListener(end);
+    } else {
+        input->OnPlayerTouchBegin().RemoveLisener(begin);
+        input->OnPlayerTouchMove().RemoveLisener(move);
+        input->OnPlayerTouchEnd().RemoveLisener(end);
+    }
 }
 
 void VirtualRockerCtrl::Init() {

@@ -1,6 +1,6 @@
 // Puts the touch kit's stick on the in-game layer and feeds it the input manager's touches.
 //
-// The touch points come through UIServices::touchPoint; the layer through
+// The touch points are the input manager's; the layer comes through
 // UIServices::gameRoot. The stick is the pooled layout "Prefabs/UI/VirtualRocker".
 #pragma once
 

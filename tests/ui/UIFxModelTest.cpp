@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/canvas/Text.h"
+#include "foundation/InputManager.h"
 #include "foundation/ResourceManager.h"
 #include "ui/UIServices.h"
 #include "ui/VirtualRockerCtrl.h"
@@ -114,13 +115,11 @@ TEST_F(UIFxModelTest, SpriteAnimationStepsAndStopsAtTheEndWhenNotLooping) {
 TEST_F(UIFxModelTest, RockerFollowsTheTouchPointsAndStaysInsideItsRadius) {
     using ruinfield::ui::UIServices;
     using ViredoVodededod::VirtualRockerCtrl;
-    Event<Vec2> begin, move, end;
-    UIServices::touchPoint = [&](UIServices::TouchPoint p, Action<Vec2> l, bool add) {
-        Event<Vec2>& e = p == UIServices::TouchPoint::Begin  ? begin
-                         : p == UIServices::TouchPoint::Move ? move
-                                                             : end;
-        add ? e.add(l) : (void)e.remove(l);
-    };
+    auto* input = ViredoVodededod::InputManager::Instance();
+    ASSERT_NE(input, nullptr);
+    auto begin = [input](Vec2 p) { input->OnPlayerTouchBegin().Trigger(p); };
+    auto move = [input](Vec2 p) { input->OnPlayerTouchMove().Trigger(p); };
+    auto end = [input](Vec2 p) { input->OnPlayerTouchEnd().Trigger(p); };
     GameObject* layer = rect("UIGameRoot", nullptr, Vec2(0), Vec2(0), Vec2(0), Vec2(1));
     UIServices::gameRoot = [layer] { return rectOf(layer); };
     VirtualRockerCtrl& ctrl = VirtualRockerCtrl::Instance();
@@ -140,9 +139,8 @@ TEST_F(UIFxModelTest, RockerFollowsTheTouchPointsAndStaysInsideItsRadius) {
     EXPECT_FALSE(ctrl.Rocker()->gameObject().activeSelf());
     ctrl.Dispose();
     EXPECT_EQ(ctrl.Rocker(), nullptr);
-    EXPECT_TRUE(begin.empty());
-    EXPECT_TRUE(end.empty());
-    UIServices::touchPoint = nullptr;
+    EXPECT_TRUE(input->OnPlayerTouchBegin().listeners().empty());
+    EXPECT_TRUE(input->OnPlayerTouchEnd().listeners().empty());
     UIServices::gameRoot = nullptr;
 }
 
