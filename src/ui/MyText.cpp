@@ -127,7 +127,7 @@ void MyText::SetText(const std::string& _arg0, const std::string& _arg1, const s
     ShowText();
 }
 
-void MyTextSpacing::modifyMesh(engine::ui::VertexHelper& mesh) {
+void MyTextSpacing::ModifyMesh(engine::ui::VertexHelper& mesh) {
     if (!isActiveAndEnabled() || mesh.vertices.empty()) return;
     auto* text = gameObject().getComponent<MyText>();
     if (!text) {

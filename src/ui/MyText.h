@@ -72,7 +72,8 @@ public:
         f("_textSpacing", &MyTextSpacing::_textSpacing);
     }
     float _textSpacing = 1;
-    void modifyMesh(engine::ui::VertexHelper& mesh) override;
+    void modifyMesh(engine::ui::VertexHelper& mesh) override { ModifyMesh(mesh); }
+    void ModifyMesh(engine::ui::VertexHelper& mesh);
 };
 
 }  // namespace UIFramework
