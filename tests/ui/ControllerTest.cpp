@@ -16,6 +16,7 @@ protected:
         putLayout("Test/Plain", plainLayout("PlainWindow"));
         putLayout("Test/Popup", plainLayout("TestPopup"));
         putLayout("Test/Broken", plainLayout("OtherPage"));
+        putLayout("Test/Fx", plainLayout("TestFx"));
         TestPage::closeInInit = false;
         ctrl = UIController::Instance();
         ASSERT_NE(ctrl, nullptr);
@@ -235,6 +236,49 @@ TEST_F(ControllerTest, PageRegistryOfWindowsCloseAllAndClear) {
     auto* w = ctrl->OpenWindow<TestWindow>("Test/Window", {}, false, false, true);
     EXPECT_EQ(page->WindowCount(), 1u);
     EXPECT_EQ(page->GetWindowByType<TestWindow>(), w);
+}
+
+TEST_F(ControllerTest, TopPagesAssetPagesHiddenPagesAndEffects) {
+    auto* top = ctrl->OpenTopPage<OtherPage>("Test/Other");
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(ctrl->CurrentTopPage(), top);
+    EXPECT_EQ(top->transform().parent(), ctrl->TopRoot());
+    EXPECT_EQ(ctrl->CurrentPage(), nullptr);
+
+    // A page from the asset loader keeps its layout until it is destroyed.
+    auto* page = ctrl->OpenPageFromAssets<TestPage>("Test/Page");
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(page->request, nullptr);
+    EXPECT_EQ(ctrl->PageTypeList().size(), 2u);
+    LogLines log;
+    ctrl->HidePage<TestPage>();
+    frame();
+    EXPECT_FALSE(page->gameObject().activeSelf());
+    EXPECT_EQ(ctrl->CurrentPage(), top);
+    page->ImmediateDestroy();
+    EXPECT_EQ(page->request, nullptr);
+    frame();
+
+    // Effects: made once, opened again while registered, closed by type.
+    auto* fx = ctrl->OpenFx<TestFx>("Test/Fx", 1);
+    ASSERT_NE(fx, nullptr);
+    EXPECT_EQ(fx->transform().parent(), ctrl->FxRoot());
+    EXPECT_EQ(ctrl->OpenFx<TestFx>("Test/Fx"), fx);
+    EXPECT_EQ(fx->inits, 1);
+    EXPECT_EQ(fx->opens, 2);
+    ctrl->HideFx<TestFx>();
+    EXPECT_FALSE(fx->gameObject().activeSelf());
+    ctrl->Show<TestFx>();
+    EXPECT_TRUE(fx->gameObject().activeSelf());
+    ctrl->CloseFx<TestFx>();
+    EXPECT_TRUE(ctrl->FxTypeList().empty());
+    ctrl->CloseFx<TestFx>();
+    EXPECT_EQ(log.count("Trying to close nonexistent fx."), 1);
+}
+
+TEST_F(ControllerTest, ScreenCentreIsHalfTheCanvas) {
+    frame();
+    EXPECT_EQ(UIVariable::ScreenCenterPos(), Vec2(540, 960));
 }
 
 }  // namespace uitest

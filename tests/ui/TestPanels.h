@@ -68,7 +68,16 @@ public:
     void InitPopup() override { ++inits; }
 };
 
+class TestFx : public UIFx {
+    RF_COMPONENT(TestFx, UIFx)
+public:
+    int inits = 0, opens = 0;
+    void Init(const std::any&) override { ++inits; }
+    void Open(const std::any&) override { ++opens; }
+};
+
 inline void registerTestPanels(engine::ComponentRegistry& r) {
+    r.add<TestFx>();
     r.add<TestPage>();
     r.add<OtherPage>();
     r.add<TestWindow>();
