@@ -136,9 +136,11 @@ void UIAnimation::Play(engine::Event<>* callback) {
         _AnimationCallback.add(engine::Action<>(*this, [callback] { (*callback)(); }));
     }
     if (UIController* c = UIController::Instance()) c->ShowBlocker();
-    _AnimationCallback.add(engine::Action<>(*this, [] {
-        if (UIController* c = UIController::Instance()) c->HideBlocker();
-    }));
+    if (!hideBlocker_)
+        hideBlocker_ = engine::Action<>(*this, [] {
+            if (UIController* c = UIController::Instance()) c->HideBlocker();
+        });
+    if (!_AnimationCallback.contains(hideBlocker_)) _AnimationCallback.add(hideBlocker_);
     DoAnimation();
 }
 

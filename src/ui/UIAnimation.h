@@ -89,6 +89,9 @@ protected:
     float _animationDuration = UIAnimationSpeed::NORMAL;
     engine::Ease _Ease = engine::Ease::OutQuad;
     engine::Event<> _AnimationCallback;
+
+private:
+    engine::Action<> hideBlocker_;
 };
 
 // Every animation of the table: runs its kind's row.

@@ -160,7 +160,11 @@ protected:
 
 private:
     template <class T>
-    T* openNewPage(const std::shared_ptr<const PanelTemplate>& pageObj, const std::any& args, bool top);
+    T* openNewPage(const std::shared_ptr<const PanelTemplate>& pageObj, const std::any& args, bool top,
+                   bool keepRequest = false);
+    template <class T>
+    T* openWindow(const std::shared_ptr<const PanelTemplate>& windowObj, const std::any& arg,
+                  bool closeCurrentWin, bool hideCurrentWin, bool clearFlag, bool keepRequest);
     template <class T>
     T* reopenRegisteredPage(bool top);
     template <class T>
@@ -294,18 +298,7 @@ T* UIController::OpenPageFromAssets(const std::string& assetName, const std::any
         DebugUtil::Error("Prefab NO FOUND! Path:" + assetName);
         return nullptr;
     }
-    if (UIPage* current = _CurrentPage.get()) current->Hide();
-    T* page = GeneratePanel<T>(tmpl, _UIContent.get());
-    _CurrentPage = page;
-    if (!page) return nullptr;
-    page->request = tmpl;
-    const std::type_index t = typeid(T);
-    _PageTypeList.push_back(t);
-    _PageDict[t] = page;
-    page->Init(args);
-    if (page->gameObject().destroying() || !pageRegistered(t)) return nullptr;
-    page->Open();
-    return page;
+    return openNewPage<T>(tmpl, args, false, true);
 }
 
 template <class T>
@@ -378,6 +371,20 @@ T* UIController::OpenWindow(const std::string& path, const std::any& arg, bool c
 template <class T>
 T* UIController::OpenWindow(const std::shared_ptr<const PanelTemplate>& windowObj, const std::any& arg,
                             bool closeCurrentWin, bool hideCurrentWin, bool clearFlag) {
+    return openWindow<T>(windowObj, arg, closeCurrentWin, hideCurrentWin, clearFlag, false);
+}
+
+template <class T>
+T* UIController::OpenWindowFromAsset(const std::string& assetName, const std::any& arg, bool closeCurrentWin,
+                                     bool hideCurrentWin, bool clearFlag) {
+    auto tmpl = LoadTemplate(assetName);
+    if (!tmpl) return nullptr;
+    return openWindow<T>(tmpl, arg, closeCurrentWin, hideCurrentWin, clearFlag, true);
+}
+
+template <class T>
+T* UIController::openWindow(const std::shared_ptr<const PanelTemplate>& windowObj, const std::any& arg,
+                            bool closeCurrentWin, bool hideCurrentWin, bool clearFlag, bool keepRequest) {
     UIPage* page = _CurrentPage.get();
     if (!page) {
         DebugUtil::Error("No opened page, cannot open a window.");
@@ -388,30 +395,7 @@ T* UIController::OpenWindow(const std::shared_ptr<const PanelTemplate>& windowOb
     if (!window) {
         window = GeneratePanel<T>(windowObj, page->WindowRoot());
         if (!window) return nullptr;
-        page->AddWindow(window, closeCurrentWin, hideCurrentWin, clearFlag);
-    }
-    window->Init(arg);
-    window->Open();
-    uiPanel = window;
-    return window;
-}
-
-template <class T>
-T* UIController::OpenWindowFromAsset(const std::string& assetName, const std::any& arg, bool closeCurrentWin,
-                                     bool hideCurrentWin, bool clearFlag) {
-    auto tmpl = LoadTemplate(assetName);
-    if (!tmpl) return nullptr;
-    UIPage* page = _CurrentPage.get();
-    if (!page) {
-        DebugUtil::Error("No opened page, cannot open a window.");
-        return nullptr;
-    }
-    if (closeCurrentWin || hideCurrentWin) page->CloseCurrentWindow();
-    T* window = page->GetWindowByType<T>();
-    if (!window) {
-        window = GeneratePanel<T>(tmpl, page->WindowRoot());
-        if (!window) return nullptr;
-        window->request = tmpl;
+        if (keepRequest) window->request = windowObj;
         page->AddWindow(window, closeCurrentWin, hideCurrentWin, clearFlag);
     }
     window->Init(arg);
