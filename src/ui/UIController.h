@@ -240,12 +240,13 @@ T* UIController::reopenRegisteredPage(bool top) {
 
 template <class T>
 T* UIController::openNewPage(const std::shared_ptr<const PanelTemplate>& pageObj, const std::any& args,
-                             bool top) {
+                             bool top, bool keepRequest) {
     engine::Ref<UIPage>& slot = top ? _CurrentTopPage : _CurrentPage;
     if (UIPage* current = slot.get()) current->Hide();
     T* page = GeneratePanel<T>(pageObj, top ? _uiTopRoot.get() : _UIContent.get());
     slot = page;
     if (!page) return nullptr;
+    if (keepRequest) page->request = pageObj;
     const std::type_index t = typeid(T);
     _PageTypeList.push_back(t);
     _PageDict[t] = page;
