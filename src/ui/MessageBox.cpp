@@ -22,7 +22,10 @@ void MessageBox::InitPopup() {
         rect, 1.0f, engine::Ease::InCubic, UIFramework::UIAnimationSpeed::NORMAL));
     if (engine::ui::Button* cancel = _CancelButton.get())
         cancel->onClick.add(engine::Action<>(static_cast<UIPopup*>(this), &UIPopup::OnCancel));
-    if (rect) rect->setSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, kPanelHeight);
+    if (rect) {
+        rect->setSizeWithCurrentAnchors(engine::ui::RectTransform::Axis::Vertical, kPanelHeight);
+        rect->refreshTree();
+    }
 }
 
 void MessageBox::SetMessageBox(const std::string& msg, const std::string& confirmBtnText,

@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/MessageBox.h"
 #include "ui/MyText.h"
 #include "ui/RedDotCtrl.h"
 #include "ui/UIController.h"
@@ -79,6 +80,21 @@ TEST(ScreenshotTest, SharedPiecesInFourLanguages) {
                 EXPECT_TRUE(Renderer::savePng(renderer.readPixels(), out / ("ui-" + tag + ".png")));
             }
         }
+        // The message box over the same screen, set up as opening it would.
+        LanguageCtrl::Instance()->setLanguage(Language::English);
+        auto layout = UIController::LoadTemplate("Prefabs/UI/MessageBox/MessageBox");
+        ASSERT_NE(layout, nullptr);
+        GameObject* boxObject = builder.instantiate(*layout->node, layout->path, ctrl->UIContent());
+        auto* box = boxObject ? boxObject->getComponent<MessageBox>() : nullptr;
+        ASSERT_NE(box, nullptr);
+        box->InitPopup();
+        box->SetMessageBox("Leave the stage? Your progress will be lost.", "OK", "Cancel");
+        for (int i = 0; i < 3; ++i) {
+            clock += 1.0 / 30;
+            host.step(rt);
+        }
+        EXPECT_TRUE(box->RefuseButton()->gameObject().activeSelf());
+        EXPECT_TRUE(Renderer::savePng(renderer.readPixels(), out / "ui-messagebox.png"));
         renderer.removePass(&canvasRenderer);
     }
     RedDotCtrl::Release();
