@@ -276,6 +276,24 @@ TEST_F(ControllerTest, TopPagesAssetPagesHiddenPagesAndEffects) {
     EXPECT_EQ(log.count("Trying to close nonexistent fx."), 1);
 }
 
+TEST_F(ControllerTest, BackToAWindowBelowClosesTheOnesAbove) {
+    auto* page = ctrl->OpenPage<TestPage>("Test/Page");
+    auto* plain = ctrl->OpenWindow<PlainWindow>("Test/Plain");
+    auto* top = ctrl->OpenWindow<TestWindow>("Test/Window");
+    int shown = 0;
+    plain->OnShow.add(Action<>([&shown] { ++shown; }));
+    EXPECT_EQ(page->CurrentWindow(), top);
+    LogLines log;
+    ctrl->BackToWindowByType<TestPage>();
+    EXPECT_EQ(log.count("not an UIWindow"), 1);
+    ctrl->BackToWindowByType<TestWindow>();
+    EXPECT_EQ(log.count("Cannot back to current window."), 1);
+    ctrl->BackToWindowByType<PlainWindow>();
+    EXPECT_FALSE(top->IsActive);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(page->CurrentWindow(), plain);
+}
+
 TEST_F(ControllerTest, ScreenCentreIsHalfTheCanvas) {
     frame();
     EXPECT_EQ(UIVariable::ScreenCenterPos(), Vec2(540, 960));
