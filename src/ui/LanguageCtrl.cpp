@@ -7,6 +7,7 @@
 #include "foundation/LogUtility.h"
 #include "platform/AssetLoader.h"
 #include "platform/PlexonAPI.h"
+#include "ui/RunScoped.h"
 
 #include <algorithm>
 #include <array>
@@ -65,25 +66,19 @@ std::string_view LanguageCtrl::Name(Language language) {
 }
 
 namespace {
-struct Live {
-    engine::LifeToken run;
-    engine::Ref<LanguageCtrl> ctrl;
-};
-Live& live() {
-    static Live s;
-    engine::LifeToken now = singleton_detail::currentRun();
-    if (!singleton_detail::sameRun(s.run, now)) s = Live{now, {}};
-    return s;
+engine::Ref<LanguageCtrl>& live() {
+    static RunScoped<engine::Ref<LanguageCtrl>> ctrl;
+    return ctrl.get();
 }
 }  // namespace
 
 void LanguageCtrl::awake() {
     MonoSingleton<LanguageCtrl>::awake();
-    if (!live().ctrl) live().ctrl = this;
+    if (!live()) live() = this;
 }
 
 LanguageCtrl* LanguageCtrl::Existing() {
-    return live().ctrl.get();
+    return live().get();
 }
 
 void LanguageCtrl::Init() {

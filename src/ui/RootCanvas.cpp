@@ -6,31 +6,24 @@
 #include "engine/canvas/Screen.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
-#include "foundation/Singleton.h"
+#include "ui/RunScoped.h"
 #include "ui/UIPrefabPath.h"
 
 namespace UIFramework {
 
 namespace {
-struct RootState {
-    engine::LifeToken run;
-    engine::Ref<RootCanvas> instance;
-};
-RootState& rootState() {
-    static RootState s;
-    engine::LifeToken now = singleton_detail::currentRun();
-    if (!singleton_detail::sameRun(s.run, now)) s = RootState{now, {}};
-    return s;
+engine::Ref<RootCanvas>& first() {
+    static RunScoped<engine::Ref<RootCanvas>> instance;
+    return instance.get();
 }
 }  // namespace
 
 RootCanvas* RootCanvas::Instance() {
-    return rootState().instance.get();
+    return first().get();
 }
 
 void RootCanvas::awake() {
-    RootState& s = rootState();
-    if (!s.instance) s.instance = this;
+    if (!first()) first() = this;
     engine::Runtime::get().world().dontDestroyOnLoad(&gameObject());
     canvas = gameObject().getComponent<engine::ui::Canvas>();
     canvasScaler = gameObject().getComponent<engine::ui::CanvasScaler>();

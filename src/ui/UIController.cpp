@@ -4,6 +4,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/MethodExtension.h"
 #include "platform/AssetLoader.h"
+#include "ui/RunScoped.h"
 
 #include <nlohmann/json.hpp>
 
@@ -13,15 +14,9 @@ namespace UIFramework {
 
 namespace {
 
-struct ControllerState {
-    engine::LifeToken run;
-    engine::Ref<UIController> instance;
-};
-ControllerState& controllerState() {
-    static ControllerState s;
-    engine::LifeToken now = singleton_detail::currentRun();
-    if (!singleton_detail::sameRun(s.run, now)) s = ControllerState{now, {}};
-    return s;
+engine::Ref<UIController>& instanceRef() {
+    static RunScoped<engine::Ref<UIController>> instance;
+    return instance.get();
 }
 
 }  // namespace
@@ -32,8 +27,8 @@ void UIController::describe(engine::Fields<UIController>& f) {
 }
 
 UIController* UIController::Instance() {
-    ControllerState& s = controllerState();
-    if (UIController* c = s.instance.get()) return c;
+    engine::Ref<UIController>& instance = instanceRef();
+    if (UIController* c = instance.get()) return c;
     engine::Runtime& rt = engine::Runtime::get();
     engine::GameObject* canvas = rt.world().find(UIName::UICanvas);
     if (!canvas) {
@@ -45,13 +40,13 @@ UIController* UIController::Instance() {
         canvas->setName(UIName::UICanvas);
     }
     UIController* c = MethodExtension::GetOrAddComponent<UIController>(*canvas);
-    s.instance = c;
+    instance = c;
     rt.world().dontDestroyOnLoad(&c->gameObject());
     return c;
 }
 
 UIController* UIController::getInstance() {
-    return controllerState().instance.get();
+    return instanceRef().get();
 }
 
 engine::Transform* UIController::UIRoot() {
