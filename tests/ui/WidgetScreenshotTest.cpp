@@ -28,6 +28,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 
 namespace uitest {
@@ -141,8 +143,8 @@ protected:
     }
     engine::Image shoot(const char* file) {
         const engine::Image shot = renderer_->readPixels();
-        const auto dir = std::filesystem::path(RUINFIELD_TEST_CONTENT).parent_path().parent_path() / "docs" /
-                         "screenshots";
+        const char* env = std::getenv("RUINFIELD_SCREENSHOTS");
+        const auto dir = env && *env ? std::filesystem::path(env) : std::filesystem::current_path();
         std::filesystem::create_directories(dir);
         EXPECT_TRUE(Renderer::savePng(shot, dir / file));
         return shot;
