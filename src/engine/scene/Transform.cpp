@@ -15,8 +15,10 @@ void Transform::describe(Fields<Transform>& f) {
 void Transform::markDirty() {
     dirty_ = true;
     ++version_;
-    for (Transform* c : children_) c->markDirty();
+    // The object hears of its own change before its children hear of theirs, so a rectangle
+    // that resizes has re-placed its children before they look at where they are.
     onTransformChanged();
+    for (Transform* c : children_) c->markDirty();
 }
 
 unsigned long Transform::version() const {

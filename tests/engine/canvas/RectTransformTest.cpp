@@ -134,4 +134,16 @@ TEST_F(RectTransformTest, TemplateNodeMakesARectTransformWithFields) {
     EXPECT_NE(dynamic_cast<RectTransform*>(label), nullptr);
 }
 
+TEST_F(RectTransformTest, ANestedTemplateResizedByItsNodeKeepsItsChildrenAnchored) {
+    const auto node = nlohmann::json::parse(R"({
+        "template": "canvas/Card", "transform": {"sizeDelta": [792, 600]} })");
+    TemplateBuilder builder(rt_->assets(), rt_->registry());
+    GameObject* card = builder.instantiate(node, "test", root());
+    ASSERT_NE(card, nullptr);
+    auto* ribbon = dynamic_cast<RectTransform*>(card->transform().find("Ribbon"));
+    ASSERT_NE(ribbon, nullptr);
+    expectNear(ribbon->anchoredPosition(), Vec2(0, -6), "anchored position as written");
+    EXPECT_NEAR(ribbon->localPosition().y, 300 - 6, 1e-3f) << "placed from the new top edge";
+}
+
 }  // namespace canvastest
