@@ -15,6 +15,7 @@
 #include "foundation/FoundationComponents.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
+#include "ui/UICoreComponents.h"
 #include "ui/UiWidgets.h"
 
 namespace ruinfield {
@@ -28,6 +29,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     engine::registerDestructionComponents(registry);
     registerPlatformComponents(registry);
     Foundation::RegisterComponents(registry);
+    UIFramework::RegisterUICoreComponents(registry);
     ruinfield::ui::registerWidgetComponents(registry);
     registry.add<TowerDemo>();
 }

@@ -16,6 +16,7 @@ Game::Game(const Options& options) : options_(options) {
     if (options.language) runtime_->app().systemLanguage = *options.language;
     registerComponents(runtime_->registry());
     installSystems(*runtime_);
+    wireUpwardCalls();
 }
 
 Game::~Game() {

@@ -37,5 +37,7 @@ private:
 void registerComponents(engine::ComponentRegistry& registry);
 // Adds the engine's systems to the runtime, in the order they run each frame.
 void installSystems(engine::Runtime& runtime);
+// Wires the calls that lower floors make upward through hooks.
+void wireUpwardCalls();
 
 }  // namespace ruinfield

@@ -1,0 +1,44 @@
+// The few calls that go up a floor, wired once: the widgets to the UI controller, the
+// buttons to the audio manager and the vibration, and the touch kit to the on-screen stick.
+#include "app/lib/Game.h"
+#include "engine/canvas/RectTransform.h"
+#include "foundation/AudioCtrl.h"
+#include "foundation/InputManager.h"
+#include "foundation/VibrationCtrl.h"
+#include "ui/UIController.h"
+#include "ui/UIPanel.h"
+#include "ui/UIServices.h"
+#include "ui/UISound.h"
+#include "ui/UIVibration.h"
+#include "ui/VirtualRockerCtrl.h"
+
+namespace ruinfield {
+
+void wireUpwardCalls() {
+    UIFramework::UISound::SetPlayer([](const std::string& clip) {
+        TarnFramework::AudioCtrl::Instance().PlaySingleSound2D(clip, false, 1);
+    });
+    UIFramework::UIVibration::SetVibrator([](long milliseconds, int amplitude) {
+        if (auto* v = Foundation::VibrationCtrl::Instance()) v->TriggerVibrate(milliseconds, amplitude);
+    });
+    ui::UIServices::playSingleSound2D = [](const std::string& path, bool loop, float speed) {
+        TarnFramework::AudioCtrl::Instance().PlaySingleSound2D(path, loop, speed);
+    };
+    ui::UIServices::gameRoot = []() -> engine::ui::RectTransform* {
+        auto* c = UIFramework::UIController::Instance();
+        return c ? dynamic_cast<engine::ui::RectTransform*>(c->GameRoot()) : nullptr;
+    };
+    ui::UIServices::uiCanvas = []() -> engine::ui::Canvas* {
+        auto* c = UIFramework::UIController::Instance();
+        return c ? c->UICanvas() : nullptr;
+    };
+    ui::UIServices::onPanelAfterOpen = [](engine::GameObject& panelObject, engine::Action<> listener) {
+        if (auto* panel = panelObject.getComponentInParent<UIFramework::UIPanel>())
+            panel->AfterOpen.add(listener);
+    };
+    ViredoVodededod::InputManager::SetVirtualRocker(
+        {[] { ViredoVodededod::VirtualRockerCtrl::Instance().Init(); },
+         [] { ViredoVodededod::VirtualRockerCtrl::Instance().Dispose(); }});
+}
+
+}  // namespace ruinfield
