@@ -147,38 +147,44 @@ void CustomScrollRect::setContentPosition(Vec2 p) {
     SetHorizontal();
 }
 
+// Moves `count` views from one end of the window to the other: forward takes the first views
+// to the end with the indices after the window, backward the last ones to the front. False
+// when the window already stands at that end of the list.
+bool CustomScrollRect::recycle(int count, bool forward) {
+    CustomScrollItem* first = m_itemList.front().get();
+    if (!first || (forward ? first->Index() >= m_maxEndIndex : first->Index() <= 0)) return false;
+    for (int k = 0; k < count && !m_itemList.empty(); ++k) {
+        engine::Ref<CustomScrollItem> ref = forward ? m_itemList.front() : m_itemList.back();
+        if (forward) {
+            m_itemList.pop_front();
+            m_itemList.push_back(ref);
+        } else {
+            m_itemList.pop_back();
+            m_itemList.push_front(ref);
+        }
+        if (CustomScrollItem* item = ref.get()) {
+            if (forward) {
+                item->transform().setAsLastSibling();
+            } else {
+                item->transform().setAsFirstSibling();
+            }
+            item->SetIndex(item->Index() + (forward ? m_viewCount : -m_viewCount));
+            show(*item, forward ? item->Index() < m_maxCellCount : item->Index() >= 0);
+        }
+    }
+    return true;
+}
+
 void CustomScrollRect::SetVertical() {
     if (!vertical() || m_viewCount >= m_maxCellCount || m_itemList.empty()) return;
     if (m_offset.y > m_limitY.x && m_offset.y < m_limitY.y) return;
     const int c = std::max(1, m_runCellGridX);
     float step = 0;
     if (m_offset.y >= m_limitY.y) {
-        CustomScrollItem* first = m_itemList.front().get();
-        if (!first || first->Index() >= m_maxEndIndex) return;
-        for (int k = 0; k < c && !m_itemList.empty(); ++k) {
-            engine::Ref<CustomScrollItem> ref = m_itemList.front();
-            m_itemList.pop_front();
-            m_itemList.push_back(ref);
-            if (CustomScrollItem* item = ref.get()) {
-                item->transform().setAsLastSibling();
-                item->SetIndex(item->Index() + m_viewCount);
-                show(*item, item->Index() < m_maxCellCount);
-            }
-        }
+        if (!recycle(c, true)) return;
         step = m_deltaY;
     } else {
-        CustomScrollItem* first = m_itemList.front().get();
-        if (!first || first->Index() <= 0) return;
-        for (int k = 0; k < c && !m_itemList.empty(); ++k) {
-            engine::Ref<CustomScrollItem> ref = m_itemList.back();
-            m_itemList.pop_back();
-            m_itemList.push_front(ref);
-            if (CustomScrollItem* item = ref.get()) {
-                item->transform().setAsFirstSibling();
-                item->SetIndex(item->Index() - m_viewCount);
-                show(*item, item->Index() >= 0);
-            }
-        }
+        if (!recycle(c, false)) return;
         step = -m_deltaY;
     }
     if (RectTransform* content = this->content()) {
@@ -194,32 +200,10 @@ void CustomScrollRect::SetHorizontal() {
     const int rows = std::max(1, m_runCellGridY);
     float step = 0;
     if (m_offset.x >= m_limitX.y) {
-        CustomScrollItem* first = m_itemList.front().get();
-        if (!first || first->Index() <= 0) return;
-        for (int k = 0; k < rows && !m_itemList.empty(); ++k) {
-            engine::Ref<CustomScrollItem> ref = m_itemList.back();
-            m_itemList.pop_back();
-            m_itemList.push_front(ref);
-            if (CustomScrollItem* item = ref.get()) {
-                item->transform().setAsFirstSibling();
-                item->SetIndex(item->Index() - m_viewCount);
-                show(*item, item->Index() >= 0);
-            }
-        }
+        if (!recycle(rows, false)) return;
         step = m_deltaX;
     } else {
-        CustomScrollItem* first = m_itemList.front().get();
-        if (!first || first->Index() >= m_maxEndIndex) return;
-        for (int k = 0; k < rows && !m_itemList.empty(); ++k) {
-            engine::Ref<CustomScrollItem> ref = m_itemList.front();
-            m_itemList.pop_front();
-            m_itemList.push_back(ref);
-            if (CustomScrollItem* item = ref.get()) {
-                item->transform().setAsLastSibling();
-                item->SetIndex(item->Index() + m_viewCount);
-                show(*item, item->Index() < m_maxCellCount);
-            }
-        }
+        if (!recycle(rows, true)) return;
         step = -m_deltaX;
     }
     if (RectTransform* content = this->content()) {

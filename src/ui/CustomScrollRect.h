@@ -42,6 +42,7 @@ protected:
     void setContentPosition(engine::Vec2 p) override;
 
 private:
+    bool recycle(int count, bool forward);
     engine::ui::GridLayoutGroup* grid() const;
     engine::Vec2 viewSize() const;
     static void show(CustomScrollItem& item, bool visible);
