@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gl.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shaders.h"
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
@@ -54,20 +55,6 @@ void main() {
 }
 )";
 
-GLuint compile(GLenum type, const char* src) {
-    GLuint s = glCreateShader(type);
-    glShaderSource(s, 1, &src, nullptr);
-    glCompileShader(s);
-    GLint ok = 0;
-    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
-    if (!ok) {
-        char log[1024] = {};
-        glGetShaderInfoLog(s, sizeof log, nullptr, log);
-        Log::error("canvas shader: {}", log);
-    }
-    return s;
-}
-
 bool sameState(const CanvasRenderer::Batch& a, const CanvasRenderer::Batch& b) {
     return a.kind == CanvasRenderer::Batch::Kind::Draw && b.kind == a.kind && a.texture == b.texture &&
            a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) && a.stencil == b.stencil &&
@@ -82,14 +69,9 @@ struct CanvasRenderer::Gpu {
     std::shared_ptr<Texture> white;
 
     Gpu() {
-        const GLuint vs = compile(GL_VERTEX_SHADER, kVertex);
-        const GLuint fs = compile(GL_FRAGMENT_SHADER, kFragment);
-        program = glCreateProgram();
-        glAttachShader(program, vs);
-        glAttachShader(program, fs);
-        glLinkProgram(program);
-        glDeleteShader(vs);
-        glDeleteShader(fs);
+        std::string error;
+        program = shaders::buildProgram(kVertex, kFragment, error);
+        if (!program) Log::error("canvas shader: {}", error);
         viewProj = glGetUniformLocation(program, "uViewProj");
         clip = glGetUniformLocation(program, "uClip");
         clipOn = glGetUniformLocation(program, "uClipOn");
