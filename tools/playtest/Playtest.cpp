@@ -213,7 +213,7 @@ json Playtest::execute(const std::string& line) {
             bool found = false;
             runtime_.world().forEachLive(
                 [&](engine::Component& c) { found = found || c.typeName() == args[1]; });
-            if (found) return {{"ok", true}};
+            if (found && (!hooks_.settled || hooks_.settled())) return {{"ok", true}};
             if (runtime_.app().quitRequested()) return fail("the game quit while waiting");
             frame();
         }

@@ -30,6 +30,8 @@ struct Hooks {
     // Where on the screen (pixels, origin bottom left) an object shows; none when it is
     // hidden, off the screen or covered.
     std::function<std::optional<engine::Vec2>(engine::GameObject&)> locate;
+    // True while nothing holds the screen: an until waits for it as well as for its class.
+    std::function<bool()> settled;
     // The text an object shows, if it shows one and is visible.
     std::function<std::optional<std::string>(engine::GameObject&)> textOf;
     // Commands of the layers above the engine, by name. Setup commands may come before the

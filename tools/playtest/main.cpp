@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "platform/DesktopSdk.h"
+#include "ui/UIController.h"
 
 #include <CLI/CLI.hpp>
 
@@ -140,6 +141,11 @@ int main(int argc, char** argv) {
             if (top && top != &o && !top->transform().isChildOf(&o.transform())) return std::nullopt;
         }
         return pixel;
+    };
+    hooks.settled = [] {
+        UIFramework::UIController* ui = UIFramework::UIController::getInstance();
+        engine::GameObject* blocker = ui ? ui->Blocker() : nullptr;
+        return !blocker || !blocker->activeInHierarchy();
     };
     hooks.textOf = [](engine::GameObject& o) -> std::optional<std::string> {
         auto* text = o.getComponent<engine::ui::Text>();
