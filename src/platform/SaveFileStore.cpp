@@ -1,0 +1,216 @@
+#include "platform/SaveFileStore.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+#include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kMagic[4] = {'R', 'F', 'S', '1'};
+constexpr std::size_t kSalt = 16, kNonce = 12, kTag = 16;
+constexpr int kIterations = 100000;
+
+void report(const std::string& line) {
+    std::fprintf(stderr, "ruinfield: %s\n", line.c_str());
+}
+
+std::string deriveKey(const std::string& password, const unsigned char* salt) {
+    std::string key(32, '\0');
+    PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), salt, static_cast<int>(kSalt),
+                      kIterations, EVP_sha256(), static_cast<int>(key.size()),
+                      reinterpret_cast<unsigned char*>(key.data()));
+    return key;
+}
+
+// magic | salt | nonce | ciphertext | tag
+bool seal(const std::string& plain, const std::string& password, std::string& out) {
+    unsigned char salt[kSalt], nonce[kNonce], tag[kTag];
+    if (RAND_bytes(salt, kSalt) != 1 || RAND_bytes(nonce, kNonce) != 1) return false;
+    const std::string key = deriveKey(password, salt);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::string cipher(plain.size(), '\0');
+    int n = 0, m = 0;
+    bool ok = ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_EncryptInit_ex(ctx, nullptr, nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                                 nonce) == 1 &&
+              EVP_EncryptUpdate(ctx, reinterpret_cast<unsigned char*>(cipher.data()), &n,
+                                reinterpret_cast<const unsigned char*>(plain.data()),
+                                static_cast<int>(plain.size())) == 1 &&
+              EVP_EncryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(cipher.data()) + n, &m) == 1 &&
+              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTag, tag) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) return false;
+    out.assign(kMagic, sizeof kMagic);
+    out.append(reinterpret_cast<const char*>(salt), kSalt);
+    out.append(reinterpret_cast<const char*>(nonce), kNonce);
+    out += cipher;
+    out.append(reinterpret_cast<const char*>(tag), kTag);
+    return true;
+}
+
+bool open(const std::string& sealed, const std::string& password, std::string& plain) {
+    if (sealed.size() < sizeof kMagic + kSalt + kNonce + kTag || sealed.compare(0, 4, kMagic, 4) != 0)
+        return false;
+    const auto* p = reinterpret_cast<const unsigned char*>(sealed.data()) + sizeof kMagic;
+    const std::string key = deriveKey(password, p);
+    const unsigned char* nonce = p + kSalt;
+    const unsigned char* body = nonce + kNonce;
+    const std::size_t length = sealed.size() - sizeof kMagic - kSalt - kNonce - kTag;
+    unsigned char tag[kTag];
+    std::copy(body + length, body + length + kTag, tag);
+    plain.assign(length, '\0');
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    int n = 0, m = 0;
+    const bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+                    EVP_DecryptInit_ex(ctx, nullptr, nullptr,
+                                       reinterpret_cast<const unsigned char*>(key.data()), nonce) == 1 &&
+                    EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(plain.data()), &n, body,
+                                      static_cast<int>(length)) == 1 &&
+                    EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag) == 1 &&
+                    EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + n, &m) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    return ok;
+}
+
+fs::path previousOf(const fs::path& file) {
+    return fs::path(file.string() + ".previous");
+}
+
+// Writes `bytes` to `path` and flushes them to the disk.
+bool writeDurably(const fs::path& path, const std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w <= 0) {
+            ::close(fd);
+            return false;
+        }
+        done += static_cast<std::size_t>(w);
+    }
+    const bool synced = ::fsync(fd) == 0;
+    return ::close(fd) == 0 && synced;
+}
+
+void syncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+class LenientContext final : public engine::FieldContext {
+public:
+    void error(std::string_view) override { ++errors; }
+};
+
+}  // namespace
+
+std::string SaveSettings::DefaultPassword() {
+    return RUINFIELD_SAVE_PASSWORD;
+}
+
+SaveFileStore::SaveFileStore(fs::path file, SaveSettings settings)
+    : file_(std::move(file)), settings_(std::move(settings)), entries_(std::make_unique<nlohmann::json>()) {
+    *entries_ = nlohmann::json::object();
+    std::error_code ec;
+    if (!fs::exists(file_, ec)) {
+        if (readFile(previousOf(file_), *entries_)) {
+            opened_ = Opened::FromPrevious;
+            report("the save is missing; starting from the previous good save");
+        }
+        return;
+    }
+    if (readFile(file_, *entries_)) {
+        opened_ = Opened::Loaded;
+        return;
+    }
+    // Set the unreadable file aside under a name of its own, never over another.
+    const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
+    fs::path aside = fs::path(file_.string() + ".unreadable-" + std::to_string(stamp));
+    for (int i = 1; fs::exists(aside, ec); ++i) aside = fs::path(aside.string() + "-" + std::to_string(i));
+    fs::rename(file_, aside, ec);
+    if (readFile(previousOf(file_), *entries_)) {
+        opened_ = Opened::FromPrevious;
+        report("the save could not be read and was set aside as " + aside.filename().string() +
+               "; starting from the previous good save");
+    } else {
+        *entries_ = nlohmann::json::object();
+        opened_ = Opened::Unreadable;
+        report("the save could not be read and was set aside as " + aside.filename().string() +
+               "; starting as a new player");
+    }
+}
+
+SaveFileStore::~SaveFileStore() = default;
+
+bool SaveFileStore::readFile(const fs::path& path, nlohmann::json& out) const {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string plain = bytes;
+    if (settings_.encryption == SaveSettings::Encryption::AES && !open(bytes, settings_.password, plain))
+        return false;
+    try {
+        nlohmann::json j = nlohmann::json::parse(plain);
+        if (!j.is_object()) return false;
+        out = std::move(j);
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        return false;
+    }
+}
+
+bool SaveFileStore::KeyExists(const std::string& key) const {
+    return entries_->contains(key);
+}
+
+bool SaveFileStore::loadInto(const std::string& key, const engine::FieldCodec& codec, void* target) const {
+    const auto it = entries_->find(key);
+    if (it == entries_->end()) return false;
+    LenientContext ctx;
+    ctx.ignoreUnknownFields = true;
+    codec.read(*it, target, ctx);  // what does not fit is passed over; the rest is kept
+    return true;
+}
+
+void SaveFileStore::saveFrom(const std::string& key, const engine::FieldCodec& codec, const void* source) {
+    LenientContext ctx;
+    codec.write((*entries_)[key], source, ctx);
+}
+
+bool SaveFileStore::Sync() {
+    std::error_code ec;
+    fs::create_directories(file_.parent_path(), ec);
+    std::string bytes = entries_->dump();
+    if (settings_.encryption == SaveSettings::Encryption::AES && !seal(bytes, settings_.password, bytes)) {
+        report("cannot encipher the save; the one on the disk is kept");
+        return false;
+    }
+    const fs::path temp(file_.string() + ".writing");
+    nlohmann::json check;
+    if (!writeDurably(temp, bytes) || !readFile(temp, check) || check != *entries_) {
+        fs::remove(temp, ec);
+        report("cannot write the save to " + file_.parent_path().string() + "; the one on the disk is kept");
+        return false;
+    }
+    // The save on the disk becomes the previous good one, then the new one takes its place.
+    if (fs::exists(file_, ec) && readFile(file_, check)) fs::rename(file_, previousOf(file_), ec);
+    fs::rename(temp, file_, ec);
+    if (ec) {
+        report("cannot put the save in place: " + ec.message());
+        return false;
+    }
+    syncFolder(file_.parent_path());
+    return true;
+}

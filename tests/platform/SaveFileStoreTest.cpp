@@ -1,0 +1,141 @@
+#include "platform/SaveFileStore.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Record {
+    int stage = 1;
+    double money = 0;
+    std::string name;
+    std::map<int, std::string> notes;
+    static void describe(engine::Fields<Record>& f) {
+        f("stage", &Record::stage)("money", &Record::money)("name", &Record::name)("notes", &Record::notes);
+    }
+};
+
+class SaveFileStoreTest : public ::testing::Test {
+protected:
+    SaveFileStoreTest() {
+        dir = fs::temp_directory_path() / ("ruinfield-save-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "player.esl";
+    }
+    ~SaveFileStoreTest() override {
+        fs::permissions(dir, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(dir);
+    }
+    static SaveSettings settings(std::string password = SaveSettings::DefaultPassword()) {
+        return {SaveSettings::Encryption::AES, std::move(password)};
+    }
+    bool save(const Record& r) {
+        SaveFileStore s(file, settings());
+        s.Save("Player", r);
+        return s.Sync();
+    }
+    Record load(SaveFileStore::Opened* how = nullptr) {
+        SaveFileStore s(file, settings());
+        if (how) *how = s.opened();
+        Record r;
+        s.Load("Player", r);
+        return r;
+    }
+    int filesNamed(const std::string& part) {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(dir))
+            n += e.path().filename().string().find(part) != std::string::npos;
+        return n;
+    }
+    fs::path dir, file;
+};
+
+TEST_F(SaveFileStoreTest, ARecordRoundTripsEncipheredAndExactly) {
+    Record r{42, 1.5e40, "Ünïcode", {{3, "three"}}};
+    ASSERT_TRUE(save(r));
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes.find("Unicode"), std::string::npos);
+    EXPECT_EQ(bytes.find("stage"), std::string::npos) << "nothing of the record shows in the clear";
+    SaveFileStore::Opened how;
+    const Record back = load(&how);
+    EXPECT_EQ(how, SaveFileStore::Opened::Loaded);
+    EXPECT_EQ(back.stage, 42);
+    EXPECT_EQ(back.money, 1.5e40);
+    EXPECT_EQ(back.name, "Ünïcode");
+    EXPECT_EQ(back.notes.at(3), "three");
+}
+
+TEST_F(SaveFileStoreTest, ADamagedSaveIsSetAsideAndThePreviousGoodOneServes) {
+    ASSERT_TRUE(save({1, 10, "first", {}}));
+    ASSERT_TRUE(save({2, 20, "second", {}}));
+    {
+        std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(40);
+        f.put('\x55');
+    }
+    SaveFileStore::Opened how;
+    EXPECT_EQ(load(&how).name, "first");
+    EXPECT_EQ(how, SaveFileStore::Opened::FromPrevious);
+    EXPECT_EQ(filesNamed(".unreadable-"), 1) << "the damaged file is kept";
+    // A file written under another password is unreadable too; with no previous save, a new player.
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    {
+        SaveFileStore other(file, settings("0123456789abcdef0123456789abcdef"));
+        other.Save("Player", Record{9, 9, "theirs", {}});
+        ASSERT_TRUE(other.Sync());
+    }
+    EXPECT_EQ(load(&how).name, "");
+    EXPECT_EQ(how, SaveFileStore::Opened::Unreadable);
+    EXPECT_EQ(filesNamed(".unreadable-"), 1);
+}
+
+TEST_F(SaveFileStoreTest, AFailedWriteLeavesTheSaveBeforeAndAKillBetweenRenamesLosesNothing) {
+    ASSERT_TRUE(save({1, 10, "kept", {}}));
+    if (::geteuid() != 0) {  // root writes into read-only folders
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_FALSE(save({2, 20, "lost", {}}));
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(load().name, "kept");
+    }
+    // Also as root: the temporary file cannot be made when a folder stands in its place.
+    fs::create_directory(fs::path(file.string() + ".writing"));
+    EXPECT_FALSE(save({2, 20, "lost", {}}));
+    EXPECT_EQ(load().name, "kept");
+    fs::remove(fs::path(file.string() + ".writing"));
+    ASSERT_TRUE(save({3, 30, "newer", {}}));
+    // As if the game died after the save became the previous one and before the new one landed.
+    fs::remove(file);
+    SaveFileStore::Opened how;
+    EXPECT_EQ(load(&how).name, "kept");
+    EXPECT_EQ(how, SaveFileStore::Opened::FromPrevious);
+}
+
+TEST_F(SaveFileStoreTest, MembersThatDoNotFitAreSkippedAndTheRestKept) {
+    {
+        SaveFileStore s(file, {SaveSettings::Encryption::None, ""});
+        s.Save("Player", Record{5, 50, "old", {}});
+        ASSERT_TRUE(s.Sync());
+    }
+    {
+        std::ofstream(file, std::ios::trunc)
+            << R"({"Player":{"stage":"five","money":50,"name":"old","extra":1}})";
+    }
+    SaveFileStore s(file, {SaveSettings::Encryption::None, ""});
+    Record r;
+    ASSERT_TRUE(s.Load("Player", r));
+    EXPECT_EQ(r.stage, 1) << "a value of the wrong kind keeps the default";
+    EXPECT_EQ(r.name, "old");
+    EXPECT_FALSE(s.KeyExists("Nothing"));
+}
+
+}  // namespace
