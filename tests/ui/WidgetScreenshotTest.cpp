@@ -25,6 +25,8 @@
 #include "ui/UiWidgets.h"
 #include "ui/VirtualJoystick.h"
 
+#include "../engine/canvas/CanvasDrawFixture.h"
+
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
@@ -62,30 +64,18 @@ public:
     }
 };
 
-class WidgetScreenshotTest : public ::testing::Test {
+class WidgetScreenshotTest : public canvastest::CanvasDrawFixture {
 protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
+    std::filesystem::path contentDir() const override { return std::string(RUINFIELD_TEST_CONTENT) + "/ui"; }
+    void registerTypes(Runtime& rt) override {
+        registerRenderComponents(rt.registry());
+        Foundation::RegisterComponents(rt.registry());
+        ruinfield::ui::registerWidgetComponents(rt.registry());
+        rt.registry().add<ShotRow>();
+    }
     void SetUp() override {
-        Time::reset();
-        Time::setRealClock([this] { return clock_; });
         Random::seed(7);  // the same burst every run
-        Screen::reset();
-        HostOptions o;
-        o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
-        ASSERT_EQ(host_.open(o), "");
-        rt_ = std::make_unique<Runtime>(RuntimeOptions{std::string(RUINFIELD_TEST_CONTENT) + "/ui", {}});
-        registerCanvasComponents(rt_->registry());
-        registerRenderComponents(rt_->registry());
-        Foundation::RegisterComponents(rt_->registry());
-        ruinfield::ui::registerWidgetComponents(rt_->registry());
-        rt_->registry().add<ShotRow>();
-        renderer_ = &host_.attach(*rt_);
-        canvasRenderer_ = &rt_->addSystem<CanvasRenderer>();
-        renderer_->addPass(canvasRenderer_);
+        CanvasDrawFixture::SetUp();
         Tweens::get();
         GameObject* c = rt_->world().create("Canvas", nullptr, std::make_unique<RectTransform>());
         c->addComponent<Canvas>();
@@ -95,41 +85,6 @@ protected:
         root_ = &c->transform();
         node("Background", root_, Vec2(0), Vec2(0), Vec2(0), Vec2(1))->addComponent<Image>()->setColor(kSky);
     }
-    void TearDown() override {
-        renderer_->removePass(canvasRenderer_);
-        rt_.reset();
-        host_.close();
-        Screen::reset();
-        Time::reset();
-    }
-
-    GameObject* node(const char* name, Transform* parent, Vec2 pos, Vec2 size, Vec2 anchorMin = Vec2(0.5f),
-                     Vec2 anchorMax = Vec2(0.5f), Vec2 pivot = Vec2(0.5f)) {
-        GameObject* o = rt_->world().create(name, parent, std::make_unique<RectTransform>());
-        auto* r = dynamic_cast<RectTransform*>(&o->transform());
-        r->setAnchors(anchorMin, anchorMax);
-        r->setPivot(pivot);
-        r->setSizeDelta(size);
-        r->setAnchoredPosition(pos);
-        return o;
-    }
-    Image* rounded(GameObject* o, Color c) {
-        auto* img = o->addComponent<Image>();
-        img->setSprite("UI/Round");
-        img->setType(Image::Type::Sliced);
-        img->setBorder(Vec4(24));
-        img->setColor(c);
-        return img;
-    }
-    Text* label(GameObject* o, const std::string& s, int size, Color c,
-                TextAnchor a = TextAnchor::MiddleCenter) {
-        auto* t = o->addComponent<Text>();
-        t->setText(s);
-        t->setFontSize(size);
-        t->setColor(c);
-        t->setAlignment(a);
-        return t;
-    }
     // A panel with depth: a darker copy a little below it.
     GameObject* panel(const char* name, Vec2 pos, Vec2 size) {
         rounded(node("Shade", root_, pos + Vec2(0, -14), size), kPanelEdge);
@@ -137,31 +92,8 @@ protected:
         rounded(p, kPanel);
         return p;
     }
-    void step(double dt = 1.0 / 30) {
-        clock_ += dt;
-        host_.step(*rt_);
-    }
-    engine::Image shoot(const char* file) {
-        const engine::Image shot = renderer_->readPixels();
-        const char* env = std::getenv("RUINFIELD_SCREENSHOTS");
-        const auto dir = env && *env ? std::filesystem::path(env) : std::filesystem::current_path();
-        std::filesystem::create_directories(dir);
-        EXPECT_TRUE(Renderer::savePng(shot, dir / file));
-        return shot;
-    }
-    static Color at(const engine::Image& img, Vec2 p) {
-        const int x = static_cast<int>(p.x * kWidth / 1080),
-                  y = kHeight - 1 - static_cast<int>(p.y * kWidth / 1080);
-        const auto i = static_cast<std::size_t>((y * img.width + x) * 4);
-        return Color(img.rgba[i], img.rgba[i + 1], img.rgba[i + 2], img.rgba[i + 3]) / 255.0f;
-    }
 
-    engine::Host host_;
-    std::unique_ptr<Runtime> rt_;
-    Renderer* renderer_ = nullptr;
-    CanvasRenderer* canvasRenderer_ = nullptr;
     Transform* root_ = nullptr;
-    double clock_ = 0;
 };
 
 }  // namespace

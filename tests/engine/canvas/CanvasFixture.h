@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 
 namespace canvastest {
@@ -24,12 +25,17 @@ using engine::ui::Image;
 
 class CanvasFixture : public ::testing::Test {
 protected:
+    // What a fixture built on this one loads its content from and adds to the registry.
+    virtual std::filesystem::path contentDir() const { return RUINFIELD_TEST_CONTENT; }
+    virtual void registerTypes(Runtime&) {}
+
     void SetUp() override {
         Time::reset();
         Time::setRealClock([this] { return clock_; });
         Screen::reset();
-        rt_ = std::make_unique<Runtime>(RuntimeOptions{RUINFIELD_TEST_CONTENT, {}});
+        rt_ = std::make_unique<Runtime>(RuntimeOptions{contentDir(), {}});
         registerCanvasComponents(rt_->registry());
+        registerTypes(*rt_);
         rt_->addSystem<CanvasRenderer>();
         canvasObject_ = rt_->world().create("Canvas", nullptr, std::make_unique<RectTransform>());
         canvas_ = canvasObject_->addComponent<Canvas>();
@@ -67,6 +73,9 @@ protected:
     void frame(double dt = 1.0 / 30) {
         clock_ += dt;
         rt_->frame(false);
+    }
+    void frames(int n, double dt = 1.0 / 30) {
+        for (int i = 0; i < n; ++i) frame(dt);
     }
 
     std::unique_ptr<Runtime> rt_;

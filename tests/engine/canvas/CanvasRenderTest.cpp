@@ -14,6 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Runtime.h"
 
+#include "CanvasDrawFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -47,80 +49,12 @@ std::shared_ptr<engine::Image> roundedSquare(int size, float radius) {
     return img;
 }
 
-class CanvasRenderTest : public ::testing::Test {
+class CanvasRenderTest : public CanvasDrawFixture {
 protected:
-    static constexpr int kWidth = 540;
-    static constexpr int kHeight = 960;
-
     void SetUp() override {
-        Time::reset();
-        Time::setRealClock([this] { return clock_; });
-        Screen::reset();
-        HostOptions o;
-        o.headless = true;
-        o.width = kWidth;
-        o.height = kHeight;
-        ASSERT_EQ(host_.open(o), "");
-        rt_ = std::make_unique<Runtime>(RuntimeOptions{RUINFIELD_TEST_CONTENT, {}});
-        registerCanvasComponents(rt_->registry());
-        renderer_ = &host_.attach(*rt_);
-        canvasRenderer_ = &rt_->addSystem<CanvasRenderer>();
-        renderer_->addPass(canvasRenderer_);
+        CanvasDrawFixture::SetUp();
         rt_->assets().put<engine::Image>("UI/Round", roundedSquare(64, 24));
     }
-    void TearDown() override {
-        renderer_->removePass(canvasRenderer_);
-        rt_.reset();
-        host_.close();
-        Screen::reset();
-        Time::reset();
-    }
-
-    GameObject* node(const char* name, Transform* parent, Vec2 pos, Vec2 size, Vec2 anchorMin = Vec2(0.5f),
-                     Vec2 anchorMax = Vec2(0.5f)) {
-        GameObject* o = rt_->world().create(name, parent, std::make_unique<RectTransform>());
-        auto* r = dynamic_cast<RectTransform*>(&o->transform());
-        r->setAnchors(anchorMin, anchorMax);
-        r->setSizeDelta(size);
-        r->setAnchoredPosition(pos);
-        return o;
-    }
-    Image* rounded(GameObject* o, Color c) {
-        auto* img = o->addComponent<Image>();
-        img->setSprite("UI/Round");
-        img->setType(Image::Type::Sliced);
-        img->setBorder(Vec4(24));
-        img->setColor(c);
-        return img;
-    }
-    Text* label(GameObject* o, const std::string& s, int size, Color c) {
-        auto* t = o->addComponent<Text>();
-        t->setText(s);
-        t->setFontSize(size);
-        t->setColor(c);
-        t->setAlignment(TextAnchor::MiddleCenter);
-        return t;
-    }
-
-    // The pixel at a logical point (1080 across, origin bottom left).
-    Vec4 at(const engine::Image& img, Vec2 logical) const {
-        const int x = std::clamp(static_cast<int>(logical.x * kWidth / 1080.0f), 0, img.width - 1);
-        const int y = std::clamp(static_cast<int>(logical.y * kWidth / 1080.0f), 0, img.height - 1);
-        const std::uint8_t* p =
-            &img.rgba[(static_cast<std::size_t>(img.height - 1 - y) * static_cast<std::size_t>(img.width) +
-                       static_cast<std::size_t>(x)) *
-                      4];
-        return Vec4(p[0], p[1], p[2], p[3]) / 255.0f;
-    }
-    static bool near(Vec4 a, Color b, float tol = 0.06f) {
-        return std::abs(a.x - b.x) < tol && std::abs(a.y - b.y) < tol && std::abs(a.z - b.z) < tol;
-    }
-
-    Host host_;
-    std::unique_ptr<Runtime> rt_;
-    Renderer* renderer_ = nullptr;
-    CanvasRenderer* canvasRenderer_ = nullptr;
-    double clock_ = 0;
 };
 
 }  // namespace
@@ -192,12 +126,8 @@ TEST_F(CanvasRenderTest, ScreenWithPanelNumeralsButtonSliderAndCjkText) {
     radial->setFillAmount(0.7f);
     radial->setColor(colorFromHex(0x3050d0ff));
 
-    clock_ += 1.0 / 30;
-    host_.step(*rt_);
-    const engine::Image shot = renderer_->readPixels();
-    const auto dir = std::filesystem::path(RUINFIELD_TEST_CONTENT).parent_path().parent_path() / "build";
-    std::filesystem::create_directories(dir);
-    EXPECT_TRUE(Renderer::savePng(shot, dir / "canvas_screen.png"));
+    step();
+    const engine::Image shot = shoot("canvas_screen.png");
 
     const Vec2 centre(540, 960);
     EXPECT_TRUE(near(at(shot, {20, 20}), sky)) << "background";
