@@ -1,5 +1,7 @@
 #include "foundation/DateTime.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -115,4 +117,29 @@ int DateTime::DayOfWeek() const {
     // 0001-01-01 was a Monday.
     const std::int64_t days = floorDiv(ticks, kTicksPerDay);
     return static_cast<int>(((days + 1) % 7 + 7) % 7);
+}
+
+namespace {
+struct DateTimeCodec final : engine::FieldCodec {
+    bool read(const engine::Json& j, void* t, engine::FieldContext& ctx) const override {
+        if (!j.is_object() || !j.contains("ticks") || !j["ticks"].is_number_integer()) {
+            ctx.error("expected {\"ticks\": 100 ns ticks from 0001-01-01, \"kind\": 0 to 2}");
+            return false;
+        }
+        auto& d = *static_cast<DateTime*>(t);
+        d.ticks = j["ticks"].get<std::int64_t>();
+        const int kind = j.contains("kind") && j["kind"].is_number_integer() ? j["kind"].get<int>() : 0;
+        d.kind = kind >= 0 && kind <= 2 ? static_cast<DateTimeKind>(kind) : DateTimeKind::Unspecified;
+        return true;
+    }
+    void write(engine::Json& j, const void* s, engine::FieldContext&) const override {
+        const auto& d = *static_cast<const DateTime*>(s);
+        j = engine::Json{{"ticks", d.ticks}, {"kind", static_cast<int>(d.kind)}};
+    }
+};
+}  // namespace
+
+const engine::FieldCodec& engine::Codec<DateTime>::get() {
+    static const DateTimeCodec codec;
+    return codec;
 }

@@ -5,6 +5,7 @@
 // wall clock, which tests replace.
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 
 #include <cstdint>
@@ -57,4 +58,10 @@ private:
         const std::int64_t r = ticks % kTicksPerDay;
         return r < 0 ? r + kTicksPerDay : r;
     }
+};
+
+// Saved as {"ticks": ticks, "kind": kind}, exactly.
+template <>
+struct engine::Codec<DateTime> {
+    static const FieldCodec& get();
 };

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <fmt/format.h>
 
 #include <charconv>
@@ -303,3 +305,32 @@ Long2 operator/(const Long2& l, double d) {
 }
 
 }  // namespace Foundation
+
+namespace {
+struct Long2Codec final : engine::FieldCodec {
+    bool read(const engine::Json& j, void* t, engine::FieldContext& ctx) const override {
+        auto& v = *static_cast<Foundation::Long2*>(t);
+        if (j.is_string()) {  // the text form "x,y"
+            v = Foundation::Long2(j.get<std::string>());
+            return true;
+        }
+        if (!j.is_object() || !j.contains("x") || !j.contains("y") || !j["x"].is_number() ||
+            !j["y"].is_number_integer()) {
+            ctx.error("expected {\"x\": mantissa, \"y\": exponent}");
+            return false;
+        }
+        v.x = j["x"].get<float>();
+        v.y = j["y"].get<std::int64_t>();
+        return true;
+    }
+    void write(engine::Json& j, const void* s, engine::FieldContext&) const override {
+        const auto& v = *static_cast<const Foundation::Long2*>(s);
+        j = engine::Json{{"x", v.x}, {"y", v.y}};
+    }
+};
+}  // namespace
+
+const engine::FieldCodec& engine::Codec<Foundation::Long2>::get() {
+    static const Long2Codec codec;
+    return codec;
+}

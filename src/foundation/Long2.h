@@ -5,6 +5,8 @@
 // The text form is "mantissa,exponent" in the invariant culture, such as "1500,0".
 #pragma once
 
+#include "engine/core/Fields.h"
+
 #include <any>
 #include <cstdint>
 #include <stdexcept>
@@ -86,3 +88,9 @@ struct Long2 {
 std::string FormatFloatGeneral(float v);
 
 }  // namespace Foundation
+
+// Saved as {"x": mantissa, "y": exponent}, both exactly.
+template <>
+struct engine::Codec<Foundation::Long2> {
+    static const FieldCodec& get();
+};

@@ -1,0 +1,19 @@
+#include "platform/TableReader.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "platform/AssetLoader.h"
+
+namespace TableReader {
+
+std::string ReadText(const std::string& path) {
+    auto text = AssetLoader::Load<engine::TextAsset>(path);
+    if (!text) throw TableReadError(path, "no such table");
+    return text->text;
+}
+
+void LogFailure(const TableReadError& e) {
+    engine::Log::error("读取配置文件{}失败：{}", e.path(), e.what());
+}
+
+}  // namespace TableReader
