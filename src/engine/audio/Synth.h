@@ -18,7 +18,7 @@
 //       "drive": 0,                                // saturation: 0 clean, 1 warm, 4 and more crunchy
 //       "start": 0, "length": 0.3,                 // one note, or
 //       "notes": [ { "at": 0, "length": 0.5, "pitch": "C4", "velocity": 1 } ],  // a name or MIDI number, or
-//                                                  // a list of them for a chord: "pitch": ["C4", "E4", "G4"]
+//                                                  // a chord: "pitch": ["C4", "E4", "G4"] or "C4+E4+G4"
 //       "steps": "C4 - E4 . | G4+B4 - x o",        // or a step sequence from "start", one token a step:
 //       "step": 0.25, "gate": 1,                   //   a pitch or chord (joined by +) starts a note; x a hit at
 //                                                  //   "frequency", o a soft one; - holds on; . rests; | is ignored.
@@ -34,9 +34,12 @@
 //       "voices": 1, "spread": 12,                 // unison voices spread by cents
 //       "vibrato": { "rate": 5, "depth": 10 },     // Hz, cents
 //       "envelope": { "attack": 0.01, "decay": 0.1, "sustain": 0.7, "release": 0.2, "curve": "linear" | "exp" },
+//                                                  // seconds; the decay runs while the note is held, so a hit
+//                                                  // with sustain 0 is held for attack + decay
 //       "filter": { "type": "lowpass" | "highpass" | "bandpass", "cutoff": 2000, "cutoffEnd": 400, "q": 0.7,
 //                   "time": 0 }                    // the cutoff reaches cutoffEnd after `time` s, else at the note's end
 //     } ] }
+// The mix loses what lies below 10 Hz, so that it sits around zero; a loop is filtered as a cycle.
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
