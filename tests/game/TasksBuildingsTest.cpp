@@ -62,6 +62,23 @@ TEST_F(TasksBuildings, ChestsOpenAtTheirPointsOnce) {
     EXPECT_EQ(QuestConfigTaskMgr::Instance().GetMaxProNum(), 100);
 }
 
+TEST_F(TasksBuildings, AQuestRowAddedBetweenTwoRunsOfADayJoinsTheList) {
+    rt->app().persistentDataPath = data;
+    PlayerMgr::Release();
+    startPlayer();
+    pm().OnTaskDataChanged(QuestType::FinishGame, 1);
+    pm().RecordPlayer();
+    rewriteTable("JsonData/DailyQuestConfig", R"([
+        {"id": 1, "questType": 2, "questNum": 3, "rewardType": 1, "rewardNum": 100, "rewardPro": 30},
+        {"id": 2, "questType": 3, "questNum": 5, "rewardType": 3, "rewardNum": 10, "rewardPro": 30},
+        {"id": 3, "questType": 1, "questNum": 9, "rewardType": 1, "rewardNum": 10, "rewardPro": 10}])");
+    QuestConfigTaskMgr::Release();
+    QuestConfigTaskMgr::Instance().Init();
+    restartPlayer();
+    EXPECT_EQ(taskOrder(), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(pm().DailyTaskList()[1].curNum, 1) << "today's progress stays";
+}
+
 TEST_F(TasksBuildings, TheQuestTableHandsOutRowsByTypeHighestFirst) {
     const auto& quests = QuestConfigTaskMgr::Instance();
     EXPECT_TRUE(quests.GetDailyTaskList(5).empty());
