@@ -7,6 +7,7 @@
 #include "game/scene/SceneCtrl.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <thread>
@@ -85,6 +86,28 @@ TEST_F(SceneAndPictureTest, APictureIsFoundInItsFolder) {
     auto picture = AssetHelper::GetCityPic("paris");
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->size(), engine::Vec2(4, 2));
+}
+
+TEST_F(SceneAndPictureTest, ASpineEffectCallsBackOnceWhenItsStartEnds) {
+    engine::GameObject* fx = world().create("Fx");
+    auto* animator = fx->addComponent<engine::BoneAnimator>();
+    std::string error;
+    animator->setSkeleton(engine::Skeleton::fromJson(
+        nlohmann::json::parse(R"({"bones":[{"name":"root"}],"animations":{"start":{"duration":0.5}}})"),
+        &error));
+    ASSERT_EQ(error, "");
+    int calls = 0;
+    engine::Trackable owner;
+    AssetHelper::PlaySpineEffect(*fx, engine::Action<>(owner, [&] { ++calls; }));
+    EXPECT_EQ(animator->currentAnimation(), "start");
+    frames(10);
+    EXPECT_EQ(calls, 0);
+    frames(10);
+    EXPECT_EQ(calls, 1);
+    animator->play("start");
+    frames(20);
+    EXPECT_EQ(calls, 1) << "the handler is gone after its first call";
+    EXPECT_EQ(animator->onComplete.count(), 0u);
 }
 
 }  // namespace
