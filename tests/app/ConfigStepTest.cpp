@@ -3,6 +3,7 @@
 #include "app/lib/ConfigStep.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
+#include "game/player/PlayerMgr.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -19,37 +19,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The smallest readable form of every table the step reads.
-const std::map<std::string, std::string>& tables() {
-    static const std::map<std::string, std::string> t = {
-        {"JsonData/LanguageData", R"([{"Id":1,"English":"Play"}])"},
-        {"JsonData/UnitConvert", R"([{"x":0,"y":""},{"x":1,"y":"K"}])"},
-        {"GameData/ConstantConfig", R"({"normalAttackId":1,"defaultWeaponId":1,"boxMoneyNum":"100,0"})"},
-        {"JsonData/AttackProperties", R"([{"id":1,"radius":1}])"},
-        {"JsonData/SceneConfig", R"([{"sceneName":"TowerTest","targetPercent":0.5}])"},
-        {"JsonData/GuideConfig", R"([{"id":101},{"id":102},{"id":103}])"},
-        {"JsonData/NotificationInfoData", R"([{"Id":1,"titleId":1,"tipsLangId":1,"type":1}])"},
-        {"JsonData/AdjustContentData", R"([])"},
-    };
-    return t;
-}
-
 class ConfigStepTest : public ::testing::Test {
 protected:
     ConfigStepTest() : root_(fs::temp_directory_path() / ("ruinfield-config-" + std::to_string(::getpid()))) {
         fs::remove_all(root_);
         fs::create_directories(root_ / "data");
     }
-    ~ConfigStepTest() override { fs::remove_all(root_); }
+    ~ConfigStepTest() override {
+        Ruinfield::PlayerMgr::Release();
+        fs::remove_all(root_);
+    }
 
-    // Writes every table but `left` (or `left` as `text` when given), then runs the step.
+    // The game's own tables, less `left` (or with `left` replaced by `text`); then the step.
     std::optional<ruinfield::ConfigError> run(const std::string& left = {}, const char* text = nullptr) {
         const fs::path content = root_ / ("content" + std::to_string(runs_++));
-        for (const auto& [path, body] : tables()) {
-            if (path == left && !text) continue;
-            const fs::path file = content / (path + ".json");
-            fs::create_directories(file.parent_path());
-            std::ofstream(file) << (path == left ? text : body);
+        fs::create_directories(content);
+        for (const char* folder : {"JsonData", "GameData"})
+            fs::copy(fs::path(RUINFIELD_CONTENT) / folder, content / folder, fs::copy_options::recursive);
+        if (!left.empty()) {
+            const fs::path file = content / (left + ".json");
+            EXPECT_TRUE(fs::exists(file)) << left;
+            if (text)
+                std::ofstream(file) << text;
+            else
+                fs::remove(file);
         }
         engine::Runtime rt(engine::RuntimeOptions{content, root_ / "data"});
         return ruinfield::runConfigStep();
@@ -62,7 +55,8 @@ protected:
 
 TEST_F(ConfigStepTest, ARequiredTableThatCannotBeReadIsNamed) {
     for (const char* table : {"JsonData/LanguageData", "JsonData/UnitConvert", "GameData/ConstantConfig",
-                              "JsonData/GuideConfig", "JsonData/NotificationInfoData"}) {
+                              "JsonData/SkillConfig", "JsonData/GuideConfig", "JsonData/DailyQuestConfig",
+                              "JsonData/TaskProgressConfig", "JsonData/NotificationInfoData"}) {
         for (const char* text : {static_cast<const char*>(nullptr), "{ not json"}) {
             const auto error = run(table, text);
             ASSERT_TRUE(error) << table << (text ? " broken" : " missing");
@@ -80,7 +74,9 @@ TEST_F(ConfigStepTest, AGuardedTableOnlyLogs) {
     });
     EXPECT_FALSE(run());
     EXPECT_TRUE(errors.empty());
-    for (const char* table : {"JsonData/AttackProperties", "JsonData/SceneConfig"}) {
+    EXPECT_TRUE(saveTouched()) << "the player record is opened and saved last";
+    for (const char* table : {"JsonData/AttackProperties", "JsonData/SceneConfig", "JsonData/StageConfig",
+                              "JsonData/BuildingConfig", "JsonData/WeaponConfig"}) {
         errors.clear();
         EXPECT_FALSE(run(table)) << table;
         const std::string expected = std::string("读取配置文件") + table + "失败";

@@ -1,6 +1,9 @@
 #include "game/scene/SceneCtrl.h"
 
 #include "engine/scene/Runtime.h"
+#include "game/config/BuildingMgr.h"
+#include "game/config/StageMgr.h"
+#include "game/player/PlayerMgr.h"
 
 namespace Ruinfield {
 
@@ -23,6 +26,17 @@ std::shared_ptr<engine::SceneLoad> SceneCtrl::LoadScene(const std::string& scene
         }
     }
     return op;
+}
+
+std::shared_ptr<engine::SceneLoad> SceneCtrl::LoadCurrentStageScene(LoadCallback callback) {
+    const StageConfig* row = StageMgr::Instance().GetStageConfig(PlayerMgr::Instance().CurrentStageId());
+    return row ? LoadScene(row->sceneName, std::move(callback)) : nullptr;
+}
+
+std::shared_ptr<engine::SceneLoad> SceneCtrl::LoadCurrentBuildingScene(LoadCallback callback) {
+    const BuildingConfig* row =
+        BuildingMgr::Instance().GetBuildingConfig(PlayerMgr::Instance().CurrentSelectBuildingId());
+    return row ? LoadScene(row->sceneName, std::move(callback)) : nullptr;
 }
 
 }  // namespace Ruinfield
