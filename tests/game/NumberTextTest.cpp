@@ -1,11 +1,12 @@
 // Money and prices as text: integer text of every size, and the unit-suffix formatters.
-#include "TableFixture.h"
+#include "../foundation/Fixture.h"
+#include "GameFixture.h"
 #include "game/config/UnitConvertMgr.h"
 #include "platform/TableReader.h"
 
 #include <gtest/gtest.h>
 
-namespace gametest {
+namespace game_test {
 namespace {
 
 using Foundation::Long2;
@@ -19,7 +20,7 @@ Long2 raw(float x, std::int64_t y) {
     return v;
 }
 
-class NumberTextTest : public ::testing::Test, public TableFixture {
+class NumberTextTest : public ::testing::Test, public GameFixture {
 protected:
     ~NumberTextTest() override { UnitConvertMgr::Release(); }
     UnitConvertMgr& mgr() { return UnitConvertMgr::Instance(); }
@@ -63,7 +64,7 @@ TEST_F(NumberTextTest, IntegerTextCutsPastThePointWithoutRounding) {
 }
 
 TEST_F(NumberTextTest, SuffixFormattersWriteInPowersOfAThousand) {
-    write("JsonData/UnitConvert", R"([{"x":0,"y":""},{"x":1,"y":"K"},{"x":2,"y":"M"},{"x":3,"y":""}])");
+    writeTable("JsonData/UnitConvert", R"([{"x":0,"y":""},{"x":1,"y":"K"},{"x":2,"y":"M"},{"x":3,"y":""}])");
     mgr().Init();
     EXPECT_EQ(mgr().GetUnit(1), "K");
     EXPECT_EQ(mgr().GetUnit(3), "");
@@ -83,7 +84,7 @@ TEST_F(NumberTextTest, SuffixFormattersWriteInPowersOfAThousand) {
 TEST_F(NumberTextTest, AMissingOrBrokenTableStopsWithItsName) {
     for (const char* text :
          {static_cast<const char*>(nullptr), "{\"x\":1}", R"([{"x":1,"y":"K"},{"x":1,"y":"k"}])"}) {
-        if (text) write("JsonData/UnitConvert", text);
+        if (text) writeTable("JsonData/UnitConvert", text);
         try {
             mgr().Init();
             ADD_FAILURE() << "no error for " << (text ? text : "a missing table");
@@ -94,4 +95,4 @@ TEST_F(NumberTextTest, AMissingOrBrokenTableStopsWithItsName) {
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace game_test

@@ -1,5 +1,6 @@
 // The two local reminders: when they fire, which texts they carry, and once per run.
-#include "TableFixture.h"
+#include "../foundation/Fixture.h"
+#include "GameFixture.h"
 #include "foundation/DateTime.h"
 #include "game/config/ConstantConfig.h"
 #include "game/config/NotificationInfoMgr.h"
@@ -9,16 +10,16 @@
 
 #include <gtest/gtest.h>
 
-namespace gametest {
+namespace game_test {
 namespace {
 
 using namespace Ruinfield;
 
-class ReminderScheduleTest : public ::testing::Test, public TableFixture {
+class ReminderScheduleTest : public ::testing::Test, public GameFixture {
 protected:
     ReminderScheduleTest() {
         AndroidNotificationSender::Reset();
-        write("JsonData/LanguageData", R"([
+        writeTable("JsonData/LanguageData", R"([
             {"Id":11,"English":"Come back"},{"Id":21,"English":"Offline title"},
             {"Id":12,"English":"Daily body"},{"Id":22,"English":"Daily title"}])");
         UIFramework::LanguageCtrl::Instance()->Init();
@@ -32,10 +33,10 @@ protected:
         engine::Time::setWallClock(nullptr);
     }
     void table(int triggerTime) {
-        write("JsonData/NotificationInfoData",
-              R"([{"Id":1,"titleId":11,"tipsLangId":21,"type":1,"triggerTime":0},
+        writeTable("JsonData/NotificationInfoData",
+                   R"([{"Id":1,"titleId":11,"tipsLangId":21,"type":1,"triggerTime":0},
                   {"Id":2,"titleId":12,"tipsLangId":22,"type":2,"triggerTime":)" +
-                  std::to_string(triggerTime) + "}]");
+                       std::to_string(triggerTime) + "}]");
         NotificationInfoMgr::Instance().Init();
     }
     // The device's local clock stands at that time.
@@ -87,7 +88,7 @@ TEST_F(ReminderScheduleTest, OneSuccessfulSchedulePerRunAndAFailureTriesAgain) {
     table(8);
     auto* language = UIFramework::LanguageCtrl::Instance();
     language->setLanguage(UIFramework::Language::German);  // a column without these texts
-    LogCatcher log;
+    foundation::test::LogCatcher log;
     ctrl().RegisterMessage();
     EXPECT_TRUE(log.contains("订阅发生错误："));
     EXPECT_FALSE(ctrl().IsInit());
@@ -105,7 +106,7 @@ TEST_F(ReminderScheduleTest, AnHourPastTheDayFailsAfterTheOfflineReminder) {
     localNow(12, 0);
     ConstantMgr::Config->maxOfflineTime = 60;
     table(20);  // 32 o'clock
-    LogCatcher log;
+    foundation::test::LogCatcher log;
     ctrl().RegisterMessage();
     EXPECT_TRUE(log.contains("订阅发生错误："));
     EXPECT_FALSE(ctrl().IsInit());
@@ -115,10 +116,10 @@ TEST_F(ReminderScheduleTest, AnHourPastTheDayFailsAfterTheOfflineReminder) {
 
 TEST_F(ReminderScheduleTest, ATableWithoutADailyRowSchedulesNoDailyReminder) {
     localNow(12, 0);
-    write("JsonData/NotificationInfoData",
-          R"([{"Id":1,"titleId":11,"tipsLangId":21,"type":1,"triggerTime":0}])");
+    writeTable("JsonData/NotificationInfoData",
+               R"([{"Id":1,"titleId":11,"tipsLangId":21,"type":1,"triggerTime":0}])");
     NotificationInfoMgr::Instance().Init();
-    LogCatcher log;
+    foundation::test::LogCatcher log;
     ctrl().RegisterMessage();
     EXPECT_TRUE(log.contains("订阅发生错误："));
     EXPECT_EQ(AndroidNotificationSender::kept().size(), 1u);
@@ -126,4 +127,4 @@ TEST_F(ReminderScheduleTest, ATableWithoutADailyRowSchedulesNoDailyReminder) {
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace game_test

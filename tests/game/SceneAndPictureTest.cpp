@@ -1,5 +1,6 @@
 // Loading a scene by its table name, and pictures by name from their folders.
-#include "TableFixture.h"
+#include "../foundation/Fixture.h"
+#include "GameFixture.h"
 #include "engine/anim/BoneAnimator.h"
 #include "engine/render/ImageIO.h"
 #include "engine/scene/GameObject.h"
@@ -10,14 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
-namespace gametest {
+namespace game_test {
 namespace {
 
 using namespace Ruinfield;
 
-class SceneAndPictureTest : public ::testing::Test, public TableFixture {
+class SceneAndPictureTest : public ::testing::Test, public GameFixture {
 protected:
     ~SceneAndPictureTest() override { SceneCtrl::Release(); }
     // Runs frames until the load is done; the file is read on a worker thread.
@@ -30,8 +32,8 @@ protected:
 };
 
 TEST_F(SceneAndPictureTest, ASceneLoadsByNameWithOrWithoutACallback) {
-    write("Scenes/StageA", R"({"objects":[{"name":"BuildingA"}]})");
-    write("Scenes/StageB", R"({"objects":[{"name":"BuildingB"}]})");
+    writeTable("Scenes/StageA", R"({"objects":[{"name":"BuildingA"}]})");
+    writeTable("Scenes/StageB", R"({"objects":[{"name":"BuildingB"}]})");
     EXPECT_EQ(SceneCtrl::ScenePath("StageA"), "Scenes/StageA");
     EXPECT_EQ(SceneCtrl::ScenePath("Other/StageA"), "Other/StageA");
 
@@ -67,7 +69,7 @@ TEST_F(SceneAndPictureTest, ASceneLoadsByNameWithOrWithoutACallback) {
 }
 
 TEST_F(SceneAndPictureTest, AMissingPictureIsLoggedExceptAWeaponIcon) {
-    LogCatcher log;
+    foundation::test::LogCatcher log;
     EXPECT_EQ(AssetHelper::GetSkillIcon("meteorite"), nullptr);
     EXPECT_TRUE(log.contains("====sprite==null== meteorite"));
     EXPECT_EQ(AssetHelper::GetCountry(7), nullptr);
@@ -79,7 +81,7 @@ TEST_F(SceneAndPictureTest, AMissingPictureIsLoggedExceptAWeaponIcon) {
 
 TEST_F(SceneAndPictureTest, APictureIsFoundInItsFolder) {
     engine::registerRenderAssetLoaders(rt->assets());
-    const auto file = contentDir() / "Textures/cityIcon/paris.svg";
+    const auto file = content / "Textures/cityIcon/paris.svg";
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file)
         << R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="2"><rect width="4" height="2" fill="red"/></svg>)";
@@ -111,4 +113,4 @@ TEST_F(SceneAndPictureTest, ASpineEffectCallsBackOnceWhenItsStartEnds) {
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace game_test

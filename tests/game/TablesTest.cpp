@@ -1,5 +1,6 @@
 // The tutorial, notification and scene tables as their readers use them.
-#include "TableFixture.h"
+#include "../foundation/Fixture.h"
+#include "GameFixture.h"
 #include "game/config/GuideMgr.h"
 #include "game/config/NotificationInfoMgr.h"
 #include "game/config/SceneConfigMgr.h"
@@ -10,12 +11,12 @@
 
 #include <set>
 
-namespace gametest {
+namespace game_test {
 namespace {
 
 using namespace Ruinfield;
 
-class TablesTest : public ::testing::Test, public TableFixture {
+class TablesTest : public ::testing::Test, public GameFixture {
 protected:
     ~TablesTest() override {
         GuideMgr::Release();
@@ -24,7 +25,8 @@ protected:
 };
 
 TEST_F(TablesTest, TheStepAfterFollowsTheTableOrder) {
-    write("JsonData/GuideConfig", R"([{"id":101,"descId":1},{"id":103,"descId":3},{"id":102,"descId":2}])");
+    writeTable("JsonData/GuideConfig",
+               R"([{"id":101,"descId":1},{"id":103,"descId":3},{"id":102,"descId":2}])");
     auto& guides = GuideMgr::Instance();
     guides.Init();
     ASSERT_EQ(guides.GuideConfigs().size(), 3u);
@@ -41,7 +43,7 @@ TEST_F(TablesTest, RequiredTablesThrowWithTheirPath) {
     } catch (const TableReadError& e) {
         EXPECT_EQ(e.path(), "JsonData/GuideConfig");
     }
-    write("JsonData/NotificationInfoData", R"({"Id":1})");
+    writeTable("JsonData/NotificationInfoData", R"({"Id":1})");
     try {
         NotificationInfoMgr::Instance().Init();
         ADD_FAILURE();
@@ -51,7 +53,7 @@ TEST_F(TablesTest, RequiredTablesThrowWithTheirPath) {
 }
 
 TEST_F(TablesTest, ANotificationIsDrawnAmongTheRowsOfItsKind) {
-    write("JsonData/NotificationInfoData", R"([
+    writeTable("JsonData/NotificationInfoData", R"([
         {"Id":1,"titleId":11,"tipsLangId":21,"type":1,"triggerTime":0},
         {"Id":2,"titleId":12,"tipsLangId":22,"type":2,"triggerTime":8},
         {"Id":3,"titleId":13,"tipsLangId":23,"type":1,"triggerTime":0},
@@ -91,4 +93,4 @@ TEST_F(TablesTest, HitSoundsFollowTheSceneMaterial) {
 }
 
 }  // namespace
-}  // namespace gametest
+}  // namespace game_test
