@@ -64,7 +64,8 @@ TEST_F(ReminderScheduleTest, OfflineAfterTheDelayAndDailyAtTheHourFromTomorrow) 
         AndroidNotificationSender::Reset();
         localNow(c.hour, c.minute);
         ConstantMgr::Config->maxOfflineTime = c.delay;
-        NotificationInfoCtrl fresh;  // a run of its own
+        // A controller of its own for each case, as in a run of its own.
+        auto& fresh = *world().create("Reminders")->addComponent<NotificationInfoCtrl>();
         fresh.RegisterMessage();
         const auto& sent = AndroidNotificationSender::kept();
         ASSERT_EQ(sent.size(), 2u) << c.hour << ":" << c.minute;
