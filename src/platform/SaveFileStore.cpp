@@ -10,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <utility>
 
 namespace {
 
@@ -85,28 +87,46 @@ fs::path previousOf(const fs::path& file) {
     return fs::path(file.string() + ".previous");
 }
 
+SaveFileSystem& systemFiles() {
+    static SaveFileSystem os;
+    return os;
+}
+
+SaveFileSystem* replacedFiles = nullptr;
+
+SaveFileSystem& files() {
+    return replacedFiles ? *replacedFiles : systemFiles();
+}
+
+// Closes a descriptor however the scope is left.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+    bool close() {
+        const int d = std::exchange(fd, -1);
+        return ::close(d) == 0;
+    }
+};
+
 // Writes `bytes` to `path` and flushes them to the disk.
 bool writeDurably(const fs::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
+    Descriptor file{::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600)};
+    if (file.fd < 0) return false;
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w <= 0) {
-            ::close(fd);
-            return false;
-        }
+        const long w = files().write(file.fd, bytes.data() + done, bytes.size() - done);
+        if (w <= 0) return false;
         done += static_cast<std::size_t>(w);
     }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
+    const bool synced = files().fsync(file.fd) == 0;
+    return file.close() && synced;
 }
 
 void syncFolder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
+    Descriptor dir{::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) files().fsync(dir.fd);
 }
 
 class LenientContext final : public engine::FieldContext {
@@ -115,6 +135,29 @@ public:
 };
 
 }  // namespace
+
+long SaveFileSystem::write(int fd, const void* data, std::size_t size) {
+    return static_cast<long>(::write(fd, data, size));
+}
+
+int SaveFileSystem::fsync(int fd) {
+    return ::fsync(fd);
+}
+
+bool SaveFileSystem::read(const fs::path& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    return !in.bad();
+}
+
+void SaveFileSystem::rename(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    fs::rename(from, to, ec);
+}
+
+void SaveFileStore::SetFileSystem(SaveFileSystem* fileSystem) {
+    replacedFiles = fileSystem;
+}
 
 std::string SaveSettings::DefaultPassword() {
     return RUINFIELD_SAVE_PASSWORD;
@@ -155,9 +198,8 @@ SaveFileStore::SaveFileStore(fs::path file, SaveSettings settings)
 SaveFileStore::~SaveFileStore() = default;
 
 bool SaveFileStore::readFile(const fs::path& path, nlohmann::json& out) const {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    std::string bytes;
+    if (!files().read(path, bytes)) return false;
     std::string plain = bytes;
     if (settings_.encryption == SaveSettings::Encryption::AES && !open(bytes, settings_.password, plain))
         return false;
@@ -205,10 +247,10 @@ bool SaveFileStore::Sync() {
         return false;
     }
     // The save on the disk becomes the previous good one, then the new one takes its place.
-    if (fs::exists(file_, ec) && readFile(file_, check)) fs::rename(file_, previousOf(file_), ec);
-    fs::rename(temp, file_, ec);
+    if (fs::exists(file_, ec) && readFile(file_, check)) files().rename(file_, previousOf(file_), ec);
+    files().rename(temp, file_, ec);
     if (ec) {
-        report("cannot put the save in place: " + ec.message());
+        report("cannot put the save in place: " + ec.message() + "; the one before is kept");
         return false;
     }
     syncFolder(file_.parent_path());

@@ -24,8 +24,26 @@ struct SaveSettings {
     static std::string DefaultPassword();
 };
 
+// The file operations a sync goes through. Tests replace them to fail or cut each step; the
+// game keeps the default, the operating system's own.
+class SaveFileSystem {
+public:
+    virtual ~SaveFileSystem() = default;
+    // As ::write: the count written, or -1 with errno.
+    virtual long write(int fd, const void* data, std::size_t size);
+    // As ::fsync: 0, or -1 with errno.
+    virtual int fsync(int fd);
+    // The whole content of a file; false when it cannot be read.
+    virtual bool read(const std::filesystem::path& path, std::string& bytes);
+    virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to,
+                        std::error_code& ec);
+};
+
 class SaveFileStore {
 public:
+    // Replaces the file operations of every store; null restores the default.
+    static void SetFileSystem(SaveFileSystem* fileSystem);
+
     // How opening went.
     enum class Opened { New, Loaded, FromPrevious, Unreadable };
 

@@ -152,6 +152,11 @@ GameFixture::~GameFixture() {
     Foundation::NTPDate::SetServer(ntpHost_, ntpPort_);
 }
 
+void GameFixture::rewriteTable(const std::string& path, const std::string& json) {
+    writeTable(path, json);
+    rt->assets().releaseUnused();
+}
+
 void GameFixture::loadTables() {
     ConstantMgr::Init();
     AttackPropertiesMgr::Instance().Init();

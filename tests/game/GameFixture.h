@@ -34,6 +34,8 @@ public:
     GameFixture();
     ~GameFixture();
 
+    // Replaces a table that was read already; the next read finds the new text.
+    void rewriteTable(const std::string& path, const std::string& json);
     // Reads every table, as start-up does before the player loads.
     void loadTables();
     // Loads the player; again after a release, as the next start of the game.

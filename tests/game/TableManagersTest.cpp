@@ -1,0 +1,87 @@
+#include "GameFixture.h"
+
+#include "engine/core/Log.h"
+#include "game/config/BuildingMgr.h"
+#include "game/config/Files.h"
+#include "game/config/QuestConfigTaskMgr.h"
+#include "game/config/ShopGoodsMgr.h"
+#include "game/config/SkillMgr.h"
+#include "game/config/StageMgr.h"
+#include "game/config/UpItemConfigMgr.h"
+#include "game/config/WeaponMgr.h"
+#include "platform/TableReader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace Ruinfield;
+using game_test::GameFixture;
+
+class TableManagers : public ::testing::Test, public GameFixture {
+protected:
+    // The error lines logged while `run` runs.
+    std::vector<std::string> errorsOf(const std::function<void()>& run) {
+        std::vector<std::string> errors;
+        auto before = engine::Log::setListener([&](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        run();
+        engine::Log::setListener(before);
+        return errors;
+    }
+};
+
+TEST_F(TableManagers, GuardedTablesLogTheirFailureAndStayEmpty) {
+    struct Case {
+        const char* path;
+        const char* bad;
+        std::function<void()> init;
+        std::function<bool()> empty;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {Files::weaponConfig, "{", [] { WeaponMgr::Instance().Init(); },
+         [] { return WeaponMgr::Instance().ConfigList().empty(); },
+         "读取配置文件JsonData/WeaponConfig失败："},
+        {Files::buildingConfig, "[{\"id\": \"one\"}]", [] { BuildingMgr::Instance().Init(); },
+         [] { return BuildingMgr::Instance().GetLastBuildingId() == 0; },
+         "读取配置文件JsonData/BuildingConfig失败："},
+        {Files::oilUpConfig, "7", [] { UpItemConfigMgr::Instance().Init(); },
+         [] {
+             return UpItemConfigMgr::Instance().MaxOilLv == 0 && UpItemConfigMgr::Instance().MaxPowerLv == 3;
+         },
+         "读取配置文件JsonData/OilUpConfig失败："},
+        {Files::shopGoodsConfig, R"([{"id": 1, "content": "1:5"}, {"id": 1, "content": "2:5"}])",
+         [] { ShopGoodsMgr::Instance().Init(); }, [] { return !ShopGoodsMgr::Instance().GetShopGoods(1); },
+         "读取配置文件：JsonData/ShopGoodsConfig错误：the key 1 stands twice"},
+    };
+    for (const Case& c : cases) writeTable(c.path, c.bad);
+    for (const Case& c : cases) {
+        const auto errors = errorsOf(c.init);
+        ASSERT_EQ(errors.size(), 1u) << c.path;
+        EXPECT_TRUE(errors[0].starts_with(c.logged)) << errors[0];
+        EXPECT_TRUE(c.empty()) << c.path;
+    }
+}
+
+TEST_F(TableManagers, RequiredTablesThrowAnErrorThatNamesThem) {
+    writeTable(Files::skillConfig, R"([{"id": 1, "type": 4}, {"id": 2, "type": 4}])");
+    std::filesystem::remove(content / (std::string(Files::dailyQuestConfig) + ".json"));
+    try {
+        SkillMgr::Instance().Init();
+        ADD_FAILURE() << "two rows of one skill";
+    } catch (const TableReadError& e) {
+        EXPECT_EQ(e.path(), Files::skillConfig);
+    }
+    try {
+        QuestConfigTaskMgr::Instance().Init();
+        ADD_FAILURE() << "a missing quest table";
+    } catch (const TableReadError& e) {
+        EXPECT_EQ(e.path(), Files::dailyQuestConfig);
+    }
+}
+
+}  // namespace
