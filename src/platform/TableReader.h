@@ -42,13 +42,13 @@ std::vector<Row> ReadRows(const std::string& path) {
     }
 }
 
-// The rows by their key field; a repeated key throws.
+// Rows of the table at `path` by their key field; a repeated key throws.
 template <class Key, class Row>
-std::map<Key, Row> ReadKeyed(const std::string& path, Key Row::*key) {
+std::map<Key, Row> KeyRows(const std::string& path, const std::vector<Row>& list, Key Row::*key) {
     std::map<Key, Row> rows;
-    for (Row& row : ReadRows<Row>(path)) {
-        Key k = row.*key;
-        if (!rows.emplace(k, std::move(row)).second) {
+    for (const Row& row : list) {
+        const Key k = row.*key;
+        if (!rows.emplace(k, row).second) {
             if constexpr (std::is_same_v<Key, std::string>)
                 throw TableReadError(path, "the key \"" + k + "\" stands twice");
             else
@@ -57,6 +57,12 @@ std::map<Key, Row> ReadKeyed(const std::string& path, Key Row::*key) {
         }
     }
     return rows;
+}
+
+// The rows by their key field; a repeated key throws.
+template <class Key, class Row>
+std::map<Key, Row> ReadKeyed(const std::string& path, Key Row::*key) {
+    return KeyRows(path, ReadRows<Row>(path), key);
 }
 
 // Guarded forms: true when `into` was replaced.

@@ -1,0 +1,36 @@
+// Stage cycling: the endless stage counter plays the stage table round and round, each pass
+// harder than the one before.
+#include "game/config/ConstantConfig.h"
+#include "game/config/SceneConfigMgr.h"
+#include "game/player/PlayerMgr.h"
+
+#include <algorithm>
+
+namespace Ruinfield {
+
+void PlayerMgr::InitCurrentStageData() {
+    const int n = StageMgr::Instance().GetMaxId();
+    // Without a stage table there is no current stage, rather than a division by zero.
+    _currentStageId = n > 0 ? (_player->currentStageNum - 1) % n + 1 : 0;
+    _currentStageConfig = StageMgr::Instance().GetStageConfig(_currentStageId);
+    _currentSceneConfig = _currentStageConfig
+                              ? SceneConfigMgr::Instance().GetSceneConfig(_currentStageConfig->sceneName)
+                              : nullptr;
+}
+
+void PlayerMgr::OnPassStage() {
+    _player->currentStageNum += 1;
+    InitCurrentStageData();
+    InitContinentCitys();
+    CheckPassLevelAdjust();
+}
+
+float PlayerMgr::GetDifficultyRadio() const {
+    const int n = StageMgr::Instance().GetMaxId();
+    const int cycles = n > 0 ? (_player->currentStageNum - 1) / n : 0;
+    float d = _currentStageConfig ? _currentStageConfig->difficulty : 1.f;
+    for (int i = 0; i < cycles; ++i) d *= Tuning().difficultyPerStageCycle;
+    return std::max(d, Tuning().minStageDifficulty);
+}
+
+}  // namespace Ruinfield
