@@ -1,13 +1,16 @@
-// The content check: every table and the tuning record are plain JSON that decodes into the
-// game's own records with every field given and no member that no field has; keys are unique;
-// every row key, text id and resource path that the tables, the layouts and the code name
-// exists; and the numbers make an economy that an earning player can climb.
+// The content check, the one place that checks the content as a whole: every table and the
+// tuning record are plain JSON that decodes into the game's own records with every field given
+// and no member that no field has; keys are unique; every template loads; every row key, text
+// id and resource path that the tables, the layouts and the code name exists; and the numbers
+// make an economy that an earning player can climb.
 #include "app/lib/Game.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Template.h"
 #include "foundation/AdjustContentCtrl.h"
 #include "foundation/Long2.h"
 #include "game/config/AttackPropertiesMgr.h"
@@ -552,6 +555,38 @@ TEST_F(ContentCheck, EveryPictureSoundAndTemplateNamedExists) {
             }
         });
     }
+}
+
+// Every template loads with the game's component list, every field it sets exists, and every
+// reference in it resolves.
+TEST_F(ContentCheck, EveryTemplateLoadsWithoutAnError) {
+    auto& rt = runtime();
+    const auto settings = rt.assets().loadJson("ProjectSettings");
+    ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
+
+    UIFramework::LanguageCtrl::Instance()->Init();  // the texts of the layouts come from its table
+    std::vector<std::string> errors;
+    auto previous = engine::Log::setListener([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::filesystem::path root = RUINFIELD_CONTENT;
+    int checked = 0;
+    for (const char* folder : {"Prefabs", "UI"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string path =
+                std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+            engine::GameObject* made = engine::instantiate(path);
+            EXPECT_NE(made, nullptr) << path;
+            if (made) rt.world().destroy(made);
+            ++checked;
+        }
+    }
+    rt.frame(true);
+    engine::Log::setListener(previous);
+    EXPECT_GT(checked, 10);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    engine::Layers::reset();
 }
 
 TEST_F(ContentCheck, TheStagesAndStepsAreWhatTheRulesExpect) {
