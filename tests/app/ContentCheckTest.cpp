@@ -549,7 +549,6 @@ TEST_F(ContentCheck, EveryTemplateLoadsWithoutAnError) {
     const auto settings = rt.assets().loadJson("ProjectSettings");
     ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
 
-    UIFramework::LanguageCtrl::Instance()->Init();  // the texts of the layouts come from its table
     std::vector<std::string> errors;
     auto previous = engine::Log::setListener([&errors](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
