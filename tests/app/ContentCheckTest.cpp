@@ -3,6 +3,7 @@
 // and no member that no field has; keys are unique; every template loads; every row key, text
 // id and resource path that the tables, the layouts and the code name exists; and the numbers
 // make an economy that an earning player can climb.
+#include "app/lib/ConfigStep.h"
 #include "app/lib/Game.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"
@@ -212,24 +213,8 @@ protected:
         options.contentDir = RUINFIELD_CONTENT;
         game_ = std::make_unique<ruinfield::Game>(options);
         game_->attach(host_);
-        try {
-            ConstantMgr::Init();
-            AttackPropertiesMgr::Instance().Init();
-            StageMgr::Instance().Init();
-            UpItemConfigMgr::Instance().Init();
-            SkillMgr::Instance().Init();
-            SceneConfigMgr::Instance().Init();
-            GuideMgr::Instance().Init();
-            BuildingMgr::Instance().Init();
-            ShopGoodsMgr::Instance().Init();
-            WeaponMgr::Instance().Init();
-            QuestConfigTaskMgr::Instance().Init();
-            NotificationInfoMgr::Instance().Init();
-            UnitConvertMgr::Instance().Init();
-            Foundation::AdjustContentCtrl::Instance().Init();
-        } catch (const TableReadError& e) {
-            FAIL() << e.path() << ": " << e.what();
-        }
+        // The tables are read as start-up reads them.
+        if (const auto error = ruinfield::runConfigStep()) FAIL() << error->table << ": " << error->why;
         for (auto& row :
              rowsOf<UIFramework::LanguageData>(std::string(UIFramework::LanguageCtrl::kTablePath)))
             texts_.emplace(row.Id, std::move(row));
@@ -564,7 +549,6 @@ TEST_F(ContentCheck, EveryTemplateLoadsWithoutAnError) {
     const auto settings = rt.assets().loadJson("ProjectSettings");
     ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
 
-    UIFramework::LanguageCtrl::Instance()->Init();  // the texts of the layouts come from its table
     std::vector<std::string> errors;
     auto previous = engine::Log::setListener([&errors](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors.emplace_back(line);
@@ -589,7 +573,7 @@ TEST_F(ContentCheck, EveryTemplateLoadsWithoutAnError) {
     engine::Layers::reset();
 }
 
-TEST_F(ContentCheck, TheStagesAndStepsAreWhatTheRulesExpect) {
+TEST_F(ContentCheck, TheContentHoldsWhatTheRulesExpect) {
     const auto& stages = StageMgr::Instance().StageList();
     ASSERT_FALSE(stages.empty());
     for (std::size_t i = 0; i < stages.size(); ++i)
@@ -604,6 +588,11 @@ TEST_F(ContentCheck, TheStagesAndStepsAreWhatTheRulesExpect) {
     EXPECT_EQ(StageMgr::Instance().ContinentCitys().size(), 4u);
     EXPECT_EQ(cities, 16);
 
+    // Every skill has its row: the arsenal, the skill buttons and the goods look them up.
+    for (int type = static_cast<int>(SkillType::Meteorite);
+         type <= static_cast<int>(SkillType::DensityBombing); ++type)
+        EXPECT_TRUE(SkillMgr::Instance().GetSkillConfig(static_cast<SkillType>(type)))
+            << "skill type " << type;
     // The fuel-out offer fires the nuclear strike, which no player has to unlock.
     const SkillConfig* nuclear = SkillMgr::Instance().GetSkillConfig(SkillType::Nuclear);
     ASSERT_TRUE(nuclear);
@@ -635,6 +624,16 @@ TEST_F(ContentCheck, TheStagesAndStepsAreWhatTheRulesExpect) {
     // The reminders need a row of each kind, or none is scheduled.
     EXPECT_TRUE(NotificationInfoMgr::Instance().GetNotificationByType(NotificationType::Offline));
     EXPECT_TRUE(NotificationInfoMgr::Instance().GetNotificationByType(NotificationType::Timing));
+
+    // Some offer grants each kind of goods, and some flyer each kind of reward.
+    std::set<int> goodsTypes, flyerRewards;
+    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig))
+        for (const std::string& entry : split(g.content, ','))
+            if (const auto parts = split(entry, ':'); !parts.empty() && isInteger(parts[0]))
+                goodsTypes.insert(std::stoi(parts[0]));
+    EXPECT_EQ(goodsTypes, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    for (const auto& flyer : rowsOf<FlyerConfig>(Files::flyerConfig)) flyerRewards.insert(flyer.rewardType);
+    EXPECT_EQ(flyerRewards, (std::set<int>{1, 2, 3}));
 
     EXPECT_FALSE(config().isNetwork);
     EXPECT_GE(config().shopAdCD, 1) << "a count-down of 0 repeats never completes";
