@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "game/ServiceComponents.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
 #include "ui/UICoreComponents.h"
@@ -31,6 +32,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     Foundation::RegisterComponents(registry);
     UIFramework::RegisterUICoreComponents(registry);
     ruinfield::ui::registerWidgetComponents(registry);
+    Ruinfield::RegisterServiceComponents(registry);
     registry.add<TowerDemo>();
 }
 

@@ -1,11 +1,15 @@
 #include "app/lib/Game.h"
 
+#include "app/lib/ConfigStep.h"
+
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/FontLibrary.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
+
+#include <cstdio>
 
 namespace ruinfield {
 
@@ -37,6 +41,12 @@ bool Game::start() {
     if (!settings || !engine::Layers::load(*settings, "ProjectSettings.json")) {
         engine::Log::error("the content folder {} has no usable ProjectSettings.json",
                            assets.root().string());
+        return false;
+    }
+    // The engine's log is quiet by now, so a table that stops the start is told on stderr.
+    if (const auto error = runConfigStep()) {
+        std::fprintf(stderr, "ruinfield: the table %s cannot be read: %s\n", error->table.c_str(),
+                     error->why.c_str());
         return false;
     }
     if (!runtime_->scenes().load(options_.firstScene)) {

@@ -25,7 +25,8 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
     // Draws through the host: the renderer, with the canvas drawn over it.
     engine::Renderer& attach(engine::Host& host);
-    // Loads the settings and the first scene; false when the content cannot be used.
+    // Loads the settings, runs the configuration step and loads the first scene; false when
+    // the content cannot be used (a table that stops the start is named on stderr).
     bool start();
 
 private:

@@ -1,10 +1,16 @@
 // The few calls that go up a floor, wired once: the widgets to the UI controller, the
-// buttons to the audio manager and the vibration, and the touch kit to the on-screen stick.
+// buttons to the audio manager and to the player's vibration setting, the SDK's advertisement
+// reports to the advertisement gate, the red-dot badges to the game's rules, and the touch kit
+// to the on-screen stick.
 #include "app/lib/Game.h"
 #include "engine/canvas/RectTransform.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/InputManager.h"
 #include "foundation/VibrationCtrl.h"
+#include "game/ads/IAAMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "game/reddot/RedDotRules.h"
+#include "platform/AndroidPlatformWrapper.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
 #include "ui/UIServices.h"
@@ -21,6 +27,18 @@ void wireUpwardCalls() {
     UIFramework::UIVibration::SetVibrator([](long milliseconds, int amplitude) {
         if (auto* v = Foundation::VibrationCtrl::Instance()) v->TriggerVibrate(milliseconds, amplitude);
     });
+    // Before the record is loaded the setting reads as on.
+    UIFramework::UIVibration::SetSetting([] {
+        auto& player = Ruinfield::PlayerMgr::Instance();
+        return !player.GetPlayer() || player.IsVibrate();
+    });
+    // The SDK's reports of a loaded advertisement, and the removal of every advertisement,
+    // reach the ready marks on the advertisement buttons.
+    AndroidPlatformWrapper::rewardLoadListener = [](bool isLoad) {
+        Ruinfield::IAAMgr::Instance().NotifyAll(isLoad);
+    };
+    Ruinfield::PlayerMgr::NotifyAllAds = [](bool isLoad) { Ruinfield::IAAMgr::Instance().NotifyAll(isLoad); };
+    Ruinfield::RegisterRedDotRules();
     ui::UIServices::playSingleSound2D = [](const std::string& path, bool loop, float speed) {
         TarnFramework::AudioCtrl::Instance().PlaySingleSound2D(path, loop, speed);
     };

@@ -1,6 +1,7 @@
 #include "game/config/SceneConfigMgr.h"
 
 #include "game/config/Files.h"
+#include "game/res/GameAudio.h"
 #include "platform/TableReader.h"
 
 namespace Ruinfield {
@@ -20,6 +21,34 @@ void SceneConfigMgr::Init() {
 const SceneConfig* SceneConfigMgr::GetSceneConfig(const std::string& sceneName) const {
     auto it = _configDic.find(sceneName);
     return it == _configDic.end() ? nullptr : &it->second;
+}
+
+namespace {
+const char* byMaterial(int type, const char* plain, const char* glass, const char* metal) {
+    switch (static_cast<SceneType>(type)) {
+        case SceneType::Metal:
+            return metal;
+        case SceneType::Glass:
+            return glass;
+        default:
+            return plain;
+    }
+}
+}  // namespace
+
+const char* SceneConfigMgr::GetNormalBulletHitAudio(int type) {
+    return byMaterial(type, GameAudio::normalBulletHit, GameAudio::normalBulletGlassHit,
+                      GameAudio::normalBulletMetalHit);
+}
+
+const char* SceneConfigMgr::GetMeteoriteHitAudio(int type) {
+    return byMaterial(type, GameAudio::meteoriteHit, GameAudio::meteoriteGlassHit,
+                      GameAudio::meteoriteMetalHit);
+}
+
+const char* SceneConfigMgr::GetPendulumBobHitAudio(int type) {
+    return byMaterial(type, GameAudio::pendulumBobHit, GameAudio::pendulumBobGlassHit,
+                      GameAudio::pendulumBobMetalHit);
 }
 
 }  // namespace Ruinfield

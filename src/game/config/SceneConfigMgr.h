@@ -33,6 +33,12 @@ public:
     // The row of `sceneName`, or null.
     const SceneConfig* GetSceneConfig(const std::string& sceneName) const;
 
+    // Hit sounds by a scene's sceneType: metal and glass have their own, every other value
+    // the plain one.
+    static const char* GetNormalBulletHitAudio(int type);
+    static const char* GetMeteoriteHitAudio(int type);
+    static const char* GetPendulumBobHitAudio(int type);
+
 private:
     std::map<std::string, SceneConfig> _configDic;
 };

@@ -1,0 +1,19 @@
+#include "game/ServiceComponents.h"
+
+#include "game/ads/VideoLoadItem.h"
+#include "game/countdown/CountDownCtrl.h"
+#include "game/countdown/MyCountDownText.h"
+#include "game/guide/GameGuideCtrl.h"
+#include "game/notify/NotificationInfoCtrl.h"
+
+namespace Ruinfield {
+
+void RegisterServiceComponents(engine::ComponentRegistry& registry) {
+    registry.add<VideoLoadItem>();
+    registry.add<CountDownCtrl>();
+    registry.add<MyCountDownText>();
+    registry.add<GameGuideCtrl>();
+    registry.add<NotificationInfoCtrl>();
+}
+
+}  // namespace Ruinfield

@@ -1,0 +1,724 @@
+// The content check, the one place that checks the content as a whole: every table and the
+// tuning record are plain JSON that decodes into the game's own records with every field given
+// and no member that no field has; keys are unique; every template loads; every row key, text
+// id and resource path that the tables, the layouts and the code name exists; and the numbers
+// make an economy that an earning player can climb.
+#include "app/lib/ConfigStep.h"
+#include "app/lib/Game.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Template.h"
+#include "foundation/AdjustContentCtrl.h"
+#include "foundation/Long2.h"
+#include "game/config/AttackPropertiesMgr.h"
+#include "game/config/BuildingMgr.h"
+#include "game/config/ConstantConfig.h"
+#include "game/config/Files.h"
+#include "game/config/GuideMgr.h"
+#include "game/config/NotificationInfoMgr.h"
+#include "game/config/QuestConfigTaskMgr.h"
+#include "game/config/SceneConfigMgr.h"
+#include "game/config/ShopGoodsMgr.h"
+#include "game/config/SkillMgr.h"
+#include "game/config/StageMgr.h"
+#include "game/config/UnitConvertMgr.h"
+#include "game/config/UpItemConfigMgr.h"
+#include "game/config/WeaponMgr.h"
+#include "game/goods/Goods.h"
+#include "game/res/AssetHelper.h"
+#include "game/res/ResourcePaths.h"
+#include "platform/TableReader.h"
+#include "ui/LanguageCtrl.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+using namespace Ruinfield;
+using Foundation::Long2;
+
+namespace {
+
+// Rows of the reward stage and flyer tables, whose readers the game does not have yet: the
+// check holds the tables to these fields until the game's own records take their place.
+struct RewardItemConfig {
+    int id = 0;
+    int health = 0;
+    int rewardType = 0;
+    std::string reward;
+    std::string prefabName;
+    float height = 0;
+    static void describe(engine::Fields<RewardItemConfig>& f) {
+        using R = RewardItemConfig;
+        f("id", &R::id)("health", &R::health)("rewardType", &R::rewardType)("reward", &R::reward)(
+            "prefabName", &R::prefabName)("height", &R::height);
+    }
+};
+struct RewardItemArrConfig {
+    int id = 0;
+    std::string array;
+    static void describe(engine::Fields<RewardItemArrConfig>& f) {
+        f("id", &RewardItemArrConfig::id)("array", &RewardItemArrConfig::array);
+    }
+};
+struct RewardStageConfig {
+    int stageId = 0;
+    std::string rewardItemArr;
+    int row = 0;
+    float rowOffset = 0;
+    float colOffset = 0;
+    float camMoveSpeed = 0;
+    static void describe(engine::Fields<RewardStageConfig>& f) {
+        using R = RewardStageConfig;
+        f("stageId", &R::stageId)("rewardItemArr", &R::rewardItemArr)("row", &R::row)(
+            "rowOffset", &R::rowOffset)("colOffset", &R::colOffset)("camMoveSpeed", &R::camMoveSpeed);
+    }
+};
+struct FlyerConfig {
+    int id = 0;
+    float speed = 0;
+    int health = 0;
+    int rewardType = 0;
+    std::string rewardNum;
+    static void describe(engine::Fields<FlyerConfig>& f) {
+        f("id", &FlyerConfig::id)("speed", &FlyerConfig::speed)("health", &FlyerConfig::health)(
+            "rewardType", &FlyerConfig::rewardType)("rewardNum", &FlyerConfig::rewardNum);
+    }
+};
+
+// Text ids that the code names by number.
+constexpr std::array kCodeTextIds = {
+    103,  // the daily countdown's long form
+};
+
+std::vector<std::string> split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::stringstream in(text);
+    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
+    return parts;
+}
+
+bool isInteger(const std::string& text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// True for the money text form "x,y" that reads without a complaint.
+bool isLong2Text(const std::string& text) {
+    const auto parts = split(text, ',');
+    if (parts.size() != 2 || !isInteger(parts[1])) return false;
+    bool complained = false;
+    auto previous = engine::Log::setListener([&complained](engine::LogLevel level, std::string_view) {
+        if (level == engine::LogLevel::Error) complained = true;
+    });
+    try {
+        Long2 value(text);
+    } catch (const std::exception&) {
+        complained = true;
+    }
+    engine::Log::setListener(previous);
+    return !complained;
+}
+
+// The decoder's complaints become failures that name the table and the place.
+class Complaints final : public engine::FieldContext {
+public:
+    void error(std::string_view message) override {
+        ++errors;
+        ADD_FAILURE() << file << ": " << place() << ": " << message;
+    }
+};
+
+// Every member that the record writes must stand in the table: a field without a value would
+// quietly read as its default.
+void expectNoMissingMember(const engine::Json& given, const engine::Json& full, const std::string& file,
+                           const std::string& place) {
+    if (full.is_object() && given.is_object()) {
+        for (const auto& [key, value] : full.items()) {
+            if (!given.contains(key)) {
+                ADD_FAILURE() << file << ": " << place << "/" << key << ": missing";
+            } else {
+                expectNoMissingMember(given[key], value, file, place + "/" + key);
+            }
+        }
+    } else if (full.is_array() && given.is_array()) {
+        for (std::size_t i = 0; i < std::min(full.size(), given.size()); ++i)
+            expectNoMissingMember(given[i], full[i], file, place + "/" + std::to_string(i));
+    }
+}
+
+// Reads the table at `path` as plain JSON into a T, strictly.
+template <class T>
+void expectExactFields(const std::string& path) {
+    std::string text;
+    try {
+        text = TableReader::ReadText(path);
+    } catch (const TableReadError& e) {
+        ADD_FAILURE() << path << ": " << e.what();
+        return;
+    }
+    const engine::Json given = engine::Json::parse(text, nullptr, false);
+    if (given.is_discarded()) {
+        ADD_FAILURE() << path << ": not plain JSON";
+        return;
+    }
+    Complaints context;
+    context.file = path;
+    T value{};
+    engine::Codec<T>::get().read(given, &value, context);
+    engine::Json full;
+    engine::Codec<T>::get().write(full, &value, context);
+    expectNoMissingMember(given, full, path, "");
+}
+
+// Name the row type when the key is a member of its base.
+template <class Key, class Row>
+void expectExactRowsWithUniqueKeys(const std::string& path, Key Row::*key) {
+    expectExactFields<std::vector<Row>>(path);
+    try {
+        TableReader::ReadKeyed(path, key);
+    } catch (const TableReadError& e) {
+        ADD_FAILURE() << path << ": " << e.what();
+    }
+}
+
+template <class Row>
+std::vector<Row> rowsOf(const std::string& path) {
+    try {
+        return TableReader::ReadRows<Row>(path);
+    } catch (const TableReadError& e) {
+        ADD_FAILURE() << path << ": " << e.what();
+        return {};
+    }
+}
+
+class ContentCheck : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::HostOptions o;
+        o.headless = true;
+        ASSERT_EQ(host_.open(o), "");
+        ruinfield::Options options;
+        options.contentDir = RUINFIELD_CONTENT;
+        game_ = std::make_unique<ruinfield::Game>(options);
+        game_->attach(host_);
+        // The tables are read as start-up reads them.
+        if (const auto error = ruinfield::runConfigStep()) FAIL() << error->table << ": " << error->why;
+        for (auto& row :
+             rowsOf<UIFramework::LanguageData>(std::string(UIFramework::LanguageCtrl::kTablePath)))
+            texts_.emplace(row.Id, std::move(row));
+    }
+
+    const ConstantConfig& config() const { return *ConstantMgr::Config; }
+
+    // The text exists with a text in every language column.
+    void expectText(int id, const std::string& where) const {
+        auto it = texts_.find(id);
+        if (it == texts_.end()) {
+            ADD_FAILURE() << where << ": text " << id << " is not in the language table";
+            return;
+        }
+        for (UIFramework::Language language :
+             {UIFramework::Language::Chinese, UIFramework::Language::ChineseSimplified,
+              UIFramework::Language::ChineseTraditional, UIFramework::Language::English,
+              UIFramework::Language::Japanese, UIFramework::Language::Korean, UIFramework::Language::German,
+              UIFramework::Language::French}) {
+            const auto& cell = it->second.cell(language);
+            EXPECT_TRUE(cell && !cell->empty()) << where << ": text " << id << " has no "
+                                                << UIFramework::LanguageCtrl::Name(language) << " text";
+        }
+    }
+
+    void expectLong2(const std::string& text, const std::string& where) const {
+        EXPECT_TRUE(isLong2Text(text)) << where << ": \"" << text << "\" is no money text \"x,y\"";
+    }
+
+    engine::Runtime& runtime() { return game_->runtime(); }
+
+    std::map<int, UIFramework::LanguageData> texts_;
+
+private:
+    engine::Host host_;
+    std::unique_ptr<ruinfield::Game> game_;
+};
+
+TEST_F(ContentCheck, EveryTableIsPlainJsonWithExactlyTheFieldsOfItsRows) {
+    expectExactFields<ConstantConfig>(Files::constantConfig);
+    expectExactRowsWithUniqueKeys(Files::unitConvert, &UnitConvert::x);
+    expectExactRowsWithUniqueKeys(Files::attackProperties, &AttackProperties::id);
+    expectExactRowsWithUniqueKeys<std::int32_t, PowerUpConfig>(Files::powerUpConfig, &PowerUpConfig::lv);
+    expectExactRowsWithUniqueKeys<std::int32_t, IntervalUpConfig>(Files::intervalUpConfig,
+                                                                  &IntervalUpConfig::lv);
+    expectExactRowsWithUniqueKeys<std::int32_t, OilUpConfig>(Files::oilUpConfig, &OilUpConfig::lv);
+    expectExactRowsWithUniqueKeys(Files::stageConfig, &StageConfig::id);
+    expectExactRowsWithUniqueKeys(Files::skillConfig, &SkillConfig::type);
+    expectExactRowsWithUniqueKeys(Files::sceneConfig, &SceneConfig::sceneName);
+    expectExactRowsWithUniqueKeys(Files::guideConfig, &GuideConfig::id);
+    expectExactRowsWithUniqueKeys(Files::buildingConfig, &BuildingConfig::id);
+    expectExactRowsWithUniqueKeys(Files::flyerConfig, &FlyerConfig::id);
+    expectExactRowsWithUniqueKeys(Files::shopGoodsConfig, &ShopGoodsConfig::id);
+    expectExactRowsWithUniqueKeys(Files::rewardItemConfig, &RewardItemConfig::id);
+    expectExactRowsWithUniqueKeys(Files::rewardStageConfig, &RewardStageConfig::stageId);
+    expectExactRowsWithUniqueKeys(Files::weaponConfig, &WeaponConfig::id);
+    expectExactRowsWithUniqueKeys<std::int32_t, DailyQuestConfig>(Files::dailyQuestConfig,
+                                                                  &DailyQuestConfig::id);
+    expectExactRowsWithUniqueKeys(Files::taskProgressConfig, &TaskProgressConfig::num);
+    expectExactRowsWithUniqueKeys(Files::rewardItemArrConfig, &RewardItemArrConfig::id);
+    expectExactRowsWithUniqueKeys(Files::notificationInfo, &NotificationInfoData::Id);
+    expectExactRowsWithUniqueKeys(std::string(Foundation::AdjustContentCtrl::kTablePath),
+                                  &Foundation::AdjustContentData::Id);
+    expectExactRowsWithUniqueKeys(std::string(UIFramework::LanguageCtrl::kTablePath),
+                                  &UIFramework::LanguageData::Id);
+}
+
+TEST_F(ContentCheck, RowsNameRowsThatExist) {
+    const auto& c = config();
+    EXPECT_TRUE(AttackPropertiesMgr::Instance().GetAttackProperties(c.normalAttackId)) << "normalAttackId";
+    EXPECT_TRUE(WeaponMgr::Instance().GetWeaponConfig(c.defaultWeaponId)) << "defaultWeaponId";
+    const SkillConfig* defaultSkill = SkillMgr::Instance().GetSkillConfig(c.defaultUnlockSkillType);
+    EXPECT_TRUE(defaultSkill && defaultSkill->needUnlock) << "defaultUnlockSkillType: a skill to unlock";
+    expectLong2(c.boxMoneyNum, "boxMoneyNum");
+    for (const std::string& times : split(c.trunRewardTimes, ','))
+        EXPECT_NO_THROW((void)std::stof(times)) << "trunRewardTimes: " << times;
+
+    for (const StageConfig& s : StageMgr::Instance().StageList()) {
+        const std::string where = "stage " + std::to_string(s.id);
+        EXPECT_TRUE(SceneConfigMgr::Instance().GetSceneConfig(s.sceneName))
+            << where << ": scene " << s.sceneName;
+        if (s.skillType != SkillType::None) {
+            EXPECT_TRUE(SkillMgr::Instance().GetSkillConfig(s.skillType)) << where << ": skill";
+        }
+        EXPECT_TRUE(s.stageType == StageType::Normal || s.stageType == StageType::Reward) << where;
+        EXPECT_TRUE(s.continent >= Continent::None && s.continent <= Continent::Africa) << where;
+        expectLong2(s.moneyReward, where + " moneyReward");
+        expectLong2(s.handbookReward, where + " handbookReward");
+    }
+
+    for (const SkillConfig& s : rowsOf<SkillConfig>(Files::skillConfig)) {
+        const std::string where = "skill " + std::to_string(s.id);
+        EXPECT_TRUE(s.type >= SkillType::Meteorite && s.type <= SkillType::DensityBombing) << where;
+        EXPECT_TRUE(AttackPropertiesMgr::Instance().GetAttackProperties(s.attackId)) << where << ": attack";
+        if (s.needPurchase) {
+            EXPECT_TRUE(isInteger(s.unlockCost) &&
+                        ShopGoodsMgr::Instance().GetShopGoods(std::stoi(s.unlockCost)))
+                << where << ": its shop offer";
+        } else {
+            expectLong2(s.unlockCost, where + " unlockCost");
+        }
+    }
+
+    for (UpItemType type : {UpItemType::Power, UpItemType::Interval, UpItemType::Oil}) {
+        const int max = UpItemConfigMgr::Instance().MaxLv(type);
+        for (int lv = 1; lv <= max; ++lv) {
+            const std::string where =
+                "upgrade " + std::to_string(static_cast<int>(type)) + " level " + std::to_string(lv);
+            const UpItemConfig* row = UpItemConfigMgr::Instance().GetConfigByLv(type, lv);
+            if (!row) {
+                ADD_FAILURE() << where << ": no row";
+                continue;
+            }
+            EXPECT_TRUE(row->coinType == CoinType::money || row->coinType == CoinType::diamond) << where;
+            expectLong2(row->price, where + " price");
+        }
+    }
+
+    for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList())
+        expectLong2(b.reward, "building " + std::to_string(b.id) + " reward");
+
+    for (const DailyQuestConfig& q : QuestConfigTaskMgr::Instance().DailyQuestConfigs()) {
+        const std::string where = "daily quest " + std::to_string(q.id);
+        EXPECT_TRUE(q.questType >= 1 && q.questType <= 4) << where << ": quest type";
+        // The task window credits money and building pieces only.
+        EXPECT_TRUE(q.rewardType == 1 || q.rewardType == 3) << where << ": reward type";
+        EXPECT_GE(q.questNum, 1) << where;
+    }
+    for (const TaskProgressConfig& t : QuestConfigTaskMgr::Instance().TaskProgressConfigs())
+        EXPECT_TRUE(t.rewardType == 1 || t.rewardType == 3) << "chest " << t.num << ": reward type";
+
+    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig)) {
+        const std::string where = "shop goods " + std::to_string(g.id) + " \"" + g.content + "\"";
+        std::size_t granting = 0;
+        for (const std::string& entry : split(g.content, ',')) {
+            const auto parts = split(entry, ':');
+            EXPECT_TRUE(parts.size() == 2 && isInteger(parts[0])) << where << ": entry " << entry;
+            if (parts.size() == 2 && parts[0] != "0") ++granting;
+        }
+        const GoodsList goods = ParseGoods(g.content);
+        EXPECT_EQ(goods.size(), granting) << where << ": an entry that grants nothing";
+        for (const auto& good : goods) {
+            if (const auto* skill = dynamic_cast<const UnlockSingleSkillGoods*>(good.get())) {
+                const SkillConfig* row = SkillMgr::Instance().GetSkillConfig(skill->SkillType);
+                EXPECT_TRUE(row && row->needUnlock) << where << ": a skill to unlock";
+            }
+        }
+    }
+    const ShopGoodsConfig* allSkills = ShopGoodsMgr::Instance().GetShopGoods(c.unlockAllSkillGoodsId);
+    EXPECT_TRUE(allSkills && ParseGoods(allSkills->content).size() == 1 &&
+                ParseGoods(allSkills->content).front()->GetGoodsType() == GoodsType::UnlockAllSkill)
+        << "unlockAllSkillGoodsId";
+    const ShopGoodsConfig* pieces = ShopGoodsMgr::Instance().GetShopGoods(c.pieceAdGoodsId);
+    EXPECT_TRUE(pieces && PieceCountOf(pieces->content) > 0) << "pieceAdGoodsId";
+
+    const auto items = rowsOf<RewardItemConfig>(Files::rewardItemConfig);
+    std::set<int> itemIds, groupIds;
+    for (const auto& item : items) {
+        itemIds.insert(item.id);
+        expectLong2(item.reward, "reward item " + std::to_string(item.id));
+        EXPECT_GE(item.health, 1) << "reward item " << item.id;
+    }
+    for (const auto& group : rowsOf<RewardItemArrConfig>(Files::rewardItemArrConfig)) {
+        groupIds.insert(group.id);
+        for (const std::string& entry : split(group.array, ',')) {
+            const auto parts = split(entry, ':');
+            EXPECT_TRUE(parts.size() == 2 && isInteger(parts[0]) && isInteger(parts[1]) &&
+                        itemIds.count(std::stoi(parts[0])) && std::stoi(parts[1]) >= 1)
+                << "reward group " << group.id << ": entry " << entry;
+        }
+    }
+    std::set<int> laidOut;
+    for (const auto& layout : rowsOf<RewardStageConfig>(Files::rewardStageConfig)) {
+        const StageConfig* stage = StageMgr::Instance().GetStageConfig(layout.stageId);
+        EXPECT_TRUE(stage && stage->stageType == StageType::Reward) << "reward layout " << layout.stageId;
+        EXPECT_GE(layout.row, 1) << "reward layout " << layout.stageId;
+        for (const std::string& group : split(layout.rewardItemArr, ','))
+            EXPECT_TRUE(isInteger(group) && groupIds.count(std::stoi(group)))
+                << "reward layout " << layout.stageId << ": group " << group;
+        laidOut.insert(layout.stageId);
+    }
+    for (const StageConfig& s : StageMgr::Instance().StageList())
+        if (s.stageType == StageType::Reward) {
+            EXPECT_TRUE(laidOut.count(s.id)) << "stage " << s.id << ": no layout";
+        }
+
+    for (const auto& flyer : rowsOf<FlyerConfig>(Files::flyerConfig)) {
+        const std::string where = "flyer " + std::to_string(flyer.id);
+        EXPECT_GE(flyer.health, 1) << where;
+        if (flyer.rewardType == 3) {
+            EXPECT_TRUE(isInteger(flyer.rewardNum)) << where << ": pieces";
+        } else if (flyer.rewardType == 1 || flyer.rewardType == 2) {
+            expectLong2(flyer.rewardNum, where);
+        } else {
+            ADD_FAILURE() << where << ": reward type " << flyer.rewardType;
+        }
+    }
+
+    for (const GuideConfig& g : GuideMgr::Instance().GuideConfigs())
+        EXPECT_TRUE(g.id >= 101 && g.id <= 103) << "guide step " << g.id;
+
+    for (const auto& n : NotificationInfoMgr::Instance().AllNotifications()) {
+        EXPECT_TRUE(n.type == 1 || n.type == 2) << "notification " << n.Id;
+        if (n.type == 2) {
+            EXPECT_TRUE(n.triggerTime + 12 >= 0 && n.triggerTime + 12 <= 23) << "notification " << n.Id;
+        }
+    }
+
+    for (const auto& a : Foundation::AdjustContentCtrl::Instance().Rows()) {
+        // Only these kinds are ever checked, and always with -1 as the second parameter.
+        EXPECT_TRUE(a.Type >= 1 && a.Type <= 6) << "attribution row " << a.Id;
+        EXPECT_EQ(a.Parameter2, -1) << "attribution row " << a.Id;
+        EXPECT_TRUE(a.AndroidToken && !a.AndroidToken->empty()) << "attribution row " << a.Id;
+    }
+}
+
+// The layouts, as JSON, below content/UI and content/Prefabs.
+std::vector<std::pair<std::string, engine::Json>> layouts() {
+    std::vector<std::pair<std::string, engine::Json>> found;
+    const std::filesystem::path root = RUINFIELD_CONTENT;
+    for (const char* folder : {"UI", "Prefabs"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::ifstream in(entry.path());
+            found.emplace_back(std::filesystem::relative(entry.path(), root).generic_string(),
+                               engine::Json::parse(in, nullptr, false));
+        }
+    }
+    return found;
+}
+
+template <class Visit>
+void eachValue(const engine::Json& j, const Visit& visit) {
+    visit(j);
+    if (j.is_object() || j.is_array())
+        for (const auto& child : j) eachValue(child, visit);
+}
+
+TEST_F(ContentCheck, EveryTextIdResolvesInEveryLanguage) {
+    for (const auto& [id, row] : texts_) expectText(id, "language table");
+    for (int id : kCodeTextIds) expectText(id, "code");
+
+    for (const StageConfig& s : StageMgr::Instance().StageList())
+        expectText(s.stageName, "stage " + std::to_string(s.id));
+    for (const SkillConfig& s : rowsOf<SkillConfig>(Files::skillConfig))
+        expectText(s.nameId, "skill " + std::to_string(s.id));
+    for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList())
+        expectText(b.nameId, "building " + std::to_string(b.id));
+    for (const DailyQuestConfig& q : QuestConfigTaskMgr::Instance().DailyQuestConfigs()) {
+        const std::string where = "daily quest " + std::to_string(q.id);
+        expectText(q.questName, where);
+        expectText(q.questContent, where);
+        // The description is a format of the goal in every language.
+        if (auto it = texts_.find(q.questContent); it != texts_.end()) {
+            for (const auto* cell :
+                 {&it->second.Chinese, &it->second.ChineseSimplified, &it->second.ChineseTraditional,
+                  &it->second.English, &it->second.Japanese, &it->second.Korean, &it->second.German,
+                  &it->second.French}) {
+                EXPECT_TRUE(*cell && (*cell)->find("{0}") != std::string::npos)
+                    << where << ": " << cell->value_or("");
+            }
+        }
+    }
+    for (const GuideConfig& g : GuideMgr::Instance().GuideConfigs())
+        expectText(g.descId, "guide step " + std::to_string(g.id));
+    for (const auto& n : NotificationInfoMgr::Instance().AllNotifications()) {
+        expectText(n.titleId, "notification " + std::to_string(n.Id));
+        expectText(n.tipsLangId, "notification " + std::to_string(n.Id));
+    }
+
+    for (const auto& [file, layout] : layouts()) {
+        ASSERT_FALSE(layout.is_discarded()) << file;
+        eachValue(layout, [&, &file = file](const engine::Json& j) {
+            if (!j.is_object() || j.value("type", "") != "TextInfo") return;
+            const std::string id = j.value("id", "");
+            if (id.empty()) return;
+            EXPECT_TRUE(isInteger(id)) << file << ": text id " << id;
+            if (isInteger(id)) expectText(std::stoi(id), file);
+        });
+    }
+}
+
+TEST_F(ContentCheck, EveryPictureSoundAndTemplateNamedExists) {
+    // Through the game's own loaders, so that a picture that does not decode counts as missing.
+    for (const StageConfig& s : StageMgr::Instance().StageList()) {
+        if (s.continent != Continent::None) {
+            EXPECT_TRUE(AssetHelper::GetCityPic(s.icon)) << "stage " << s.id << ": " << s.icon;
+        }
+        if (s.stageIcon.find("none") == std::string::npos) {
+            EXPECT_TRUE(AssetHelper::GetStagePic(s.stageIcon)) << "stage " << s.id << ": " << s.stageIcon;
+        }
+    }
+    for (const SkillConfig& s : rowsOf<SkillConfig>(Files::skillConfig))
+        EXPECT_TRUE(AssetHelper::GetSkillIcon(s.icon)) << "skill " << s.id << ": " << s.icon;
+    EXPECT_TRUE(AssetHelper::GetSkillIcon(TexturePath::allSkillIcon));
+    for (const WeaponConfig& w : WeaponMgr::Instance().ConfigList())
+        EXPECT_TRUE(AssetHelper::GetWeaponIcon(w.icon)) << "weapon " << w.id << ": " << w.icon;
+    for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList())
+        EXPECT_TRUE(AssetHelper::GetBuildingPic(b.icon)) << "building " << b.id << ": " << b.icon;
+    for (const TaskProgressConfig& t : QuestConfigTaskMgr::Instance().TaskProgressConfigs())
+        EXPECT_TRUE(AssetHelper::GetTaskProRewardPic(t.icon)) << "chest " << t.num << ": " << t.icon;
+    // Reward kinds and coin kinds by name, as the task rows and the upgrade buttons show them.
+    for (const char* name : {"money", "diamond", "buildPiece"}) {
+        EXPECT_TRUE(AssetHelper::GetTaskRewardPic(name)) << name;
+        EXPECT_TRUE(AssetHelper::GetCoinTypePic(name)) << name;
+    }
+    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig))
+        EXPECT_TRUE(engine::ui::Sprite::load(runtime().assets(), std::string("Textures/shopIcon/") + g.icon))
+            << "shop goods " << g.id << ": " << g.icon;
+
+    // Every resource path a layout names: templates, styles, pictures, sounds.
+    auto& assets = runtime().assets();
+    for (const auto& [file, layout] : layouts()) {
+        eachValue(layout, [&, &file = file](const engine::Json& j) {
+            if (!j.is_string()) return;
+            const std::string text = j.get<std::string>();
+            for (const char* folder : {"Audio/", "Textures/", "Prefabs/", "Styles/", "UI/"}) {
+                if (text.rfind(folder, 0) != 0) continue;
+                EXPECT_TRUE(assets.exists(text, {".json", ".svg", ".png", ".wav"})) << file << ": " << text;
+                if (text.rfind("Audio/", 0) == 0) {
+                    EXPECT_TRUE(assets.load<engine::AudioClip>(text)) << file << ": " << text;
+                }
+            }
+        });
+    }
+}
+
+// Every template loads with the game's component list, every field it sets exists, and every
+// reference in it resolves.
+TEST_F(ContentCheck, EveryTemplateLoadsWithoutAnError) {
+    auto& rt = runtime();
+    const auto settings = rt.assets().loadJson("ProjectSettings");
+    ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
+
+    std::vector<std::string> errors;
+    auto previous = engine::Log::setListener([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    const std::filesystem::path root = RUINFIELD_CONTENT;
+    int checked = 0;
+    for (const char* folder : {"Prefabs", "UI"}) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder)) {
+            if (entry.path().extension() != ".json") continue;
+            std::string path =
+                std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+            engine::GameObject* made = engine::instantiate(path);
+            EXPECT_NE(made, nullptr) << path;
+            if (made) rt.world().destroy(made);
+            ++checked;
+        }
+    }
+    rt.frame(true);
+    engine::Log::setListener(previous);
+    EXPECT_GT(checked, 10);
+    for (const auto& e : errors) ADD_FAILURE() << e;
+    engine::Layers::reset();
+}
+
+TEST_F(ContentCheck, TheContentHoldsWhatTheRulesExpect) {
+    const auto& stages = StageMgr::Instance().StageList();
+    ASSERT_FALSE(stages.empty());
+    for (std::size_t i = 0; i < stages.size(); ++i)
+        EXPECT_EQ(stages[i].id, static_cast<int>(i) + 1) << "lookups go by position";
+    // The tutorial runs in the first stage and points at its fuel bar.
+    EXPECT_EQ(stages.front().stageType, StageType::Normal);
+    int cities = 0;
+    for (const ContinentStages& continent : StageMgr::Instance().ContinentCitys()) {
+        EXPECT_EQ(continent.stages.size(), 4u) << "continent " << static_cast<int>(continent.continent);
+        cities += static_cast<int>(continent.stages.size());
+    }
+    EXPECT_EQ(StageMgr::Instance().ContinentCitys().size(), 4u);
+    EXPECT_EQ(cities, 16);
+
+    // Every skill has its row: the arsenal, the skill buttons and the goods look them up.
+    for (int type = static_cast<int>(SkillType::Meteorite);
+         type <= static_cast<int>(SkillType::DensityBombing); ++type)
+        EXPECT_TRUE(SkillMgr::Instance().GetSkillConfig(static_cast<SkillType>(type)))
+            << "skill type " << type;
+    // The fuel-out offer fires the nuclear strike, which no player has to unlock.
+    const SkillConfig* nuclear = SkillMgr::Instance().GetSkillConfig(SkillType::Nuclear);
+    ASSERT_TRUE(nuclear);
+    EXPECT_FALSE(nuclear->needUnlock);
+    EXPECT_FALSE(SkillMgr::Instance().ConfigList().empty());
+
+    // Building n + 1 follows building n.
+    const auto& buildings = BuildingMgr::Instance().BuildingList();
+    for (std::size_t i = 0; i < buildings.size(); ++i) EXPECT_EQ(buildings[i].id, static_cast<int>(i) + 1);
+
+    // The tutorial's steps, from its first.
+    const auto& steps = GuideMgr::Instance().GuideConfigs();
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps.front().id, 101);
+
+    // The chests rise and the day's tasks can fill the bar.
+    const auto& chests = QuestConfigTaskMgr::Instance().TaskProgressConfigs();
+    ASSERT_FALSE(chests.empty());
+    for (std::size_t i = 1; i < chests.size(); ++i) EXPECT_LT(chests[i - 1].num, chests[i].num);
+    int points = 0;
+    std::set<int> kinds;
+    for (const DailyQuestConfig& q : QuestConfigTaskMgr::Instance().DailyQuestConfigs()) {
+        points += q.rewardPro;
+        kinds.insert(q.questType);
+    }
+    EXPECT_GE(points, QuestConfigTaskMgr::Instance().GetMaxProNum());
+    EXPECT_EQ(kinds.size(), 4u) << "a task of every kind";
+
+    // The reminders need a row of each kind, or none is scheduled.
+    EXPECT_TRUE(NotificationInfoMgr::Instance().GetNotificationByType(NotificationType::Offline));
+    EXPECT_TRUE(NotificationInfoMgr::Instance().GetNotificationByType(NotificationType::Timing));
+
+    // Some offer grants each kind of goods, and some flyer each kind of reward.
+    std::set<int> goodsTypes, flyerRewards;
+    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig))
+        for (const std::string& entry : split(g.content, ','))
+            if (const auto parts = split(entry, ':'); !parts.empty() && isInteger(parts[0]))
+                goodsTypes.insert(std::stoi(parts[0]));
+    EXPECT_EQ(goodsTypes, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
+    for (const auto& flyer : rowsOf<FlyerConfig>(Files::flyerConfig)) flyerRewards.insert(flyer.rewardType);
+    EXPECT_EQ(flyerRewards, (std::set<int>{1, 2, 3}));
+
+    EXPECT_FALSE(config().isNetwork);
+    EXPECT_GE(config().shopAdCD, 1) << "a count-down of 0 repeats never completes";
+    EXPECT_GE(config().boxMaxNum, 1);
+}
+
+// A player who wins every stage in order, takes every handbook reward and breaks every crate,
+// and spends it all on the cheapest upgrade he can pay.
+TEST_F(ContentCheck, AnEarningPlayerUpgradesSteadilyAndLaterStagesNeedIt) {
+    auto& upgrades = UpItemConfigMgr::Instance();
+    const std::array types = {UpItemType::Power, UpItemType::Interval, UpItemType::Oil};
+    for (UpItemType type : types) {
+        ASSERT_GE(upgrades.MaxLv(type), 30);
+        for (int lv = 2; lv < upgrades.MaxLv(type); ++lv) {
+            const std::string& before = upgrades.GetConfigByLv(type, lv - 1)->price;
+            const std::string& after = upgrades.GetConfigByLv(type, lv)->price;
+            EXPECT_TRUE(Long2(before) < Long2(after))
+                << "upgrade " << static_cast<int>(type) << " level " << lv
+                << ": the price grows with the level, not " << before << " then " << after;
+        }
+    }
+
+    std::map<int, RewardItemConfig> items;
+    for (auto& item : rowsOf<RewardItemConfig>(Files::rewardItemConfig)) items[item.id] = item;
+    std::map<int, RewardItemArrConfig> groups;
+    for (auto& group : rowsOf<RewardItemArrConfig>(Files::rewardItemArrConfig)) groups[group.id] = group;
+    std::map<int, Long2> crates;
+    for (const auto& layout : rowsOf<RewardStageConfig>(Files::rewardStageConfig))
+        for (const std::string& group : split(layout.rewardItemArr, ','))
+            for (const std::string& entry : split(groups[std::stoi(group)].array, ',')) {
+                const auto parts = split(entry, ':');
+                for (int n = std::stoi(parts[1]); n > 0; --n)
+                    crates[layout.stageId] =
+                        crates[layout.stageId] + Long2(items[std::stoi(parts[0])].reward);
+            }
+
+    const int n = StageMgr::Instance().GetMaxId();
+    const auto& c = config();
+    const float baseRadius = AttackPropertiesMgr::Instance().GetAttackProperties(c.normalAttackId)->radius;
+    auto radius = [&](int counter, int powerLv) {
+        float d = StageMgr::Instance().GetStageConfig((counter - 1) % n + 1)->difficulty;
+        for (int cycle = (counter - 1) / n; cycle > 0; --cycle) d *= c.difficultyPerStageCycle;
+        return (upgrades.GetConfigByLv(UpItemType::Power, powerLv)->num + baseRadius) *
+               std::max(d, c.minStageDifficulty);
+    };
+
+    std::map<UpItemType, int> lv = {{UpItemType::Power, 1}, {UpItemType::Interval, 1}, {UpItemType::Oil, 1}};
+    Long2 money = Long2::zero;
+    int drought = 0, longestDrought = 0, allMaxedAt = 0;
+    float weakest = radius(1, 1);
+    for (int counter = 1; counter <= 20 * n && allMaxedAt == 0; ++counter) {
+        const StageConfig& stage = *StageMgr::Instance().GetStageConfig((counter - 1) % n + 1);
+        if (stage.stageType == StageType::Normal)
+            weakest = std::min(weakest, radius(counter, lv[UpItemType::Power]));
+        money = money + Long2(stage.moneyReward) + crates[stage.id];
+        if (counter <= n && stage.continent != Continent::None) money = money + Long2(stage.handbookReward);
+        bool bought = false;
+        for (;;) {
+            const UpItemConfig* cheapest = nullptr;
+            UpItemType which = UpItemType::Power;
+            for (UpItemType type : types) {
+                if (lv[type] >= upgrades.MaxLv(type)) continue;
+                const UpItemConfig* row = upgrades.GetConfigByLv(type, lv[type]);
+                if (!cheapest || Long2(row->price) < Long2(cheapest->price)) {
+                    cheapest = row;
+                    which = type;
+                }
+            }
+            if (!cheapest || money < Long2(cheapest->price)) break;
+            money = money - Long2(cheapest->price);
+            ++lv[which];
+            bought = true;
+        }
+        drought = bought ? 0 : drought + 1;
+        longestDrought = std::max(longestDrought, drought);
+        if (std::all_of(types.begin(), types.end(), [&](UpItemType t) { return lv[t] >= upgrades.MaxLv(t); }))
+            allMaxedAt = counter;
+    }
+    EXPECT_LE(longestDrought, 5) << "stages in a row without an upgrade";
+    EXPECT_GE(allMaxedAt, 3 * n) << "the upgrades last several passes through the stages";
+    EXPECT_LE(allMaxedAt, 10 * n);
+    EXPECT_GE(allMaxedAt, 1) << "the upgrades can all be bought";
+    // Unupgraded, the blast shrinks stage by stage; the upgrades bought on the way keep it up.
+    EXPECT_LT(radius(n, 1), 0.9f * radius(1, 1));
+    EXPECT_GE(weakest, 0.9f * radius(1, 1));
+}
+
+}  // namespace
