@@ -561,7 +561,8 @@ void BuildingPlan::appendMesh(MeshData& mesh, int fragment, Vec3 offset) const {
                 return moved;
             }(),
             face.normal, face.outer ? m.color : m.inside);
-        if (!face.outer || std::abs(face.normal.y) > 0.2f || (!m.windows && !m.trim)) continue;
+        // Façades may lean up to about 27 degrees, as on tapered towers and splayed legs.
+        if (!face.outer || std::abs(face.normal.y) > 0.45f || (!m.windows && !m.trim)) continue;
         // The façade pattern, laid a little in front of the face.
         const Vec3 t = glm::normalize(glm::cross(kUp, face.normal));
         float u0 = 1e30f, u1 = -1e30f, v0 = 1e30f, v1 = -1e30f;

@@ -57,7 +57,7 @@ struct BuildingMaterial {
     Color color{0.85f, 0.82f, 0.78f, 1};
     Color inside{0.55f, 0.51f, 0.48f, 1};
     float density = 1;  // mass per cubic unit
-    // Windows on upright outer faces: a grid of panes.
+    // Windows on outer faces that stand within about 27 degrees of upright: a grid of panes.
     bool windows = false;
     Vec2 windowSpacing{2, 2.6f};
     Vec2 windowSize{1, 1.3f};
