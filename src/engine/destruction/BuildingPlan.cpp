@@ -498,6 +498,10 @@ void BuildingPlan::linkAcrossShapes() {
     std::vector<std::size_t> order(fragments_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&lo](std::size_t a, std::size_t b) { return lo[a].x < lo[b].x; });
+    // Faces on a shape's outside may touch other shapes, even once one of them has covered the face.
+    std::vector<std::vector<bool>> onHull(fragments_.size());
+    for (std::size_t i = 0; i < fragments_.size(); ++i)
+        for (const auto& face : fragments_[i].faces) onHull[i].push_back(face.outer);
     auto polygon = [this](std::size_t f, const FragmentFace& face) {
         std::vector<Vec3> p;
         for (int v : face.vertices) p.push_back(fragments_[f].vertices[std::size_t(v)]);
@@ -515,12 +519,14 @@ void BuildingPlan::linkAcrossShapes() {
                 lo[a].z > hi[b].z + eps)
                 continue;
             bool linked = false;
-            for (auto& faceA : fa.faces) {
-                if (!faceA.outer) continue;
+            for (std::size_t ia = 0; ia < fa.faces.size(); ++ia) {
+                auto& faceA = fa.faces[ia];
+                if (!onHull[a][ia]) continue;
                 const Vec3 n = faceA.normal;
                 const float da = glm::dot(n, fa.vertices[std::size_t(faceA.vertices[0])]);
-                for (auto& faceB : fb.faces) {
-                    if (!faceB.outer || glm::dot(n, faceB.normal) > -0.999f) continue;
+                for (std::size_t ib = 0; ib < fb.faces.size(); ++ib) {
+                    auto& faceB = fb.faces[ib];
+                    if (!onHull[b][ib] || glm::dot(n, faceB.normal) > -0.999f) continue;
                     const float db = glm::dot(n, fb.vertices[std::size_t(faceB.vertices[0])]);
                     if (std::abs(da - db) > eps) continue;
                     // The common part: B's polygon clipped by every edge of A's.
@@ -528,6 +534,8 @@ void BuildingPlan::linkAcrossShapes() {
                     auto common = polygon(b, faceB);
                     for (std::size_t e = 0; e < pa.size() && common.size() >= 3; ++e) {
                         const Vec3 edge = pa[(e + 1) % pa.size()] - pa[e];
+                        // Cells can repeat a corner where a wall grazes their box.
+                        if (glm::dot(edge, edge) < 1e-12f) continue;
                         const Vec3 out = glm::normalize(glm::cross(edge, n));
                         common = clip(common, out, glm::dot(out, pa[e]) + 1e-4f);
                     }

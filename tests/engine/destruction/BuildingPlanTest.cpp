@@ -70,6 +70,23 @@ TEST(BuildingPlan, NeighboursAreMutualAndReachAcrossTouchingShapes) {
         }
     }
     EXPECT_TRUE(std::any_of(fs.begin(), fs.end(), [](const auto& f) { return f.grounded; }));
+
+    // A post stands on a face that a wider block has already mostly covered.
+    auto shared = planOf(R"({"shapes": [
+        { "type": "box", "position": [0, 0.5, 0], "size": [4, 1, 4], "fragments": 1 },
+        { "type": "box", "position": [-0.5, 1.5, 0], "size": [3, 1, 4], "fragments": 1 },
+        { "type": "box", "position": [1.5, 1.5, 0], "size": [0.5, 1, 0.5], "fragments": 1 } ]})");
+    ASSERT_EQ(shared->fragments().size(), 3u);
+    EXPECT_EQ(shared->fragments()[2].neighbours, std::vector<int>{0});
+
+    // A leaning disc, whose corner at 90 degrees grazes its box so that its cell repeats a
+    // corner, still holds a post.
+    auto disc = planOf(R"({"shapes": [
+        { "type": "cylinder", "position": [0.574, 0.2025, 0], "radius": 5.062, "height": 0.405, "sides": 20,
+          "shift": [0.034, 0], "fragments": 1 },
+        { "type": "box", "position": [0.9, 0.905, 4.568], "size": [0.35, 1, 0.35], "fragments": 1 } ]})");
+    ASSERT_EQ(disc->fragments().size(), 2u);
+    EXPECT_EQ(disc->fragments()[1].neighbours, std::vector<int>{0});
 }
 
 TEST(BuildingPlan, MeshShowsFacadeOutsideAndInsideColourOnCuts) {
