@@ -309,7 +309,8 @@ std::shared_ptr<BuildingPlan> BuildingPlan::fromJson(const nlohmann::json& j, co
             shape.size = Vec3(2 * r, h, 2 * r);
             shape.sides = std::clamp(s.value("sides", 12), 3, 64);
             shape.rings = std::clamp(s.value("rings", 0), 0, 32);
-            if (s.contains("topRadius") && s["topRadius"].is_number() && r > 0)
+            if (shape.type == BuildingShape::Type::Cylinder && s.contains("topRadius") &&
+                s["topRadius"].is_number() && r > 0)
                 shape.topScale = Vec2(std::max(s["topRadius"].get<float>(), 0.0f) / r);
         } else if (s.contains("size") && !readVec(s["size"], &shape.size.x, 3)) {
             Log::error("{} has a bad size", where);

@@ -23,8 +23,12 @@
 //   arch      "size": a wall with a round-headed opening "span" wide through z, whose curve
 //             starts "spring" above the wall's foot and is made of "sides" segments. It is not
 //             convex, so it is read as several convex parts (piers and wedges) that share the
-//             "fragments" by volume.
+//             "fragments" by volume. "span" defaults to half the width, "spring" to what leaves
+//             half a span of wall above the crown.
 //
+// Fracturing splits each shape into irregular convex cells around seeded random points, so the
+// same data and seed always give the same fragments. Cells that share a face are neighbours,
+// also across shapes that touch, and faces shared with another shape count as inside faces.
 #pragma once
 
 #include "engine/core/Math.h"
