@@ -9,6 +9,7 @@
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "engine/destruction/BuildingPlan.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
@@ -42,6 +43,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <queue>
 #include <set>
 #include <sstream>
 
@@ -719,6 +721,51 @@ TEST_F(ContentCheck, AnEarningPlayerUpgradesSteadilyAndLaterStagesNeedIt) {
     // Unupgraded, the blast shrinks stage by stage; the upgrades bought on the way keep it up.
     EXPECT_LT(radius(n, 1), 0.9f * radius(1, 1));
     EXPECT_GE(weakest, 0.9f * radius(1, 1));
+}
+
+// Every building reads without a complaint, and every fragment of it has a path to the ground
+// through its neighbours: a part that only looks attached would drop the moment the stage starts.
+TEST(Content, EveryBuildingReadsAndStandsOnTheGround) {
+    std::vector<std::string> errors;
+    auto previous = engine::Log::setListener([&errors](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    int checked = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(RUINFIELD_CONTENT) / "Buildings")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        std::ifstream in(entry.path());
+        auto plan = engine::BuildingPlan::fromJson(nlohmann::json::parse(in), name);
+        plan->fracture();
+        const auto& fs = plan->fragments();
+        ASSERT_FALSE(fs.empty());
+        std::vector<bool> held(fs.size(), false);
+        std::queue<std::size_t> open;
+        for (std::size_t i = 0; i < fs.size(); ++i)
+            if (fs[i].grounded) {
+                held[i] = true;
+                open.push(i);
+            }
+        while (!open.empty()) {
+            const std::size_t at = open.front();
+            open.pop();
+            for (int n : fs[at].neighbours)
+                if (!held[std::size_t(n)]) {
+                    held[std::size_t(n)] = true;
+                    open.push(std::size_t(n));
+                }
+        }
+        for (std::size_t i = 0; i < fs.size(); ++i)
+            EXPECT_TRUE(held[i]) << "fragment " << i << " of shape " << fs[i].shape << " at "
+                                 << fs[i].centroid.x << ", " << fs[i].centroid.y << ", " << fs[i].centroid.z
+                                 << " hangs in the air";
+        ++checked;
+    }
+    engine::Log::setListener(previous);
+    EXPECT_GT(checked, 1);
+    for (const auto& e : errors) ADD_FAILURE() << e;
 }
 
 }  // namespace

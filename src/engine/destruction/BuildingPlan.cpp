@@ -90,19 +90,31 @@ void appendPolygon(MeshData& mesh, const std::vector<Vec3>& poly, Vec3 normal, C
 
 std::vector<Vec4> BuildingShape::planes() const {
     const Vec3 h = size * 0.5f;
+    constexpr float pi = std::numbers::pi_v<float>;
     std::vector<Vec4> out;
+    // A side through the bottom edge at apothem `a` along the outward `u`, and the top edge,
+    // which is scaled by `scale` and moved by `shift`.
+    auto side = [this, h](Vec3 u, float a, float scale) {
+        const float top = a * scale + glm::dot(Vec3(shift.x, 0, shift.y), u);
+        const Vec3 n = glm::normalize(u * (2 * h.y) + kUp * (a - top));
+        return Vec4(n, glm::dot(n, u * a - kUp * h.y));
+    };
     switch (type) {
         case Type::Box:
-            out = {{1, 0, 0, h.x},  {-1, 0, 0, h.x}, {0, 1, 0, h.y},
-                   {0, -1, 0, h.y}, {0, 0, 1, h.z},  {0, 0, -1, h.z}};
+            out = {side({1, 0, 0}, h.x, topScale.x),
+                   side({-1, 0, 0}, h.x, topScale.x),
+                   {0, 1, 0, h.y},
+                   {0, -1, 0, h.y},
+                   side({0, 0, 1}, h.z, topScale.y),
+                   side({0, 0, -1}, h.z, topScale.y)};
             break;
         case Type::Cylinder: {
             const int n = std::max(sides, 3);
             const float r = std::min(h.x, h.z);
-            const float apothem = r * std::cos(std::numbers::pi_v<float> / float(n));
+            const float apothem = r * std::cos(pi / float(n));
             for (int i = 0; i < n; ++i) {
-                const float a = 2 * std::numbers::pi_v<float> * (float(i) + 0.5f) / float(n);
-                out.push_back({std::cos(a), 0, std::sin(a), apothem});
+                const float a = 2 * pi * (float(i) + 0.5f) / float(n);
+                out.push_back(side({std::cos(a), 0, std::sin(a)}, apothem, topScale.x));
             }
             out.push_back({0, 1, 0, h.y});
             out.push_back({0, -1, 0, h.y});
@@ -115,24 +127,113 @@ std::vector<Vec4> BuildingShape::planes() const {
             out = {{1, 0, 0, h.x}, {-1, 0, 0, h.x}, {0, -1, 0, h.y}, {0, n.y, n.z, d}, {0, n.y, -n.z, d}};
             break;
         }
+        case Type::Dome: {
+            // Faces through points of the ellipsoid on meridians and parallels, so that the
+            // base ring matches a cylinder of the same radius and sides.
+            const int n = std::max(sides, 3);
+            const int bands = rings > 0 ? rings : std::max(2, n / 4);
+            const Vec3 base(0, -h.y, 0);
+            auto at = [&](int ring, int meridian) {
+                const float lat = 0.5f * pi * float(ring) / float(bands);
+                const float lon = 2 * pi * float(meridian) / float(n);
+                return base + Vec3(h.x * std::cos(lat) * std::cos(lon), size.y * std::sin(lat),
+                                   h.z * std::cos(lat) * std::sin(lon));
+            };
+            for (int k = 0; k < bands; ++k) {
+                for (int i = 0; i < n; ++i) {
+                    const Vec3 p0 = at(k, i), p1 = at(k, i + 1), p2 = at(k + 1, i), p3 = at(k + 1, i + 1);
+                    Vec3 normal = glm::cross(p1 - p0, (k + 1 < bands ? p3 : p2) - p0);
+                    normal = glm::normalize(normal);
+                    if (glm::dot(normal, (p0 + p1) * 0.5f - base) < 0) normal = -normal;
+                    out.push_back({normal, glm::dot(normal, p0)});
+                }
+            }
+            out.push_back({0, -1, 0, h.y});
+            break;
+        }
     }
+    out.insert(out.end(), cuts.begin(), cuts.end());
     return out;
 }
 
-float BuildingShape::volume() const {
-    switch (type) {
-        case Type::Box:
-            return size.x * size.y * size.z;
-        case Type::Cylinder: {
-            const int n = std::max(sides, 3);
-            const float r = std::min(size.x, size.z) * 0.5f;
-            return 0.5f * float(n) * r * r * std::sin(2 * std::numbers::pi_v<float> / float(n)) * size.y;
-        }
-        case Type::Prism:
-            return 0.5f * size.x * size.y * size.z;
-    }
-    return 0;
+void BuildingShape::bounds(Vec3& lo, Vec3& hi) const {
+    const Vec3 h = size * 0.5f;
+    lo = -h;
+    hi = h;
+    if (type != Type::Box && type != Type::Cylinder) return;
+    const Vec2 top = Vec2(h.x, h.z) * topScale;
+    lo.x = std::min(lo.x, shift.x - top.x);
+    hi.x = std::max(hi.x, shift.x + top.x);
+    lo.z = std::min(lo.z, shift.y - top.y);
+    hi.z = std::max(hi.z, shift.y + top.y);
 }
+
+float BuildingShape::volume() const {
+    Vec3 lo, hi;
+    bounds(lo, hi);
+    voro::voronoicell cell;
+    cell.init(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z);
+    // A cell keeps n . x < rsq / 2 of each cut.
+    for (const Vec4& p : planes())
+        if (!cell.plane(p.x, p.y, p.z, 2.0 * double(p.w))) return 0;
+    return float(cell.volume());
+}
+
+namespace {
+
+// The convex parts of an arch: two piers beside the opening and the wedges above it, each a
+// box trimmed by the planes of its wedge and the flat underside of its segment.
+std::vector<BuildingShape> archParts(const BuildingShape& arch, float span, float spring) {
+    const Vec3 h = arch.size * 0.5f;
+    const float r = span * 0.5f;
+    const float yc = -h.y + spring;  // the centre of the curve
+    const int n = std::clamp(arch.sides, 1, 32);
+    constexpr float pi = std::numbers::pi_v<float>;
+    struct Part {
+        std::vector<Vec4> planes;  // in the arch's frame, z free
+    };
+    std::vector<Part> parts;
+    if (spring > 0) {
+        parts.push_back({{{1, 0, 0, -r}}});
+        parts.push_back({{{-1, 0, 0, -r}}});
+        for (auto& p : parts) p.planes.push_back({0, 1, 0, yc});
+    }
+    for (int j = 0; j < n; ++j) {
+        const float a = pi * float(j) / float(n), b = pi * float(j + 1) / float(n);
+        const Vec3 c(0, yc, 0);
+        const Vec3 lower(std::sin(a), -std::cos(a), 0), upper(-std::sin(b), std::cos(b), 0);
+        const Vec3 mid(std::cos(0.5f * (a + b)), std::sin(0.5f * (a + b)), 0);
+        parts.push_back({{{lower, glm::dot(lower, c)},
+                          {upper, glm::dot(upper, c)},
+                          {-mid, -(r * std::cos(0.5f * (b - a)) + glm::dot(mid, c))}}});
+    }
+    std::vector<BuildingShape> out;
+    float total = 0;
+    for (const Part& part : parts) {
+        std::vector<Vec3> poly = {{-h.x, -h.y, 0}, {h.x, -h.y, 0}, {h.x, h.y, 0}, {-h.x, h.y, 0}};
+        for (const Vec4& p : part.planes) poly = clip(poly, Vec3(p), p.w);
+        if (poly.size() < 3 || areaOf(poly, {0, 0, 1}) < 1e-4f) continue;
+        Vec3 lo(1e30f), hi(-1e30f);
+        for (const Vec3& p : poly) {
+            lo = glm::min(lo, p);
+            hi = glm::max(hi, p);
+        }
+        const Vec3 centre((lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f, 0);
+        BuildingShape s = arch;
+        s.type = BuildingShape::Type::Box;
+        s.size = Vec3(hi.x - lo.x, hi.y - lo.y, arch.size.z);
+        s.position = arch.position + arch.rotation * centre;
+        s.cuts.clear();
+        for (const Vec4& p : part.planes) s.cuts.push_back({Vec3(p), p.w - glm::dot(Vec3(p), centre)});
+        total += s.volume();
+        out.push_back(std::move(s));
+    }
+    for (auto& s : out)
+        s.fragments = std::max(1, int(std::lround(float(arch.fragments) * s.volume() / total)));
+    return out;
+}
+
+}  // namespace
 
 std::shared_ptr<BuildingPlan> BuildingPlan::fromJson(const nlohmann::json& j, const std::string& source) {
     auto plan = std::make_shared<BuildingPlan>();
@@ -189,6 +290,10 @@ std::shared_ptr<BuildingPlan> BuildingPlan::fromJson(const nlohmann::json& j, co
             shape.type = BuildingShape::Type::Cylinder;
         } else if (type == "prism") {
             shape.type = BuildingShape::Type::Prism;
+        } else if (type == "dome") {
+            shape.type = BuildingShape::Type::Dome;
+        } else if (type == "arch") {
+            shape.type = BuildingShape::Type::Box;
         } else {
             Log::error("{} has the unknown type '{}'", where, type);
             continue;
@@ -198,13 +303,28 @@ std::shared_ptr<BuildingPlan> BuildingPlan::fromJson(const nlohmann::json& j, co
         Vec3 euler(0);
         if (s.contains("rotation") && readVec(s["rotation"], &euler.x, 3))
             shape.rotation = quatFromEuler(euler);
-        if (shape.type == BuildingShape::Type::Cylinder) {
-            const float r = s.value("radius", 1.0f), h = s.value("height", 1.0f);
+        if (shape.type == BuildingShape::Type::Cylinder || shape.type == BuildingShape::Type::Dome) {
+            const float r = s.value("radius", 1.0f);
+            const float h = s.value("height", shape.type == BuildingShape::Type::Dome ? r : 1.0f);
             shape.size = Vec3(2 * r, h, 2 * r);
             shape.sides = std::clamp(s.value("sides", 12), 3, 64);
+            shape.rings = std::clamp(s.value("rings", 0), 0, 32);
+            if (shape.type == BuildingShape::Type::Cylinder && s.contains("topRadius") &&
+                s["topRadius"].is_number() && r > 0)
+                shape.topScale = Vec2(std::max(s["topRadius"].get<float>(), 0.0f) / r);
         } else if (s.contains("size") && !readVec(s["size"], &shape.size.x, 3)) {
             Log::error("{} has a bad size", where);
         }
+        if (shape.type == BuildingShape::Type::Box && s.contains("top")) {
+            Vec2 top(0);
+            if (readVec(s["top"], &top.x, 2) && top.x >= 0 && top.y >= 0 && shape.size.x > 0 &&
+                shape.size.z > 0)
+                shape.topScale = top / Vec2(shape.size.x, shape.size.z);
+            else
+                Log::error("{} has a bad top", where);
+        }
+        if (s.contains("shift") && !readVec(s["shift"], &shape.shift.x, 2))
+            Log::error("{} has a bad shift", where);
         if (!(shape.size.x > 0 && shape.size.y > 0 && shape.size.z > 0)) {
             Log::error("{} has no volume", where);
             continue;
@@ -213,6 +333,19 @@ std::shared_ptr<BuildingPlan> BuildingPlan::fromJson(const nlohmann::json& j, co
         if (!shape.material.empty() && !plan->materials.count(shape.material))
             Log::error("{} names the unknown material '{}'", where, shape.material);
         shape.fragments = std::clamp(s.value("fragments", 20), 1, 5000);
+        if (type == "arch") {
+            const float span = s.value("span", shape.size.x * 0.5f);
+            const float spring = s.value("spring", shape.size.y - span);
+            if (!(span > 0 && span < shape.size.x && spring >= 0 && spring + span * 0.5f < shape.size.y)) {
+                Log::error("{}: the opening does not fit in the arch", where);
+                continue;
+            }
+            shape.sides = std::clamp(s.value("sides", 8), 1, 32);
+            shape.topScale = Vec2(1);
+            shape.shift = Vec2(0);
+            for (auto& part : archParts(shape, span, spring)) plan->shapes.push_back(std::move(part));
+            continue;
+        }
         plan->shapes.push_back(shape);
     }
     return plan;
@@ -247,29 +380,36 @@ void BuildingPlan::fracture() {
 
 void BuildingPlan::fractureShape(int shapeIndex) {
     const BuildingShape& shape = shapes[std::size_t(shapeIndex)];
-    const Vec3 h = shape.size * 0.5f;
+    Vec3 lo, hi;
+    shape.bounds(lo, hi);
+    const Vec3 extent = hi - lo;
     const auto planes = shape.planes();
     const int count = std::max(shape.fragments, 1);
-    const double cellVolume = double(shape.size.x) * shape.size.y * shape.size.z / count;
+    const double cellVolume = double(extent.x) * extent.y * extent.z / count;
     const double edge = std::cbrt(cellVolume) * 2;
-    auto blocks = [edge](float extent) { return std::clamp(int(std::ceil(2 * extent / edge)), 1, 64); };
-    voro::container con(-h.x, h.x, -h.y, h.y, -h.z, h.z, blocks(h.x), blocks(h.y), blocks(h.z), false, false,
-                        false, 8);
+    auto blocks = [edge](float length) { return std::clamp(int(std::ceil(length / edge)), 1, 64); };
+    voro::container con(lo.x, hi.x, lo.y, hi.y, lo.z, hi.z, blocks(extent.x), blocks(extent.y),
+                        blocks(extent.z), false, false, false, 8);
     // The box of the container already bounds the shape; other faces become walls.
+    const float tolerance = 1e-5f * std::max(extent.x, std::max(extent.y, extent.z));
+    auto onBox = [tolerance](Vec4 p, int axis, float low, float high) {
+        if (std::abs(std::abs(p[axis]) - 1) > 1e-6f) return false;
+        return std::abs(p.w - (p[axis] > 0 ? high : -low)) <= tolerance;
+    };
     std::vector<std::unique_ptr<voro::wall_plane>> walls;
     for (std::size_t i = 0; i < planes.size(); ++i) {
         const Vec4 p = planes[i];
-        const bool boxFace = (std::abs(p.x) == 1 && p.w == h.x) || (std::abs(p.y) == 1 && p.w == h.y) ||
-                             (std::abs(p.z) == 1 && p.w == h.z);
+        const bool boxFace = onBox(p, 0, lo.x, hi.x) || onBox(p, 1, lo.y, hi.y) || onBox(p, 2, lo.z, hi.z);
         if (boxFace) continue;
         walls.push_back(std::make_unique<voro::wall_plane>(p.x, p.y, p.z, p.w, -7 - int(i)));
         con.add_wall(walls.back().get());
     }
     SplitMix rng(seed * 0x2545F4914F6CDD1Dull + std::uint64_t(shapeIndex + 1) * 0x9E3779B97F4A7C15ull);
-    const float inset = 1e-3f * std::min(h.x, std::min(h.y, h.z));
+    const float inset = 5e-4f * std::min(extent.x, std::min(extent.y, extent.z));
     std::vector<Vec3> points;
     for (int tries = 0; int(points.size()) < count && tries < count * 200; ++tries) {
-        const Vec3 p(float(rng.range(-h.x, h.x)), float(rng.range(-h.y, h.y)), float(rng.range(-h.z, h.z)));
+        const Vec3 p(float(rng.range(lo.x, hi.x)), float(rng.range(lo.y, hi.y)),
+                     float(rng.range(lo.z, hi.z)));
         bool inside = true;
         for (const Vec4& pl : planes) inside = inside && glm::dot(Vec3(pl), p) < pl.w - inset;
         if (!inside) continue;
@@ -359,6 +499,10 @@ void BuildingPlan::linkAcrossShapes() {
     std::vector<std::size_t> order(fragments_.size());
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::sort(order.begin(), order.end(), [&lo](std::size_t a, std::size_t b) { return lo[a].x < lo[b].x; });
+    // Faces on a shape's outside may touch other shapes, even once one of them has covered the face.
+    std::vector<std::vector<bool>> onHull(fragments_.size());
+    for (std::size_t i = 0; i < fragments_.size(); ++i)
+        for (const auto& face : fragments_[i].faces) onHull[i].push_back(face.outer);
     auto polygon = [this](std::size_t f, const FragmentFace& face) {
         std::vector<Vec3> p;
         for (int v : face.vertices) p.push_back(fragments_[f].vertices[std::size_t(v)]);
@@ -376,12 +520,14 @@ void BuildingPlan::linkAcrossShapes() {
                 lo[a].z > hi[b].z + eps)
                 continue;
             bool linked = false;
-            for (auto& faceA : fa.faces) {
-                if (!faceA.outer) continue;
+            for (std::size_t ia = 0; ia < fa.faces.size(); ++ia) {
+                auto& faceA = fa.faces[ia];
+                if (!onHull[a][ia]) continue;
                 const Vec3 n = faceA.normal;
                 const float da = glm::dot(n, fa.vertices[std::size_t(faceA.vertices[0])]);
-                for (auto& faceB : fb.faces) {
-                    if (!faceB.outer || glm::dot(n, faceB.normal) > -0.999f) continue;
+                for (std::size_t ib = 0; ib < fb.faces.size(); ++ib) {
+                    auto& faceB = fb.faces[ib];
+                    if (!onHull[b][ib] || glm::dot(n, faceB.normal) > -0.999f) continue;
                     const float db = glm::dot(n, fb.vertices[std::size_t(faceB.vertices[0])]);
                     if (std::abs(da - db) > eps) continue;
                     // The common part: B's polygon clipped by every edge of A's.
@@ -389,6 +535,8 @@ void BuildingPlan::linkAcrossShapes() {
                     auto common = polygon(b, faceB);
                     for (std::size_t e = 0; e < pa.size() && common.size() >= 3; ++e) {
                         const Vec3 edge = pa[(e + 1) % pa.size()] - pa[e];
+                        // Cells can repeat a corner where a wall grazes their box.
+                        if (glm::dot(edge, edge) < 1e-12f) continue;
                         const Vec3 out = glm::normalize(glm::cross(edge, n));
                         common = clip(common, out, glm::dot(out, pa[e]) + 1e-4f);
                     }
@@ -422,7 +570,8 @@ void BuildingPlan::appendMesh(MeshData& mesh, int fragment, Vec3 offset) const {
                 return moved;
             }(),
             face.normal, face.outer ? m.color : m.inside);
-        if (!face.outer || std::abs(face.normal.y) > 0.2f || (!m.windows && !m.trim)) continue;
+        // Façades may lean up to about 27 degrees, as on tapered towers and splayed legs.
+        if (!face.outer || std::abs(face.normal.y) > 0.45f || (!m.windows && !m.trim)) continue;
         // The façade pattern, laid a little in front of the face.
         const Vec3 t = glm::normalize(glm::cross(kUp, face.normal));
         float u0 = 1e30f, u1 = -1e30f, v0 = 1e30f, v1 = -1e30f;

@@ -1,7 +1,6 @@
 // A building as data, and the fragments it breaks into.
 //
-// A building is a few dozen convex shapes (boxes, many-sided cylinders, gable prisms) with
-// materials, read from JSON:
+// A building is a few dozen convex shapes with materials, read from JSON:
 //   { "seed": 7, "inside": "#8c8279",
 //     "materials": { "concrete": { "color": "#e3dccf", "density": 1.0,
 //                                  "windows": { "spacing": [2, 2.6], "size": [1, 1.3], "color": "#4d6b8a" },
@@ -11,7 +10,21 @@
 //                 { "type": "cylinder", "position": [0, 9, 0], "radius": 2, "height": 2, "sides": 12, ... },
 //                 { "type": "prism", "position": [0, 13, 0], "size": [6, 2, 6], ... } ] }
 // Positions are the centres of the shapes' boxes, in the building's frame, whose y = 0 is the
-// ground. A prism is a gable roof: its ridge runs along x at the top of its box.
+// ground; rotations are Euler angles in degrees. The types:
+//   box       "size" [x, y, z]. "top": [x, z] sizes the top face (default: the bottom's), so a box
+//             tapers into a frustum or, with [0, 0], a pyramid.
+//   cylinder  "radius", "height", "sides". "topRadius" tapers it; 0 makes a cone.
+//             A box or cylinder may also take "shift": [x, z], which moves its top face sideways
+//             (a leaning or splayed leg); the position is then the middle of the bottom face's
+//             axis at half height.
+//   prism     "size": a gable roof whose ridge runs along x at the top of its box.
+//   dome      "radius", "height" (default: the radius), "sides", "rings": the upper half of an
+//             ellipsoid on a flat base, as flat faces; turned over it is a bowl.
+//   arch      "size": a wall with a round-headed opening "span" wide through z, whose curve
+//             starts "spring" above the wall's foot and is made of "sides" segments. It is not
+//             convex, so it is read as several convex parts (piers and wedges) that share the
+//             "fragments" by volume. "span" defaults to half the width, "spring" to what leaves
+//             half a span of wall above the crown.
 //
 // Fracturing splits each shape into irregular convex cells around seeded random points, so the
 // same data and seed always give the same fragments. Cells that share a face are neighbours,
@@ -48,7 +61,7 @@ struct BuildingMaterial {
     Color color{0.85f, 0.82f, 0.78f, 1};
     Color inside{0.55f, 0.51f, 0.48f, 1};
     float density = 1;  // mass per cubic unit
-    // Windows on upright outer faces: a grid of panes.
+    // Windows on outer faces that stand within about 27 degrees of upright: a grid of panes.
     bool windows = false;
     Vec2 windowSpacing{2, 2.6f};
     Vec2 windowSize{1, 1.3f};
@@ -60,18 +73,25 @@ struct BuildingMaterial {
     Color trimColor{0.7f, 0.68f, 0.64f, 1};
 };
 
+// One convex shape. An arch in the data becomes several of these.
 struct BuildingShape {
-    enum class Type { Box, Cylinder, Prism };
+    enum class Type { Box, Cylinder, Prism, Dome };
     Type type = Type::Box;
     Vec3 position{0};
     Quat rotation{1, 0, 0, 0};
-    Vec3 size{1};  // box and prism; a cylinder's is (2r, height, 2r)
-    int sides = 12;
+    Vec3 size{1};            // box and prism; a cylinder's and a dome's is (2r, height, 2r)
+    Vec2 topScale{1, 1};     // box and cylinder: the top face's size over the bottom's, along x and z
+    Vec2 shift{0, 0};        // box and cylinder: how far the top face's centre sits from the bottom's
+    int sides = 12;          // cylinder and dome
+    int rings = 0;           // dome: bands from base to pole; 0 picks one for the sides
+    std::vector<Vec4> cuts;  // further planes n . x <= d that trim the shape, in its frame
     std::string material;
     int fragments = 20;
 
-    // The faces as planes n . x <= d, in the shape's own frame about its centre.
+    // The faces as unit planes n . x <= d, in the shape's own frame about its centre.
     std::vector<Vec4> planes() const;
+    // The shape's box in its own frame; it holds every face.
+    void bounds(Vec3& lo, Vec3& hi) const;
     float volume() const;
 };
 
