@@ -100,15 +100,19 @@ FtpResult FtpRequest::perform() {
         quote.reset(curl_slist_append(quote.release(), command.c_str()));
     };
 
-    // Commands on a name are sent in the name's folder.
+    // Commands on a name name it by its full path, from the server's root.
     std::string address = url_;
-    std::string leaf;
+    std::string target;
+    std::string folder;
     const bool onName = method_ == FtpMethod::Rename || method_ == FtpMethod::Delete ||
                         method_ == FtpMethod::MakeDirectory || method_ == FtpMethod::RemoveDirectory;
     if (onName) {
-        const auto slash = url_.rfind('/');
-        address = url_.substr(0, slash + 1);
-        leaf = unescape(c, url_.substr(slash + 1));
+        const auto scheme = url_.find("://");
+        const auto pathStart = url_.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+        if (pathStart == std::string::npos) throw FtpError("no remote name in the address");
+        address = url_.substr(0, pathStart + 1);
+        target = unescape(c, url_.substr(pathStart));
+        folder = target.substr(0, target.rfind('/') + 1);
     }
 
     curl_easy_setopt(c, CURLOPT_URL, address.c_str());
@@ -144,17 +148,17 @@ FtpResult FtpRequest::perform() {
                 curl_easy_setopt(c, CURLOPT_RESUME_FROM_LARGE, static_cast<curl_off_t>(resumeFrom));
             break;
         case FtpMethod::Rename:
-            addQuote("RNFR " + leaf);
-            addQuote("RNTO " + renameTo);
+            addQuote("RNFR " + target);
+            addQuote("RNTO " + folder + renameTo);
             break;
         case FtpMethod::Delete:
-            addQuote("DELE " + leaf);
+            addQuote("DELE " + target);
             break;
         case FtpMethod::MakeDirectory:
-            addQuote("MKD " + leaf);
+            addQuote("MKD " + target);
             break;
         case FtpMethod::RemoveDirectory:
-            addQuote("RMD " + leaf);
+            addQuote("RMD " + target);
             break;
         case FtpMethod::Size:
             curl_easy_setopt(c, CURLOPT_NOBODY, 1L);

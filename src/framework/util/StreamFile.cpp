@@ -31,20 +31,22 @@ std::string StreamFile::GetFilePath(const std::string& name) {
     return path;
 }
 
+namespace {
+engine::Routine readText(std::string url, engine::Action<const std::optional<std::string>&> done) {
+    const auto request = std::make_shared<engine::net::WebRequest>(std::move(url));
+    while (!request->isDone()) co_await engine::NextFrame{};
+    if (request->failed()) {
+        engine::Log::error("{}", request->error());
+        done(std::nullopt);
+    } else {
+        done(StreamFile::StringReplace(request->text()));
+    }
+}
+}  // namespace
+
 void StreamFile::ReaderFile(const std::string& fileName, engine::Component& host,
                             engine::Action<const std::optional<std::string>&> callback) {
-    auto read = [](std::string url,
-                   engine::Action<const std::optional<std::string>&> done) -> engine::Routine {
-        auto request = std::make_shared<engine::net::WebRequest>(std::move(url));
-        co_await engine::WaitUntil{[request] { return request->isDone(); }};
-        if (request->failed()) {
-            engine::Log::error("{}", request->error());
-            done(std::nullopt);
-        } else {
-            done(StringReplace(request->text()));
-        }
-    };
-    host.startRoutine(read(GetFilePath(fileName), std::move(callback)));
+    host.startRoutine(readText(GetFilePath(fileName), std::move(callback)));
 }
 
 std::string StreamFile::StringReplace(const std::string& text) {
