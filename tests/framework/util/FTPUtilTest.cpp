@@ -1,6 +1,6 @@
 #include "framework/util/FTPUtil.h"
 
-#include "FtpServer.h"
+#include "ServerProcess.h"
 #include "TempDir.h"
 #include "engine/net/FtpRequest.h"
 #include "framework/util/FileHelper.h"
