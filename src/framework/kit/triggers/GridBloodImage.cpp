@@ -10,7 +10,7 @@ void GridBloodImage::describe(engine::Fields<GridBloodImage>& f) {
 }
 
 void GridBloodImage::update() {
-    if (auto* rect = gameObject().getComponent<engine::ui::RectTransform>()) {
+    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&gameObject().transform())) {
         const engine::Vec2 size = rect->size();
         if (size != lastSize_) {
             lastSize_ = size;
