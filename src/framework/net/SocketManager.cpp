@@ -54,15 +54,18 @@ SocketManager::~SocketManager() {
     // At exit only: end the receive thread without touching timers or the dispatcher.
     std::shared_ptr<Connection> conn;
     std::thread th;
+    std::thread finished;
     {
         std::lock_guard lock(mutex_);
         ++attempt_;
         isConnected = false;
         conn = std::move(clientSocket);
         th = std::move(receiveThread);
+        finished = std::move(finishedReceive_);
     }
     if (conn) ::shutdown(conn->fd, SHUT_RDWR);
     if (th.joinable()) th.join();
+    if (finished.joinable()) finished.join();
 }
 
 Bytes SocketManager::DataToBytes(int protocol, const Bytes& data) {
@@ -74,6 +77,7 @@ Bytes SocketManager::DataToBytes(int protocol, const Bytes& data) {
 }
 
 void SocketManager::Connect(const std::string& ip, int port) {
+    reapReceiveThread();
     std::uint64_t attempt = 0;
     {
         std::lock_guard lock(mutex_);
@@ -224,6 +228,7 @@ void SocketManager::cancelPing(std::int64_t timerId) {
 bool SocketManager::closeConnection(std::uint64_t id) {
     std::shared_ptr<Connection> conn;
     std::thread th;
+    std::thread older;
     std::int64_t timer = -1;
     {
         std::lock_guard lock(mutex_);
@@ -234,17 +239,29 @@ bool SocketManager::closeConnection(std::uint64_t id) {
         timer = pingTimerId;
         pingTimerId = -1;
         current_ = 0;
+        // The receive thread closing its own connection cannot wait for itself: it is parked,
+        // and whoever closes, connects or disposes next waits for it to end.
+        if (th.joinable() && th.get_id() == std::this_thread::get_id()) {
+            older = std::move(finishedReceive_);
+            finishedReceive_ = std::move(th);
+        }
     }
     cancelPing(timer);
     // Wakes the receive thread from its wait; the socket closes with its last holder.
     if (conn) ::shutdown(conn->fd, SHUT_RDWR);
-    if (th.joinable()) {
-        if (th.get_id() == std::this_thread::get_id())
-            th.detach();  // the receive thread itself, on its way out
-        else
-            th.join();
-    }
+    if (older.joinable()) older.join();
+    if (th.joinable()) th.join();
     return true;
+}
+
+void SocketManager::reapReceiveThread() {
+    std::thread finished;
+    {
+        std::lock_guard lock(mutex_);
+        if (finishedReceive_.joinable() && finishedReceive_.get_id() != std::this_thread::get_id())
+            finished = std::move(finishedReceive_);
+    }
+    if (finished.joinable()) finished.join();
 }
 
 void SocketManager::receiveLoop(std::shared_ptr<Connection> conn, std::uint64_t id) {
@@ -318,6 +335,7 @@ void SocketManager::Close() {
         ++attempt_;  // a connect under way is abandoned
     }
     closeConnection();
+    reapReceiveThread();
     raise(&SocketManager::OnClose);
 }
 
@@ -327,6 +345,7 @@ void SocketManager::Dispose() {
         ++attempt_;
     }
     closeConnection();
+    reapReceiveThread();
     std::lock_guard lock(mutex_);
     OnClose = {};
     OnFailed = {};

@@ -55,6 +55,8 @@ private:
     void cancelPing(std::int64_t timerId);
     // Releases the live connection (the one numbered `id`, when given); false when there was none.
     bool closeConnection(std::uint64_t id = 0);
+    // Waits for a receive thread that closed its own connection to end.
+    void reapReceiveThread();
     void reconnectNotice();
     void raise(engine::Action<> SocketManager::*callback);
     void raiseError(int code);
@@ -69,6 +71,7 @@ private:
     bool isConnected = false;
     std::shared_ptr<Connection> clientSocket;
     std::thread receiveThread;
+    std::thread finishedReceive_;  // a receive thread on its way out, after closing its connection
     std::uint64_t attempt_ = 0;  // the latest Connect; a connect of an older one is abandoned
     std::uint64_t current_ = 0;  // the live connection's attempt
     std::thread::id mainThread_;
