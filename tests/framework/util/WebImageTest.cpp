@@ -7,6 +7,7 @@
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/net/WebRequest.h"
 #include "engine/scene/GameObject.h"
+#include "foundation/WorkerPool.h"
 #include "framework/util/FileHelper.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +46,8 @@ protected:
             fixture.frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
+        // The framework's log writes its lines on pool threads.
+        Foundation::WorkerPool::Drain();
     }
     std::string cacheFile(const std::string& url) {
         return AsyncLoadImage::Instance().ImageCachePath() + AsyncLoadImage::CacheName(url);
