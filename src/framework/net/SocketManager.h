@@ -72,8 +72,8 @@ private:
     std::shared_ptr<Connection> clientSocket;
     std::thread receiveThread;
     std::thread finishedReceive_;  // a receive thread on its way out, after closing its connection
-    std::uint64_t attempt_ = 0;  // the latest Connect; a connect of an older one is abandoned
-    std::uint64_t current_ = 0;  // the live connection's attempt
+    std::uint64_t attempt_ = 0;    // the latest Connect; a connect of an older one is abandoned
+    std::uint64_t current_ = 0;    // the live connection's attempt
     std::thread::id mainThread_;
 };
 

@@ -67,7 +67,8 @@ TEST_F(Async, AtMostEightRunOnPoolThreads) {
     release = true;
     caller.join();
     async.RunAsync([] { throw std::runtime_error("to standard output"); });
-    for (int i = 0; i < 1000 && (started < 9 || async.RunningCount() > 0); ++i) std::this_thread::sleep_for(1ms);
+    for (int i = 0; i < 1000 && (started < 9 || async.RunningCount() > 0); ++i)
+        std::this_thread::sleep_for(1ms);
     EXPECT_EQ(started, 9);
     EXPECT_EQ(async.RunningCount(), 0) << "a failure still gives its place back";
 }
