@@ -108,6 +108,11 @@ Image Texture2D::toImage() const {
 
 Texture2D Texture2D::fromImage(const Image& image, Format format, bool mipChain) {
     Texture2D t(image.width, image.height, format, mipChain);
+    // An image without its pixels gives the blank picture.
+    if (image.width <= 0 || image.height <= 0 ||
+        image.rgba.size() <
+            static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return t;
     for (int y = 0; y < t.height_; ++y)
         for (int x = 0; x < t.width_; ++x) {
             const auto* p = &image.rgba[((static_cast<std::size_t>(t.height_ - 1 - y) * t.width_) + x) * 4];

@@ -48,6 +48,16 @@ std::shared_ptr<Texture2D> renderCamera(engine::Camera& camera) {
         Texture2D::fromImage(target->readPixels(), Texture2D::Format::RGB24, false));
 }
 
+// Set once the current frame has been drawn and ended.
+std::shared_ptr<bool> frameEnd() {
+    auto ended = std::make_shared<bool>(false);
+    if (engine::Runtime* rt = engine::Runtime::tryGet())
+        rt->atEndOfFrame([ended] { *ended = true; });
+    else
+        *ended = true;
+    return ended;
+}
+
 }  // namespace
 
 void ScreenShot::WritePicture(const Texture2D& picture, const std::string& path) {
@@ -64,7 +74,7 @@ std::string ScreenShot::ZentoFileName() {
 }
 
 engine::Routine ScreenShot::CaptureByReadPixels(PathTextureCallback callback) {
-    co_await engine::NextFrame{};  // the frame drawn meanwhile
+    for (auto ended = frameEnd(); !*ended;) co_await engine::NextFrame{};
     engine::Renderer* r = renderer();
     if (!r) {
         engine::Log::error("ScreenShot: no renderer to read");
@@ -80,7 +90,7 @@ engine::Routine ScreenShot::CaptureByReadPixels(PathTextureCallback callback) {
 
 engine::Routine ScreenShot::CaptureByCamera(engine::Ref<engine::Camera> camera, TextureCallback callback,
                                             std::string savePath) {
-    co_await engine::NextFrame{};
+    for (auto ended = frameEnd(); !*ended;) co_await engine::NextFrame{};
     if (!camera) co_return;
     auto picture = renderCamera(*camera);
     if (!picture) {
@@ -88,14 +98,14 @@ engine::Routine ScreenShot::CaptureByCamera(engine::Ref<engine::Camera> camera, 
         co_return;
     }
     picture->apply();
-    co_await engine::NextFrame{};
+    for (auto ended = frameEnd(); !*ended;) co_await engine::NextFrame{};
     if (!savePath.empty()) WritePicture(*picture, savePath);
     callback(picture);
 }
 
 engine::Routine ScreenShot::CaptureByCamera(engine::Ref<engine::Camera> camera,
                                             PathTextureCallback callback) {
-    co_await engine::NextFrame{};
+    for (auto ended = frameEnd(); !*ended;) co_await engine::NextFrame{};
     if (!camera) co_return;
     auto picture = renderCamera(*camera);
     if (!picture) {
@@ -103,7 +113,7 @@ engine::Routine ScreenShot::CaptureByCamera(engine::Ref<engine::Camera> camera,
         co_return;
     }
     picture->apply();
-    co_await engine::NextFrame{};
+    for (auto ended = frameEnd(); !*ended;) co_await engine::NextFrame{};
     const std::string path = Utils::GetDefaultFilePath() + GenerateFilename("png");
     WritePicture(*picture, path);
     callback(path, picture);
