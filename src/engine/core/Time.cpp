@@ -46,6 +46,9 @@ float Time::unscaledDeltaTime() {
 float Time::realtimeSinceStartup() {
     return static_cast<float>(state().real() - state().startReal);
 }
+double Time::realtimeSeconds() {
+    return state().real() - state().startReal;
+}
 long Time::frameCount() {
     return state().frames;
 }

@@ -17,6 +17,8 @@ public:
     static float unscaledTime();
     static float unscaledDeltaTime();
     static float realtimeSinceStartup();
+    // The same in double precision, for clocks that run for days.
+    static double realtimeSeconds();
     static long frameCount();
 
     static float timeScale();

@@ -1,0 +1,80 @@
+// The framework's TCP client: one server, length-prefixed frames both ways, a ping every five
+// seconds while connected, and every received message but the ping replies handed to the
+// message center for the main thread.
+//
+// Connecting runs on a dispatcher worker, receiving on a thread of its own per connection.
+// Callbacks run on whichever thread raised them; an owner that touches scene objects from
+// them passes the work to the main thread itself. Set the callbacks while not connected.
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "framework/net/DataBuffer.h"
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace TarnFramework::NetWork {
+
+class SocketManager {
+public:
+    static SocketManager& Instance();
+    virtual ~SocketManager();
+
+    // Ignored while connected; otherwise starts connecting on a worker and returns.
+    void Connect(const std::string& currIP, int currPort);
+    // One frame; without a connection the reconnect notice runs and nothing is sent.
+    void SendMsg(int protocol, const Bytes& byteMsg);
+    // Closes (abandoning a connect under way), then raises OnClose.
+    void Close();
+    // How long the connecting worker waits before OnTimeOut, in milliseconds.
+    void SetTimeOut(int milliSec);
+    bool IsConnceted() const;
+    // Closes without OnClose and forgets OnClose, OnFailed, OnConnected and OnTimeOut.
+    virtual void Dispose();
+
+    static Bytes DataToBytes(int protocol, const Bytes& data);
+
+    engine::Action<> OnTimeOut;
+    engine::Action<> OnFailed;
+    engine::Action<> OnConnected;
+    engine::Action<> OnReConnected;
+    engine::Action<> OnClose;
+    engine::Action<int> OnErrorCode;
+
+private:
+    struct Connection;
+    SocketManager();
+
+    void connectStep(std::uint64_t attempt);
+    void connectedStep(int fd, std::uint64_t attempt);
+    void receiveLoop(std::shared_ptr<Connection> conn, std::uint64_t id);
+    void startPing(std::uint64_t id);
+    void cancelPing(std::int64_t timerId);
+    // Releases the live connection (the one numbered `id`, when given); false when there was none.
+    bool closeConnection(std::uint64_t id = 0);
+    // Waits for a receive thread that closed its own connection to end.
+    void reapReceiveThread();
+    void reconnectNotice();
+    void raise(engine::Action<> SocketManager::*callback);
+    void raiseError(int code);
+
+    mutable std::mutex mutex_;  // guards every field below
+    std::string currIP;
+    int currPort = 0;
+    int timeOutMilliSec = 10;
+    float pingloopSec = 5;
+    std::int64_t pingTimerId = -1;
+    Bytes pingBytes;
+    bool isConnected = false;
+    std::shared_ptr<Connection> clientSocket;
+    std::thread receiveThread;
+    std::thread finishedReceive_;  // a receive thread on its way out, after closing its connection
+    std::uint64_t attempt_ = 0;    // the latest Connect; a connect of an older one is abandoned
+    std::uint64_t current_ = 0;    // the live connection's attempt
+    std::thread::id mainThread_;
+};
+
+}  // namespace TarnFramework::NetWork
