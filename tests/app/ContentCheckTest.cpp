@@ -715,12 +715,12 @@ TEST_F(ContentCheck, AnEarningPlayerUpgradesSteadilyAndLaterStagesNeedIt) {
             allMaxedAt = counter;
     }
     EXPECT_LE(longestDrought, 5) << "stages in a row without an upgrade";
-    EXPECT_GE(allMaxedAt, 3 * n) << "the upgrades last several passes through the stages";
-    EXPECT_LE(allMaxedAt, 10 * n);
-    EXPECT_GE(allMaxedAt, 1) << "the upgrades can all be bought";
     // Unupgraded, the blast shrinks stage by stage; the upgrades bought on the way keep it up.
     EXPECT_LT(radius(n, 1), 0.9f * radius(1, 1));
     EXPECT_GE(weakest, 0.9f * radius(1, 1));
+    ASSERT_GE(allMaxedAt, 1) << "the upgrades cannot all be bought in " << 20 * n << " stages";
+    EXPECT_GE(allMaxedAt, 3 * n) << "the upgrades last several passes through the stages";
+    EXPECT_LE(allMaxedAt, 10 * n);
 }
 
 // Every building reads without a complaint, and every fragment of it has a path to the ground
