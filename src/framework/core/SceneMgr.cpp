@@ -64,7 +64,7 @@ void SceneMgr::UnloadSceneAsync(const std::string& sceneName, OnSceneNameChanged
 engine::Routine SceneMgr::LoadRoutine(std::string sceneName, bool additive, OnSceneNameChanged done) {
     auto op = scenes().loadAsync(sceneName,
                                  additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
-    co_await engine::WaitUntil{[op] { return op->isDone(); }};
+    while (!op->isDone()) co_await engine::NextFrame{};
     if (!op->failed()) scenes().setActiveScene(sceneName);
     co_await engine::NextFrame{};
     currentScene = scenes().activeSceneName();
@@ -73,7 +73,7 @@ engine::Routine SceneMgr::LoadRoutine(std::string sceneName, bool additive, OnSc
 
 engine::Routine SceneMgr::LoadIndexRoutine(int sceneIndex, std::string sceneName, OnSceneIndexChanged done) {
     auto op = scenes().loadAsync(sceneName);
-    co_await engine::WaitUntil{[op] { return op->isDone(); }};
+    while (!op->isDone()) co_await engine::NextFrame{};
     if (!op->failed()) scenes().setActiveScene(sceneName);
     co_await engine::NextFrame{};
     currentScene = scenes().activeSceneName();
@@ -95,7 +95,7 @@ engine::Routine SceneMgr::ProgressRoutine(std::string sceneName, OnSceneProgress
 
 engine::Routine SceneMgr::UnloadRoutine(std::string sceneName, OnSceneNameChanged done) {
     auto op = scenes().unloadAsync(sceneName);
-    co_await engine::WaitUntil{[op] { return op->isDone(); }};
+    while (!op->isDone()) co_await engine::NextFrame{};
     currentScene = scenes().activeSceneName();
     co_await engine::NextFrame{};
     if (done) done(sceneName);
