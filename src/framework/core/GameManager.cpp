@@ -21,9 +21,11 @@ std::function<NetMessageCenterLink()>& netSource() {
 }
 }  // namespace
 
-// One bootstrap per run: a new engine runtime starts with a bootstrap not yet started.
+// One bootstrap per run: a new engine runtime starts with a bootstrap not yet started. The
+// holder is never destroyed, so the last bootstrap is not torn down after the message bus it
+// is registered with at exit.
 GameManager& GameManager::Instance() {
-    static std::unique_ptr<GameManager> instance;
+    static auto& instance = *new std::unique_ptr<GameManager>();
     static engine::LifeToken run;
     const engine::LifeToken now = singleton_detail::currentRun();
     if (!instance || !singleton_detail::sameRun(run, now)) {

@@ -66,6 +66,11 @@ void UISorterMgr::ReSortPanels() {
     for (UISorter& s : uiSortList) {
         s.moveTop = 0;
         engine::GameObject* panel = s.ui->Panel();
+        // A view without a panel has nothing to order; it must not restart the numbering.
+        if (!panel) {
+            engine::Log::warning("参与排序的ui不能为空！");
+            continue;
+        }
         c = std::min(c, maxSortIndex);
         c = SortIndexSetter(panel, c);
         t = SortTagIndexSetter(panel, t);

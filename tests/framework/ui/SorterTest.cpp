@@ -59,6 +59,19 @@ TEST_F(SorterTest, ViewsAreNumberedInOrderAndOneMovedToTheTopEndsItsBand) {
     EXPECT_EQ(logged("移除UI面板失败", LogLevel::Warning), 1);
 }
 
+TEST_F(SorterTest, AViewWithoutAPanelIsSkippedAndTheNumberingGoesOn) {
+    TestView& a = view("A");
+    TestView empty;
+    TestView& c = view("C");
+    sorter.AddPanel(&a);
+    sorter.AddPanel(&empty);
+    sorter.AddPanel(&c);
+    EXPECT_EQ(order(a), 1);
+    EXPECT_EQ(order(c), 5);
+    EXPECT_EQ(sibling(c), 1);
+    EXPECT_GE(logged("参与排序的ui不能为空！", LogLevel::Warning), 1);
+}
+
 TEST_F(SorterTest, CanvasesOfOneViewKeepTheirOrderInStepsOfTwoAndOrdersStopAtTheMaximum) {
     TestView& v = view("Multi");
     GameObject* inner = rect("Inner", &v.Panel()->transform(), Vec2(0), Vec2(10, 10));
