@@ -88,9 +88,10 @@ void Scrollbar::onPointerDown(PointerEventData& e) {
     setValue(valueAt(e.position));
 }
 
+// The offset is taken where the finger went down, so the drag keeps what the press set.
 void Scrollbar::onBeginDrag(PointerEventData& e) {
     if (!isInteractable()) return;
-    grab_ = valueAt(e.position) - value_;
+    grab_ = valueAt(e.pressPosition) - value_;
 }
 
 void Scrollbar::onDrag(PointerEventData& e) {

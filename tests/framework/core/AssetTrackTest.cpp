@@ -55,19 +55,21 @@ TEST_F(AssetTrackTest, CopiesComeFromTheBackOfThePoolAndReturnsBeyondCapacityAre
     tracker->SetCapcitySize("Models/", 2);
     GameObject* c = tracker->GetGameObject("Models/Crate", nullptr);
     GameObject* d = tracker->GetGameObject("Models/Crate", nullptr);
+    const ObjectRef third(d);
     for (GameObject* o : {a, c, d}) tracker->ReleaseGameObject("Models/Crate", o);
     frame();
     EXPECT_EQ(tracker->FindGameObjectContainer("Models/Crate")->PooledCount(), 2u);
-    EXPECT_FALSE(ObjectRef(d));  // the third return is destroyed
+    EXPECT_FALSE(third);  // the third return is destroyed
 
     tracker->GetGameObject("", nullptr);
     EXPECT_EQ(logged("AssetTrackMgr GetGameObject param path is null or empty!", LogLevel::Error), 1);
     EXPECT_EQ(tracker->GetGameObject("Models/Nowhere", nullptr), nullptr);
     EXPECT_EQ(logged("load prefab failed!The path is:Models/Nowhere", LogLevel::Error), 1);
     GameObject* stray = world().create("Stray");
+    const ObjectRef strayRef(stray);
     tracker->ReleaseGameObject("Models/Other", stray);
     frame();
-    EXPECT_FALSE(ObjectRef(stray));
+    EXPECT_FALSE(strayRef);
 }
 
 TEST_F(AssetTrackTest, TheFirstGroupThatBeginsThePathGivesItsValueElseTheGlobalOneElseFifteen) {

@@ -124,12 +124,13 @@ TEST_F(CommonHelperTest, CustomComponentsAreAlwaysNewAndSingleOnesAreReused) {
 
 TEST_F(CommonHelperTest, UsableAssetsAreLiveOnesAndOtherKindsOfValueAreRefused) {
     GameObject* go = world().create("Live");
-    EXPECT_TRUE(CommonUtil::IsNull(std::any(ObjectRef(go))));
+    const ObjectRef ref(go);
+    EXPECT_TRUE(CommonUtil::IsNull(std::any(ref)));
     EXPECT_FALSE(CommonUtil::IsNull(std::any()));
     EXPECT_TRUE(CommonUtil::IsNull(std::any(std::shared_ptr<void>(std::make_shared<int>(1)))));
     world().destroy(go);
     frame();
-    EXPECT_FALSE(CommonUtil::IsNull(std::any(ObjectRef::fromId(ObjectRef(go).id()))));
+    EXPECT_FALSE(CommonUtil::IsNull(std::any(ref)));
     EXPECT_THROW(CommonUtil::IsNull(std::any(std::string("text"))), std::invalid_argument);
 }
 

@@ -68,11 +68,11 @@ TEST_F(SceneMgrTest, AnAdditiveLoadKeepsTheSceneBeforeAndCallsBackAFrameAfterItC
 
 TEST_F(SceneMgrTest, LoadingTheActiveSceneWarnsAndLoadsItAgainAndIndexesNameTheBuildList) {
     scenes->LoadScene("Scenes/Framework/Lobby");
-    GameObject* floor = world().find("Lobby Floor");
+    const ObjectRef floor(world().find("Lobby Floor"));
     scenes->LoadScene("Scenes/Framework/Lobby");
     EXPECT_EQ(logged("名为Scenes/Framework/Lobby的场景已经加载过了！", LogLevel::Warning), 1);
     frame();
-    EXPECT_FALSE(ObjectRef(floor));
+    EXPECT_FALSE(floor);
     EXPECT_NE(world().find("Lobby Floor"), nullptr);
 
     int index = -1;
