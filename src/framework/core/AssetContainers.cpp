@@ -89,7 +89,10 @@ engine::GameObject* GameObjectContainer::GetObject(engine::Transform* parent) {
     disposeTimeTicker = static_cast<float>(AssetTrackMgr::DISPOSE_CHECK_INTERVAL);
     sleepTimerTicker = static_cast<float>(DisposeTime);
     // Copies destroyed by others since they were pooled are passed over.
-    while (!objectList.empty() && !objectList.back()) objectList.pop_back();
+    while (!objectList.empty() && !objectList.back()) {
+        objectList.pop_back();
+        --refCount;
+    }
     if (objectList.empty()) {
         if (!prefab || !assetTrackMgr) return nullptr;
         engine::GameObject* copy = assetTrackMgr->instantiateAction()(*prefab);
@@ -126,7 +129,8 @@ void GameObjectContainer::ReturnObject(engine::GameObject* gameObject) {
 }
 
 void GameObjectContainer::Discard(engine::GameObject* gameObject) {
-    if (gameObject) engine::Runtime::get().world().destroy(gameObject);
+    if (!gameObject) return;
+    engine::Runtime::get().world().destroy(gameObject);
     --refCount;
     disposeTimeTicker = refCount < 0 ? static_cast<float>(DisposeTime)
                                      : static_cast<float>(AssetTrackMgr::DISPOSE_CHECK_INTERVAL);
@@ -143,7 +147,11 @@ bool GameObjectContainer::IsAlive(float dt) {
         } else {
             engine::GameObject* go = objectList.back().get();
             objectList.pop_back();
-            Discard(go);
+            if (go) {
+                Discard(go);
+            } else {
+                --refCount;  // a pooled copy destroyed by others still counted
+            }
         }
         return true;
     }
