@@ -149,6 +149,14 @@ TEST_F(CommonHelperTest, AMaskIsMadeOnceAndShownAgainAndBackdropsStretchBehindTh
     EXPECT_EQ(panel->transform().childCount(), 2u);
 }
 
+TEST_F(CommonHelperTest, TextResourcesComeAsBytesAndMissingOnesAsNothing) {
+    auto bytes = CommonUtil::LoadTextWithBytes("Framework/UIResources");
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_NE(std::string(bytes->begin(), bytes->end()).find("\"100\": \"Framework/UI/UILogin\""),
+              std::string::npos);
+    EXPECT_FALSE(CommonUtil::LoadTextWithBytes("Framework/Nowhere").has_value());
+}
+
 TEST_F(CommonHelperTest, AButtonMessageReplacesTheCodeListenersAndReportsWhatIsMissing) {
     Button* b = button("Ok", nullptr, Vec2(0));
     int old = 0;

@@ -145,6 +145,17 @@ TEST_F(ViewTest, StashingHidesTheShownViewsButTheExceptionsAndPoppingShowsExactl
     EXPECT_FALSE(c.IsShow());
 }
 
+TEST_F(ViewTest, ClosingByLevelClosesOnlyTheViewsOfThatLevel) {
+    TestView& a = goView("A");
+    TestView& b = goView("B");
+    a.UILevel = UILevel::Level3;
+    a.Open();
+    b.Open();
+    mgr().CloseUIByLevel(UILevel::Level3);
+    EXPECT_FALSE(a.IsShow());
+    EXPECT_TRUE(b.IsShow());
+}
+
 TEST_F(ViewTest, TheTwentySixthHudObjectStartsASecondGroupThatComesFirstWithTheHostLast) {
     std::vector<GameObject*> groups;
     for (int i = 0; i < 26; ++i) {
