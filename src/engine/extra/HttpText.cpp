@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <mutex>
 
 namespace engine {
 
@@ -14,6 +15,8 @@ std::size_t append(char* data, std::size_t size, std::size_t count, void* out) {
 }  // namespace
 
 std::optional<std::string> httpGetText(const std::string& url, double timeoutSeconds, std::string* error) {
+    static std::once_flag once;  // the library's set-up is not safe to race
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) {
         if (error) *error = "no HTTP client";
