@@ -20,7 +20,7 @@
 
 namespace frameworktest {
 
-// Ticks the bootstrap once a frame with the frame's scaled time, as the Part asks of a host.
+// Ticks the bootstrap once a frame with the frame's scaled time, as a host must.
 class FrameworkDriver : public engine::Component {
     RF_COMPONENT(FrameworkDriver, Component)
 protected:
