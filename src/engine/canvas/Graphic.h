@@ -10,6 +10,7 @@
 #include "engine/canvas/VertexHelper.h"
 #include "engine/scene/ComponentType.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,6 +26,13 @@ struct UiMaterial {
     static std::shared_ptr<UiMaterial> create(std::string_view shaderName);
     std::string shaderName;
     Shader shader = Shader::Default;
+    // Named vector properties for shaders that read them ("_Area": a clip rectangle).
+    std::map<std::string, Vec4> vectors;
+    void setVector(const std::string& name, Vec4 v) { vectors[name] = v; }
+    Vec4 getVector(const std::string& name) const {
+        auto it = vectors.find(name);
+        return it == vectors.end() ? Vec4(0) : it->second;
+    }
 };
 
 class Graphic : public Component {

@@ -229,6 +229,9 @@ void Host::pumpEvents(Runtime& runtime) {
             case SDL_KEYUP:
                 input.keyUp(SDL_GetKeyName(e.key.keysym.sym));
                 break;
+            case SDL_TEXTINPUT:
+                input.typeText(e.text.text);
+                break;
             default:
                 break;
         }

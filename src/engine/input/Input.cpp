@@ -82,6 +82,7 @@ void Input::beginFrame() {
     down_ = std::exchange(pendingDown_, {});
     up_ = std::exchange(pendingUp_, {});
     pinch_ = std::exchange(pendingPinch_, 0.0f);
+    text_ = std::exchange(pendingText_, {});
 }
 
 bool Input::pointerHeld() const {

@@ -33,6 +33,8 @@ public:
     void keyUp(const std::string& key);
     // Positive to spread two fingers, negative to close them.
     void pinch(float amount);
+    // Text typed on the keyboard, UTF-8.
+    void typeText(const std::string& utf8) { pendingText_ += utf8; }
 
     // Turns the events since the last call into this frame's state.
     void beginFrame();
@@ -48,6 +50,8 @@ public:
     bool getKeyUp(const std::string& key) const { return up_.count(key) != 0; }
     // Pinch this frame: above 0 spreads.
     float pinchDelta() const { return pinch_; }
+    // Text typed since the last frame, UTF-8.
+    const std::string& typedText() const { return text_; }
 
 private:
     struct Finger {
@@ -64,6 +68,7 @@ private:
     Vec2 pointer_{0};
     float pinch_ = 0;
     float pendingPinch_ = 0;
+    std::string text_, pendingText_;
 };
 
 }  // namespace engine

@@ -40,6 +40,7 @@ void ParticleSystem::describe(Fields<ParticleSystem>& f) {
     f("simulationSpace", &ParticleSystem::simulationSpace);
     f("simulationSpeed", &ParticleSystem::simulationSpeed);
     f("maxParticles", &ParticleSystem::maxParticles);
+    f("sortingOrder", &ParticleSystem::sortingOrder);
     f("texture", &ParticleSystem::texture);
 }
 
@@ -230,7 +231,7 @@ void ParticleSystem::collect(Renderer& renderer) {
         b.rotation = p.rotation;
         if (b.size > 0 && b.color.w > 0) out.push_back(b);
     }
-    renderer.submitBillboards(material(), out, gameObject().layer());
+    renderer.submitBillboards(material(), out, gameObject().layer(), sortingOrder);
 }
 
 }  // namespace engine

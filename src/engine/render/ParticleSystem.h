@@ -115,6 +115,8 @@ public:
     float simulationSpeed = 1;
     int maxParticles = 1000;
     std::string texture;
+    // Among blended draws, higher orders draw over lower ones; distance decides within one.
+    int sortingOrder = 0;
 
     // The material the particles draw with, built from the settings on first use.
     const std::shared_ptr<Material>& material();

@@ -192,9 +192,10 @@ void Renderer::submitInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr
 }
 
 void Renderer::submitBillboards(std::shared_ptr<const Material> material,
-                                std::span<const Billboard> billboards, int layer) {
+                                std::span<const Billboard> billboards, int layer, int sortingOrder) {
     if (billboards.empty()) return;
-    queue().billboards.push_back({std::move(material), {billboards.begin(), billboards.end()}, layer});
+    queue().billboards.push_back(
+        {std::move(material), {billboards.begin(), billboards.end()}, layer, sortingOrder});
 }
 
 void Renderer::addPass(RenderPass* pass) {
@@ -578,11 +579,17 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         if (visible(b.layer)) drawBatch(b, false);
 
     // Particles face this camera: their quads are built here, then drawn with the blended draws.
-    std::vector<std::pair<float, RenderBatch>> blended;
+    // Sorted by sorting order (particles may carry one), then far to near.
+    struct Blended {
+        int order;
+        float distance;
+        RenderBatch batch;
+    };
+    std::vector<Blended> blended;
     const Vec3 fwd = camera.transform().forward();
     for (const RenderBatch& b : s.blended) {
         if (!visible(b.layer)) continue;
-        blended.push_back({glm::dot(Vec3(b.models[0][3]) - eye, fwd), b});
+        blended.push_back({0, glm::dot(Vec3(b.models[0][3]) - eye, fwd), b});
     }
     static const Mat4 identity{1};
     const Vec3 right = camera.transform().right();
@@ -625,11 +632,13 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         }
         mesh.markChanged();
         const Material* m = bb.material ? bb.material.get() : s.defaultMaterial.get();
-        blended.push_back({glm::dot(centre - eye, fwd), RenderBatch{&mesh, m, bb.layer, &identity, 1}});
+        blended.push_back(
+            {bb.sortingOrder, glm::dot(centre - eye, fwd), RenderBatch{&mesh, m, bb.layer, &identity, 1}});
     }
-    std::stable_sort(blended.begin(), blended.end(),
-                     [](const auto& a, const auto& c) { return a.first > c.first; });
-    for (const auto& [d, b] : blended) {
+    std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& c) {
+        return a.order != c.order ? a.order < c.order : a.distance > c.distance;
+    });
+    for (const auto& [order, d, b] : blended) {
         const bool particle = b.models == &identity && b.material && !b.material->texture;
         // Untextured particles are soft round dots.
         drawBatch(b, particle);

@@ -50,8 +50,9 @@ public:
     void submit(DrawItem item);
     void submitInstanced(std::shared_ptr<const Mesh> mesh, std::shared_ptr<const Material> material,
                          std::span<const Mat4> models, int layer);
+    // Billboards of a higher sorting order draw over lower ones among the blended draws.
     void submitBillboards(std::shared_ptr<const Material> material, std::span<const Billboard> billboards,
-                          int layer);
+                          int layer, int sortingOrder = 0);
 
     void addPass(RenderPass* pass);
     void removePass(RenderPass* pass);
@@ -101,6 +102,7 @@ private:
         std::shared_ptr<const Material> material;
         std::vector<Billboard> items;
         int layer;
+        int sortingOrder;
     };
     struct Queue {
         std::vector<DrawItem> items;

@@ -1,4 +1,6 @@
-// Scenes: loaded one at a time by resource path, replacing the objects of the scene before.
+// Scenes by resource path. A single load replaces every loaded scene; an additive load puts
+// the new scene beside them, and an unload takes one scene's objects away. Loads run one at a
+// time, in the order asked; unloads finish in the frame after they were asked.
 //
 // "Scenes/TowerTest" names content/Scenes/TowerTest.json: {"objects": [node, ...]}.
 // Objects kept with World::dontDestroyOnLoad survive every load.
@@ -11,8 +13,12 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
+
+enum class LoadSceneMode { Single, Additive };
 
 class SceneLoad {
 public:
@@ -28,6 +34,8 @@ public:
 private:
     friend class SceneManager;
     std::string path_;
+    LoadSceneMode mode_ = LoadSceneMode::Single;
+    bool unload_ = false;
     float progress_ = 0;
     bool done_ = false;
     bool failed_ = false;
@@ -38,11 +46,19 @@ private:
 class SceneManager {
 public:
     // Starts reading the scene on a worker thread; the switch happens in a later frame.
-    std::shared_ptr<SceneLoad> loadAsync(const std::string& path);
+    std::shared_ptr<SceneLoad> loadAsync(const std::string& path, LoadSceneMode mode = LoadSceneMode::Single);
     // Reads and switches at once; false when the scene cannot be read (the old one stays).
     bool load(const std::string& path);
+    // Destroys the objects of a loaded scene in the next frame; a scene not loaded fails.
+    std::shared_ptr<SceneLoad> unloadAsync(const std::string& path);
+    // The scene new objects go to. An additive load leaves it as it was.
     const std::string& activeSceneName() const { return active_; }
-    bool loading() const { return current_ != nullptr; }
+    // False for a scene that is not loaded.
+    bool setActiveScene(const std::string& path);
+    bool isLoaded(const std::string& path) const;
+    // Loaded scenes, oldest first.
+    std::vector<std::string> loadedScenes() const;
+    bool loading() const { return !queue_.empty(); }
     // Raised after a scene has become active, with its path.
     Event<const std::string&> sceneLoaded;
 
@@ -50,8 +66,10 @@ public:
     void update();
 
 private:
-    bool activate(const std::string& path, const nlohmann::json& scene);
-    std::shared_ptr<SceneLoad> current_;
+    bool activate(const std::string& path, const nlohmann::json& scene, LoadSceneMode mode);
+    void finish(SceneLoad& op);
+    std::vector<std::shared_ptr<SceneLoad>> queue_;    // the front one runs
+    std::vector<std::pair<std::string, int>> loaded_;  // path and world scene, oldest first
     std::string active_;
 };
 
