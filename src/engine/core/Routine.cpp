@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 
 namespace engine {
 
@@ -31,7 +32,8 @@ std::suspend_always Routine::promise_type::await_transform(WaitRealSeconds w) {
     return {};
 }
 std::suspend_always Routine::promise_type::await_transform(WaitUntil w) {
-    wait = {Wait::Kind::Until, 0, std::move(w.done), Time::frameCount()};
+    const std::unique_ptr<std::function<bool()>> done(w.done);
+    wait = {Wait::Kind::Until, 0, std::move(*done), Time::frameCount()};
     return {};
 }
 

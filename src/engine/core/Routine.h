@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -25,8 +26,19 @@ struct WaitSeconds {  // game time: stands still while the time scale is 0
 struct WaitRealSeconds {
     float seconds;
 };
+// Waits until the predicate holds, tested once a frame.
+//
+// g++ 12 copies the temporaries of a co_await expression bitwise and destroys each copy, so
+// what is awaited keeps its predicate on the heap, trivially destructible, until the routine
+// takes it. A predicate that captures more than pointers and numbers is a temporary of the
+// same kind: bind it to a local first.
+//   auto loaded = [this, name] { return isLoaded(name); };
+//   co_await WaitUntil{loaded};
 struct WaitUntil {
-    std::function<bool()> done;
+    template <class F>
+    WaitUntil(F&& predicate)  // NOLINT implicit, for co_await WaitUntil{[this] { ... }}
+        : done(new std::function<bool()>(std::forward<F>(predicate))) {}
+    std::function<bool()>* done;  // owned by the routine from its await on
 };
 
 class Routine {
@@ -41,7 +53,7 @@ public:
     struct promise_type {
         Wait wait;
         std::coroutine_handle<promise_type> child;
-        std::coroutine_handle<> continuation;
+        std::coroutine_handle<promise_type> continuation;
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -50,7 +62,12 @@ public:
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept {
-                if (auto c = h.promise().continuation) return c;
+                // The awaiting routine forgets its child before it resumes: the child's frame
+                // goes with the awaited temporary, and a later wait must not reach it.
+                if (auto c = h.promise().continuation) {
+                    c.promise().child = {};
+                    return c;
+                }
                 return std::noop_coroutine();
             }
             void await_resume() noexcept {}

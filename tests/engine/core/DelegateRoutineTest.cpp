@@ -95,6 +95,38 @@ TEST_F(RoutineTest, OwnedRoutineStopsWithItsOwnerAndByName) {
     EXPECT_EQ(rt->routines().size(), 0u);
 }
 
+// Routines that wait on a capturing predicate after awaiting another: the awaiting one must let go
+// of the finished child before its next wait.
+struct Waiter {
+    bool ready = false;
+    std::string name = "a name long enough to live on the heap, not in the string itself";
+    std::vector<std::string> log;
+    Routine inner() {
+        auto readyAndNamed = [this, copy = name] { return ready && !copy.empty(); };
+        co_await WaitUntil{readyAndNamed};
+        log.push_back("inner");
+    }
+    Routine outer() {
+        co_await inner();
+        co_await WaitUntil{[this] { return !ready; }};
+        log.push_back("outer");
+    }
+};
+
+TEST_F(RoutineTest, MemberRoutinesAwaitPredicatesAndEachOther) {
+    Waiter w;
+    rt->routines().start(nullptr, "", w.outer());
+    frames(3, 0.1);
+    EXPECT_TRUE(w.log.empty());
+    w.ready = true;
+    frames(2, 0.1);
+    EXPECT_EQ(w.log, std::vector<std::string>{"inner"});
+    w.ready = false;
+    frames(2, 0.1);
+    EXPECT_EQ(w.log, (std::vector<std::string>{"inner", "outer"}));
+    EXPECT_EQ(rt->routines().size(), 0u);
+}
+
 }  // namespace
 }  // namespace engine
 
