@@ -297,7 +297,11 @@ void CommonUtil::ShowUIBlur(engine::GameObject* uiPanel, const std::string& pane
         SetBlurRawImage(existing);
         return;
     }
-    engine::GameObject* go = CreateBackdrop(uiPanel, path);
+    CreateUIBlur(uiPanel, path);
+}
+
+void CommonUtil::CreateUIBlur(engine::GameObject* uiPanel, const std::string& blurName) {
+    engine::GameObject* go = CreateBackdrop(uiPanel, blurName);
     go->addComponent<engine::ui::RawImage>();
     go->addComponent<engine::ui::Button>()->setTransition(engine::ui::Selectable::Transition::None);
     SetBlurRawImage(go);
@@ -321,7 +325,11 @@ void CommonUtil::ShowUIMask(engine::GameObject* uiPanel, const std::string& pane
         existing->setActive(true);
         return;
     }
-    engine::GameObject* go = CreateBackdrop(uiPanel, path);
+    CreateUIMask(uiPanel, path);
+}
+
+void CommonUtil::CreateUIMask(engine::GameObject* uiPanel, const std::string& maskName) {
+    engine::GameObject* go = CreateBackdrop(uiPanel, maskName);
     go->addComponent<engine::ui::Image>()->setColor(TarnFramework::Constants::ColorUIMask);
     go->addComponent<engine::ui::Button>()->setTransition(engine::ui::Selectable::Transition::None);
 }

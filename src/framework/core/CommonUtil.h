@@ -109,4 +109,6 @@ public:
 private:
     static void SetBlurRawImage(engine::GameObject* rawImageObject);
     static engine::GameObject* CreateBackdrop(engine::GameObject* uiPanel, const std::string& name);
+    static void CreateUIBlur(engine::GameObject* uiPanel, const std::string& blurName);
+    static void CreateUIMask(engine::GameObject* uiPanel, const std::string& maskName);
 };

@@ -81,25 +81,23 @@ std::string FTPUtil::address(const std::string& name) const {
     return base + FtpRequest::escapePath(remotePath + name);
 }
 
-namespace {
-FtpRequest request(const FTPUtil& ftp, std::string url, FtpMethod method) {
+engine::net::FtpRequest FTPUtil::CreateRequest(std::string url, engine::net::FtpMethod method) const {
     engine::net::FtpOptions o;
-    o.userId = ftp.UserId();
-    o.password = ftp.Password();
-    o.proxy = ftp.Proxy();
-    o.port = ftp.Port();
-    o.enableSsl = ftp.EnableSsl();
-    o.useBinary = ftp.UseBinary();
-    o.usePassive = ftp.UsePassive();
+    o.userId = userId;
+    o.password = password;
+    o.proxy = proxy;
+    o.port = port;
+    o.enableSsl = enableSsl;
+    o.useBinary = useBinary;
+    o.usePassive = usePassive;
     return FtpRequest(std::move(url), method, std::move(o));
 }
-}  // namespace
 
 bool FTPUtil::Upload(const std::string& localPath, const std::string& remoteFileName) {
     if (!std::filesystem::is_regular_file(localPath))
         throw std::runtime_error("本地文件不存在,文件路径:" + std::filesystem::absolute(localPath).string());
     std::ifstream in(localPath, std::ios::binary);
-    FtpRequest r = request(*this, address(remoteFileName), FtpMethod::Upload);
+    FtpRequest r = CreateRequest(address(remoteFileName), FtpMethod::Upload);
     r.source = [&in](char* buffer, std::size_t size) {
         in.read(buffer, static_cast<std::streamsize>(std::min<std::size_t>(size, 4096)));
         return static_cast<std::size_t>(in.gcount());
@@ -117,7 +115,7 @@ bool FTPUtil::Append(const std::string& localPath, const std::string& remoteFile
 
 bool FTPUtil::Append(std::istream* stream, const std::string& remoteFileName) {
     if (!stream || !*stream) return false;
-    FtpRequest r = request(*this, address(remoteFileName), FtpMethod::Append);
+    FtpRequest r = CreateRequest(address(remoteFileName), FtpMethod::Append);
     r.source = [stream](char* buffer, std::size_t size) {
         stream->read(buffer, static_cast<std::streamsize>(std::min<std::size_t>(size, 4096)));
         return static_cast<std::size_t>(stream->gcount());
@@ -132,7 +130,7 @@ bool FTPUtil::Download(const std::string& serverName, const std::string& localNa
     if (!out) throw std::runtime_error("cannot open " + localName);
     out.seekp(0, std::ios::end);
     const std::int64_t have = static_cast<std::int64_t>(out.tellp());
-    FtpRequest r = request(*this, address(serverName), FtpMethod::Download);
+    FtpRequest r = CreateRequest(address(serverName), FtpMethod::Download);
     r.resumeFrom = have;
     r.sink = [&out](const char* data, std::size_t size) {
         out.write(data, static_cast<std::streamsize>(size));
@@ -146,34 +144,34 @@ bool FTPUtil::Download(const std::string& serverName, const std::string& localNa
 
 bool FTPUtil::Rename(const std::string& oldFileName, const std::string& newFileName) {
     checkName(newFileName);
-    FtpRequest r = request(*this, address(oldFileName), FtpMethod::Rename);
+    FtpRequest r = CreateRequest(address(oldFileName), FtpMethod::Rename);
     r.renameTo = newFileName;
     r.perform();
     return true;
 }
 
 bool FTPUtil::DeleteFile(const std::string& fileName) {
-    request(*this, address(fileName), FtpMethod::Delete).perform();
+    CreateRequest(address(fileName), FtpMethod::Delete).perform();
     return true;
 }
 
 bool FTPUtil::MakeDirectory(const std::string& dirName) {
-    request(*this, address(dirName), FtpMethod::MakeDirectory).perform();
+    CreateRequest(address(dirName), FtpMethod::MakeDirectory).perform();
     return true;
 }
 
 bool FTPUtil::DeleteDirectory(const std::string& dirName) {
-    request(*this, address(dirName), FtpMethod::RemoveDirectory).perform();
+    CreateRequest(address(dirName), FtpMethod::RemoveDirectory).perform();
     return true;
 }
 
 std::int64_t FTPUtil::GetFileSize(const std::string& fileName) {
-    return request(*this, address(fileName), FtpMethod::Size).perform().contentLength;
+    return CreateRequest(address(fileName), FtpMethod::Size).perform().contentLength;
 }
 
 std::vector<std::string> FTPUtil::list(bool details, const std::string& folderAddress) {
     std::string text;
-    FtpRequest r = request(*this, folderAddress, details ? FtpMethod::ListDetails : FtpMethod::ListNames);
+    FtpRequest r = CreateRequest(folderAddress, details ? FtpMethod::ListDetails : FtpMethod::ListNames);
     r.sink = [&text](const char* data, std::size_t size) { text.append(data, size); };
     r.perform();
     return lines(text);
@@ -199,7 +197,7 @@ std::vector<std::string> FTPUtil::GetDirectorys(const std::string& dirName) {
 
 std::string FTPUtil::CurrentDirectory() {
     const std::string reply =
-        request(*this, address({}), FtpMethod::PrintWorkingDirectory).perform().statusDescription;
+        CreateRequest(address({}), FtpMethod::PrintWorkingDirectory).perform().statusDescription;
     const auto first = reply.find('"');
     const auto last = reply.rfind('"');
     if (first == std::string::npos || last == first) return {};

@@ -3,6 +3,8 @@
 // the command completed. Names holding a carriage return, a line feed or NUL are refused.
 #pragma once
 
+#include "engine/net/FtpRequest.h"
+
 #include <cstdint>
 #include <istream>
 #include <string>
@@ -54,6 +56,8 @@ public:
     bool CheckFileExist(const std::string& fileName);
 
 private:
+    // One request to `url`, with the connection's settings; credentials only when both are set.
+    engine::net::FtpRequest CreateRequest(std::string url, engine::net::FtpMethod method) const;
     std::string address(const std::string& name) const;
     std::vector<std::string> list(bool details, const std::string& folderAddress);
 
