@@ -4,6 +4,7 @@
 #include "game/config/SkillMgr.h"
 #include "game/config/WeaponMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "platform/SaveFileStore.h"
 
 #include <gtest/gtest.h>
 
@@ -156,9 +157,17 @@ TEST_F(SkillsWeapons, ASaveWithoutTheDefaultWeaponGetsItBackSelected) {
     pm().RecordPlayer();
     restartPlayer();
     EXPECT_EQ(pm().CurrentWeaponId(), 3) << "a saved selection stays";
-    std::erase(const_cast<Player*>(pm().GetPlayer())->unlockWeaponList, 1);
-    pm().RecordPlayer();
-    restartPlayer();
+    // The save as an older game left it: weapon 3 owned and held, the default not owned.
+    Player older = *pm().GetPlayer();
+    std::erase(older.unlockWeaponList, 1);
+    PlayerMgr::Release();
+    {
+        SaveFileStore store(data / "player.esl",
+                            {SaveSettings::Encryption::AES, SaveSettings::DefaultPassword()});
+        store.Save("Player", older);
+        ASSERT_TRUE(store.Sync());
+    }
+    startPlayer();
     EXPECT_EQ(pm().GetPlayer()->unlockWeaponList, (std::vector<std::int32_t>{3, 1}));
     EXPECT_EQ(pm().CurrentWeaponId(), 1);
 }
