@@ -12,6 +12,7 @@
 #include "engine/scene/Layers.h"
 #include "framework/core/FrameworkComponents.h"
 #include "framework/core/GameManager.h"
+#include "framework/kit/KitComponents.h"
 
 #include <mutex>
 #include <string>
@@ -34,6 +35,7 @@ protected:
         registerPhysicsComponents(rt.registry());
         registerAnimComponents(rt.registry());
         TarnFramework::RegisterFrameworkUiCoreComponents(rt.registry());
+        ViredoVodededod::RegisterKitComponents(rt.registry());
     }
     void SetUp() override {
         Log::forceEnabled();

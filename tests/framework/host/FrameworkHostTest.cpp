@@ -1,5 +1,6 @@
 // The framework booted and run as a host runs it: ticked each frame, its sample views opened
-// through its own messages, a character walked on a field scene loaded beside the first one.
+// through its own messages, a character and a navigation agent walked on a field scene loaded
+// beside the first one.
 #include "engine/canvas/Text.h"
 #include "engine/extra/InputField.h"
 #include "engine/render/Camera.h"
@@ -8,6 +9,8 @@
 #include "framework/core/CommonUtil.h"
 #include "framework/core/MainCameraCtrl.h"
 #include "framework/core/ModuleBase.h"
+#include "framework/kit/nav/DynamicNavMeshBuilder.h"
+#include "framework/kit/nav/NavMeshAgentMove.h"
 #include "framework/ui/GUIHelper.h"
 #include "framework/ui/UILoading.h"
 #include "framework/ui/UILogin.h"
@@ -79,6 +82,25 @@ TEST_F(FrameworkHostTest, BootsTicksOpensTheSampleViewsAndWalksACharacterToAWall
     // The orbit camera followed the player.
     const Vec3 toHero = hero->transform().position() - GUIHelper::GetMainCamera()->transform().position();
     EXPECT_NEAR(glm::length(Vec3(toHero.x, 0, toHero.z)), 10.46f, 0.2f);
+}
+
+TEST_F(FrameworkHostTest, ANavigationAgentWalksTheFieldToItsTarget) {
+    rt_->registry().add<FrameworkDriver>();
+    bootFramework();
+    ASSERT_TRUE(loadField());
+    tickSeconds(0.2);  // the field's tagged ground is baked into a navigation mesh
+    ASSERT_NE(ViredoVodededod::DynamicNavMeshBuilder::Instance()->Data(), nullptr);
+
+    GameObject* walker = world().create("Agent");
+    walker->transform().setPosition({-10, 0, -10});
+    auto* agent = walker->addComponent<engine::NavMeshAgent>();
+    agent->speed = 4;
+    ViredoVodededod::NavMeshAgentMove move;
+    move.Init(agent);
+    move.SetTarget({-10, 0, 10});
+    for (int i = 0; i < 300 && !move.Arrive(); ++i) tickSeconds(0.05);
+    EXPECT_TRUE(move.Arrive());
+    EXPECT_NEAR(walker->transform().position().z, 10, 0.2f);
 }
 
 }  // namespace frameworktest
