@@ -11,6 +11,7 @@
 #include "engine/scene/Runtime.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/ResourceManager.h"
+#include "game/player/PlayerMgr.h"
 #include "gameplay/stage/Building.h"
 #include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/Explosive.h"
@@ -77,6 +78,12 @@ TEST_F(StagePlayTest, AShotBreaksTheTowerAndTheWinBringsItDown) {
     Shooter shooter;
     shooter.Init();
     takeEvents();
+    // Nothing has moved yet: the checks report nothing, and the plot turns.
+    Building* building = all<Building>(world()).at(0);
+    frames(45);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(building->Rotating());
+    EXPECT_EQ(building->TotalFragment(), static_cast<int>(body->fragments().size()));
 
     // A tap on the tower: one shot at the release.
     engine::Vec2 aim{0};
@@ -108,6 +115,9 @@ TEST_F(StagePlayTest, AShotBreaksTheTowerAndTheWinBringsItDown) {
     // The win: the timeline goes on, the building collapses, and the close-up ends.
     inGaming = false;
     shooter.Dispose();
+    frame();
+    EXPECT_FALSE(building->Rotating());  // the turn ends with the stage, the checks go on
+    EXPECT_TRUE(building->Checking());
     rig->PlayFocusAnim();
     events = takeEvents();
     EXPECT_EQ(count(events, 35), 1);
@@ -136,6 +146,19 @@ TEST_F(StagePlayTest, ABarrelGoesOffOnceAndItsEffectGoesBackToThePool) {
     EXPECT_GT(body->countInState(engine::FragmentState::Dynamic), 0);  // the barrels stand by the tower
     frames(90);                                                        // its stay time is real time
     EXPECT_EQ(fx->ObjectsInUse(), 0);
+}
+
+TEST_F(StagePlayTest, FromTheSecondStageOnTheFlightSkipsItsFirstTwoSeconds) {
+    PlayerMgr::Instance().OnPassStage();
+    ASSERT_EQ(PlayerMgr::Instance().CurrentStageNum(), 2);
+    ASSERT_TRUE(loadScene("Scenes/Stage_London"));
+    CameraFunc* rig = all<CameraFunc>(world()).at(0);
+    rig->PlayMoveAnim({});
+    frame();
+    EXPECT_GE(rig->Director()->time(), 2.0f);
+    EXPECT_LT(rig->Director()->time(), 2.2f);
+    // Without a continuation the end of the flight only pauses.
+    ASSERT_TRUE(runUntil([&] { return rig->Director()->isPaused(); }, 5));
 }
 
 }  // namespace
