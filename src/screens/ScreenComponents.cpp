@@ -1,8 +1,8 @@
 #include "screens/ScreenComponents.h"
 
 #include "screens/common/UIFxCtrl.h"
-#include "screens/stage/UIFxTouchAimModel.h"
 #include "screens/end/UIGameResultWindow.h"
+#include "screens/stage/UIFxTouchAimModel.h"
 
 namespace Ruinfield {
 

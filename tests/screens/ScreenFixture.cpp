@@ -29,11 +29,14 @@
 #include "screens/ScreenComponents.h"
 #include "screens/common/UIFxCtrl.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/MyText.h"
 #include "ui/UIController.h"
 #include "ui/UICoreComponents.h"
 #include "ui/UiWidgets.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -42,7 +45,7 @@ namespace screens_test {
 namespace fs = std::filesystem;
 using namespace Ruinfield;
 
-ScreenFixture::ScreenFixture() {
+ScreenFixture::ScreenFixture(bool draw) {
     static int serial = 0;
     data_ = fs::temp_directory_path() /
             ("ruinfield-screens-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
@@ -51,6 +54,14 @@ ScreenFixture::ScreenFixture() {
     engine::Time::reset();
     engine::Time::setRealClock([this] { return clock_; });
     engine::ui::Screen::reset();
+    if (draw) {
+        window_ = std::make_unique<engine::Host>();
+        engine::HostOptions o;
+        o.headless = true;
+        o.width = 540;
+        o.height = 960;
+        EXPECT_EQ(window_->open(o), "");
+    }
     rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{RUINFIELD_CONTENT, {}});
     rt_->app().persistentDataPath = data_;
     auto& reg = rt_->registry();
@@ -68,7 +79,9 @@ ScreenFixture::ScreenFixture() {
     engine::registerAudioAssets(rt_->assets());
     engine::registerAnimAssets(rt_->assets());
     engine::registerRenderAssetLoaders(rt_->assets());
-    rt_->addSystem<engine::ui::CanvasRenderer>();
+    if (window_) renderer_ = &window_->attach(*rt_);
+    canvasRenderer_ = &rt_->addSystem<engine::ui::CanvasRenderer>();
+    if (renderer_) renderer_->addPass(canvasRenderer_);
     rt_->addSystem<DesktopSdk::Pump>();
     engine::Tweens::get();
 
@@ -96,7 +109,9 @@ ScreenFixture::ScreenFixture() {
 }
 
 ScreenFixture::~ScreenFixture() {
+    if (renderer_) renderer_->removePass(canvasRenderer_);
     rt_.reset();
+    if (window_) window_->close();
     PlayerMgr::Release();
     StageMgr::Release();
     SkillMgr::Release();
@@ -112,7 +127,10 @@ ScreenFixture::~ScreenFixture() {
 
 void ScreenFixture::frame(double dt) {
     clock_ += dt;
-    rt_->frame(false);
+    if (window_)
+        window_->step(*rt_);
+    else
+        rt_->frame(false);
 }
 
 void ScreenFixture::wait(double seconds) {
@@ -133,6 +151,37 @@ void ScreenFixture::tap(engine::GameObject* o) {
     rt_->input().pointerDown(0, p);
     frame();
     rt_->input().pointerUp(0, p);
+    frame();
+}
+
+}  // namespace screens_test
+
+namespace screens_test {
+
+bool ScreenFixture::shot(const std::string& name) {
+    if (!renderer_) return false;
+    const char* dir = std::getenv("RUINFIELD_SCREENSHOTS");
+    const fs::path out = dir && *dir ? fs::path(dir) : fs::current_path();
+    fs::create_directories(out);
+    return engine::Renderer::savePng(renderer_->readPixels(), out / name);
+}
+
+void ScreenFixture::expectTextsFit(engine::GameObject* root) {
+    using UIFramework::Language;
+    for (Language l : {Language::English, Language::Chinese, Language::ChineseTraditional, Language::Japanese,
+                       Language::Korean, Language::German, Language::French}) {
+        UIFramework::LanguageCtrl::Instance()->setLanguage(l);
+        frame();
+        frame();
+        for (UIFramework::MyText* t : root->getComponentsInChildren<UIFramework::MyText>()) {
+            if (!t->gameObject().activeInHierarchy()) continue;
+            EXPECT_FALSE(t->text().empty())
+                << t->gameObject().name() << " under " << t->transform().parent()->gameObject().name()
+                << " in " << int(l);
+            EXPECT_TRUE(t->layout().fits) << t->gameObject().name() << " in " << int(l) << ": " << t->text();
+        }
+    }
+    UIFramework::LanguageCtrl::Instance()->setLanguage(Language::English);
     frame();
 }
 

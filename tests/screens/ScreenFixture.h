@@ -6,6 +6,9 @@
 
 #include "../game/GameFixture.h"
 
+#include "engine/canvas/CanvasRenderer.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "ui/UIPage.h"
 
@@ -24,7 +27,8 @@ public:
 
 class ScreenFixture : public ::testing::Test {
 protected:
-    ScreenFixture();
+    // `draw`: through a headless window, so that frames can be read back.
+    explicit ScreenFixture(bool draw = false);
     ~ScreenFixture() override;
 
     void frame(double dt = 1.0 / 30);
@@ -34,8 +38,15 @@ protected:
     // Taps the centre of an element through the event system.
     void tap(engine::GameObject* o);
     HostPage* host() const { return host_; }
+    // Writes the last frame drawn to `name` under RUINFIELD_SCREENSHOTS (else the working folder).
+    bool shot(const std::string& name);
+    // Every localised text of `root` is set and fits its box, in each of the eight languages.
+    void expectTextsFit(engine::GameObject* root);
 
     std::filesystem::path data_;
+    std::unique_ptr<engine::Host> window_;
+    engine::Renderer* renderer_ = nullptr;
+    engine::ui::CanvasRenderer* canvasRenderer_ = nullptr;
     std::unique_ptr<engine::Runtime> rt_;
     double clock_ = 0;
     HostPage* host_ = nullptr;
