@@ -1,4 +1,5 @@
 // ruinfield-playtest: the whole game, headless on a virtual clock, driven by a script.
+#include "GameHooks.h"
 #include "Playtest.h"
 #include "app/lib/Game.h"
 #include "engine/canvas/EventSystem.h"
@@ -177,6 +178,7 @@ int main(int argc, char** argv) {
         }
         s["sdk"] = std::move(calls);
     });
+    ruinfield::playtest::addGameHooks(hooks);
     ruinfield::playtest::Playtest playtest(game.runtime(), std::move(hooks));
     const bool ok = playtest.run(*in, std::cout, script != "-");
     // The end of the script quits the game in the ordinary way.
