@@ -10,18 +10,28 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/destruction/DestructionComponents.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/Layers.h"
 #include "foundation/DateTime.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/FoundationComponents.h"
 #include "foundation/NTPDate.h"
 #include "game/ServiceComponents.h"
+#include "game/config/AttackPropertiesMgr.h"
 #include "game/config/ConstantConfig.h"
+#include "game/config/SceneConfigMgr.h"
 #include "game/config/SkillMgr.h"
 #include "game/config/StageMgr.h"
 #include "game/config/UnitConvertMgr.h"
+#include "game/config/UpItemConfigMgr.h"
+#include "game/config/WeaponMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "gameplay/GameplayComponents.h"
+#include "gameplay/skills/SkillTrigger.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
@@ -64,11 +74,16 @@ ScreenFixture::ScreenFixture(bool draw) {
     }
     rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{RUINFIELD_CONTENT, {}});
     rt_->app().persistentDataPath = data_;
+    if (auto settings = rt_->assets().loadJson("ProjectSettings"))
+        engine::Layers::load(*settings, "ProjectSettings.json");
     auto& reg = rt_->registry();
     engine::registerRenderComponents(reg);
     engine::registerAnimComponents(reg);
     engine::registerAudioComponents(reg);
     engine::ui::registerCanvasComponents(reg);
+    engine::registerPhysicsComponents(reg);
+    engine::registerDestructionComponents(reg);
+    RegisterGameplayComponents(reg);
     registerPlatformComponents(reg);
     Foundation::RegisterComponents(reg);
     UIFramework::RegisterUICoreComponents(reg);
@@ -83,6 +98,7 @@ ScreenFixture::ScreenFixture(bool draw) {
     canvasRenderer_ = &rt_->addSystem<engine::ui::CanvasRenderer>();
     if (renderer_) renderer_->addPass(canvasRenderer_);
     rt_->addSystem<DesktopSdk::Pump>();
+    rt_->addSystem<engine::Physics>();
     engine::Tweens::get();
 
     setJavaBridgeFactory([] { return std::unique_ptr<JavaBridge>(std::make_unique<DesktopSdk>()); });
@@ -95,8 +111,12 @@ ScreenFixture::ScreenFixture(bool draw) {
     UIFramework::LanguageCtrl::Instance()->Init();
     UnitConvertMgr::Instance().Init();
     ConstantMgr::Init();
+    AttackPropertiesMgr::Instance().Init();
     StageMgr::Instance().Init();
+    UpItemConfigMgr::Instance().Init();
     SkillMgr::Instance().Init();
+    SceneConfigMgr::Instance().Init();
+    WeaponMgr::Instance().Init();
     PlayerMgr::Instance().Init();
     UIFxCtrl::Instance()->Init();
     host_ = UIFramework::UIController::Instance()->OpenPage<HostPage>(
@@ -114,8 +134,13 @@ ScreenFixture::~ScreenFixture() {
     if (window_) window_->close();
     PlayerMgr::Release();
     StageMgr::Release();
+    AttackPropertiesMgr::Release();
+    UpItemConfigMgr::Release();
+    SceneConfigMgr::Release();
+    WeaponMgr::Release();
     SkillMgr::Release();
     GameCtrl::Release();
+    SkillTrigger::Release();
     EventDispatcher::Release();
     ConstantMgr::Config.reset();
     DesktopSdk::takeCalls();
@@ -123,6 +148,13 @@ ScreenFixture::~ScreenFixture() {
     engine::Time::reset();
     std::error_code ec;
     fs::remove_all(data_, ec);
+}
+
+void ScreenFixture::startStage() {
+    GameCtrl::Instance().SetScreens(std::make_unique<FakeScreens>(stageLog_));
+    GameCtrl::Instance().SetScene(std::make_unique<FakeScene>());
+    GameCtrl::Instance().StartGame();
+    frame();
 }
 
 void ScreenFixture::frame(double dt) {
