@@ -1,6 +1,8 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/common/UIDescTips.h"
 #include "screens/common/UIFxCtrl.h"
+#include "screens/common/UITipsModelPopup.h"
 #include "screens/end/UIGameResultWindow.h"
 #include "screens/end/UIUseBoomWindow.h"
 #include "screens/stage/UIFxTouchAimModel.h"
@@ -12,6 +14,8 @@ namespace Ruinfield {
 
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFxCtrl>();
+    registry.add<UITipsModelPopup>();
+    registry.add<UIDescTips>();
     registry.add<UIFxTouchAimModel>();
     registry.add<UIGamePage>();
     registry.add<UIGuideWindow>();
