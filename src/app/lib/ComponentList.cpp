@@ -14,6 +14,7 @@
 #include "engine/render/RenderComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "game/ServiceComponents.h"
+#include "gameplay/GameplayComponents.h"
 #include "screens/ScreenComponents.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
@@ -34,6 +35,7 @@ void registerComponents(engine::ComponentRegistry& registry) {
     UIFramework::RegisterUICoreComponents(registry);
     ruinfield::ui::registerWidgetComponents(registry);
     Ruinfield::RegisterServiceComponents(registry);
+    Ruinfield::RegisterGameplayComponents(registry);
     Ruinfield::RegisterScreenComponents(registry);
     registry.add<TowerDemo>();
 }
