@@ -1,8 +1,9 @@
 #include "screens/ScreenComponents.h"
 
 #include "screens/common/UIFxCtrl.h"
-#include "screens/stage/UIFxTouchAimModel.h"
 #include "screens/end/UIGameResultWindow.h"
+#include "screens/end/UIUseBoomWindow.h"
+#include "screens/stage/UIFxTouchAimModel.h"
 
 namespace Ruinfield {
 
@@ -10,6 +11,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFxCtrl>();
     registry.add<UIFxTouchAimModel>();
     registry.add<UIGameResultWindow>();
+    registry.add<UIUseBoomWindow>();
 }
 
 }  // namespace Ruinfield

@@ -11,7 +11,10 @@
 #include "game/ads/IAAMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/reddot/RedDotRules.h"
+#include "gameplay/stage/StageUiHooks.h"
 #include "platform/AndroidPlatformWrapper.h"
+#include "screens/common/UIFxCtrl.h"
+#include "screens/stage/UIFxTouchAimModel.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
 #include "ui/UIServices.h"
@@ -59,6 +62,22 @@ void wireUpwardCalls() {
     ViredoVodededod::InputManager::SetVirtualRocker(
         {[] { ViredoVodededod::VirtualRockerCtrl::Instance().Init(); },
          [] { ViredoVodededod::VirtualRockerCtrl::Instance().Dispose(); }});
+    // The shooter's touch aim mark, played and placed by the UI effects.
+    Ruinfield::StageUiHooks::PlayTouchAim = [](const std::string& path,
+                                               const std::vector<std::any>& args) -> engine::GameObject* {
+        Ruinfield::UIFxCtrl* fx = Ruinfield::UIFxCtrl::Instance();
+        auto* mark = fx ? dynamic_cast<Ruinfield::UIFxTouchAimModel*>(fx->PlayUIFx(path, args)) : nullptr;
+        return mark ? &mark->gameObject() : nullptr;
+    };
+    Ruinfield::StageUiHooks::AimAt = [](engine::GameObject& go, const std::vector<std::any>& args,
+                                        bool animate) {
+        auto* mark = go.getComponent<Ruinfield::UIFxTouchAimModel>();
+        if (!mark) return;
+        if (animate)
+            mark->InitAnimation(args);
+        else
+            mark->InitPos(args);
+    };
 }
 
 }  // namespace ruinfield
