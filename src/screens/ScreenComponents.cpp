@@ -10,12 +10,18 @@
 #include "screens/lobby/UIMainPageLvItem.h"
 #include "screens/lobby/UIMainPageUpItem.h"
 #include "screens/stage/UIFxTouchAimModel.h"
+#include "screens/stage/UIGamePage.h"
+#include "screens/stage/UIGuideWindow.h"
+#include "screens/stage/UISkillPanelSkillItem.h"
 
 namespace Ruinfield {
 
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFxCtrl>();
     registry.add<UIFxTouchAimModel>();
+    registry.add<UIGamePage>();
+    registry.add<UIGuideWindow>();
+    registry.add<UISkillPanelSkillItem>();
     registry.add<UIGameResultWindow>();
     registry.add<UIUseBoomWindow>();
     registry.add<UILoadingPage>();
