@@ -11,6 +11,13 @@
 #include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/ModelCreater.h"
 #include "gameplay/stage/Shooter.h"
+#include "screens/end/UIGameResultWindow.h"
+#include "screens/end/UIUseBoomWindow.h"
+#include "screens/lobby/UILoadingPage.h"
+#include "screens/lobby/UIMainPage.h"
+#include "screens/stage/UIGamePage.h"
+#include "ui/UIController.h"
+#include "ui/UIPrefabPath.h"
 
 #include <memory>
 
@@ -19,6 +26,32 @@ namespace ruinfield {
 namespace {
 
 using namespace Ruinfield;
+using UIFramework::UIController;
+using UIFramework::UIPrefabPath;
+
+class StageScreens final : public IStageScreens {
+public:
+    void OpenGamePage() override {
+        if (auto* ui = UIController::Instance()) {
+            ui->ClosePage<UIMainPage>();
+            ui->OpenPage<UIGamePage>(UIPrefabPath::UI_GamePage);
+        }
+    }
+    void OpenLoadingPage() override {
+        if (auto* ui = UIController::Instance()) {
+            ui->ClosePage<UIGamePage>();
+            ui->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage_Game);
+        }
+    }
+    void OpenResultWindow() override {
+        if (auto* ui = UIController::Instance())
+            ui->OpenWindow<UIGameResultWindow>(UIPrefabPath::UI_GameResultWindow, {}, false, true, false);
+    }
+    void OpenUseBoomWindow() override {
+        if (auto* ui = UIController::Instance())
+            ui->OpenWindow<UIUseBoomWindow>(UIPrefabPath::UI_UseBoomWindow, {}, false, true, false);
+    }
+};
 
 class StageScene final : public IStageScene {
 public:
@@ -76,6 +109,7 @@ private:
 }  // namespace
 
 void wireStage() {
+    GameCtrl::Instance().SetScreens(std::make_unique<StageScreens>());
     GameCtrl::Instance().SetScene(std::make_unique<StageScene>());
     // The scene's pieces ask the controller through their seam.
     GameCtrlSeam::InGaming = [] { return GameCtrl::Instance().InGaming(); };
