@@ -63,25 +63,33 @@ void sliderTo(engine::ui::Slider& s, float end, float duration) {
 }  // namespace
 
 void UIGamePage::describe(engine::Fields<UIGamePage>& f) {
-    f("_topRect", &UIGamePage::_topRect)("_effectP", &UIGamePage::_effectP)("_moneyImg", &UIGamePage::_moneyImg)(
-        "_moneyText", &UIGamePage::_moneyText)("_diamondImg", &UIGamePage::_diamondImg)(
-        "_diamondText", &UIGamePage::_diamondText)("_settingBtn", &UIGamePage::_settingBtn)(
-        "_backBtn", &UIGamePage::_backBtn)("_oilBtn", &UIGamePage::_oilBtn)("_lvText", &UIGamePage::_lvText)(
+    f("_topRect", &UIGamePage::_topRect)("_effectP", &UIGamePage::_effectP)(
+        "_moneyImg", &UIGamePage::_moneyImg)("_moneyText", &UIGamePage::_moneyText)(
+        "_diamondImg", &UIGamePage::_diamondImg)("_diamondText", &UIGamePage::_diamondText)(
+        "_settingBtn", &UIGamePage::_settingBtn)("_backBtn", &UIGamePage::_backBtn)(
+        "_oilBtn", &UIGamePage::_oilBtn)("_lvText", &UIGamePage::_lvText)(
         "_leftLvText", &UIGamePage::_leftLvText)("_rightLvText", &UIGamePage::_rightLvText)(
         "_breakSlider", &UIGamePage::_breakSlider)("_whiteBloodTrans", &UIGamePage::_whiteBloodTrans)(
         "_progressText", &UIGamePage::_progressText)("_oilSlider", &UIGamePage::_oilSlider)(
         "_sliderFillImg", &UIGamePage::_sliderFillImg)("_wroonBg", &UIGamePage::_wroonBg)(
         "_wroonImg", &UIGamePage::_wroonImg)("_rewardProcessSlider", &UIGamePage::_rewardProcessSlider)(
-        "_rewardProcessText", &UIGamePage::_rewardProcessText)("_process_Reward", &UIGamePage::_process_Reward)(
-        "_process_Normal", &UIGamePage::_process_Normal)("_downRect", &UIGamePage::_downRect)(
-        "_skillContent", &UIGamePage::_skillContent)("_skillItem", &UIGamePage::_skillItem)(
-        "_fingerGo", &UIGamePage::_fingerGo)("_oilIcon", &UIGamePage::_oilIcon)("_oilNode", &UIGamePage::_oilNode);
+        "_rewardProcessText", &UIGamePage::_rewardProcessText)(
+        "_process_Reward", &UIGamePage::_process_Reward)("_process_Normal", &UIGamePage::_process_Normal)(
+        "_downRect", &UIGamePage::_downRect)("_skillContent", &UIGamePage::_skillContent)(
+        "_skillItem", &UIGamePage::_skillItem)("_fingerGo", &UIGamePage::_fingerGo)(
+        "_oilIcon", &UIGamePage::_oilIcon)("_oilNode", &UIGamePage::_oilNode);
 }
 
-engine::ui::RectTransform* UIGamePage::MoneyTrans() const { return rectOf(_moneyImg.get()); }
-engine::ui::RectTransform* UIGamePage::BuildTrans() const { return rectOf(_diamondImg.get()); }
+engine::ui::RectTransform* UIGamePage::MoneyTrans() const {
+    return rectOf(_moneyImg.get());
+}
+engine::ui::RectTransform* UIGamePage::BuildTrans() const {
+    return rectOf(_diamondImg.get());
+}
 
-UIGuideWindow* UIGamePage::GuideWindow() const { return _guideWindow.get(); }
+UIGuideWindow* UIGamePage::GuideWindow() const {
+    return _guideWindow.get();
+}
 
 void UIGamePage::awake() {
     if (_settingBtn) _settingBtn->onClick.add(engine::Action<>(this, &UIGamePage::OnSettingBtnClick));
@@ -108,8 +116,10 @@ void UIGamePage::subscribe(bool on) {
         {EnumEventType::Event_Player_BuildPiece, EventHandler(this, &UIGamePage::UpdatePiece)},
         {EnumEventType::Event_Game_Start, EventHandler(this, &UIGamePage::OnPlaneAnimEnd)},
         {EnumEventType::Event_Guide_ShooterFire, EventHandler(this, &UIGamePage::OnShooterFire)},
-        {EnumEventType::Event_Guide_BulletAimAtBuilding, EventHandler(this, &UIGamePage::OnBulletAimAtBuilding)},
-        {EnumEventType::Event_Guide_GamePageClickGuide, EventHandler(this, &UIGamePage::OnGamePageClickGuide)},
+        {EnumEventType::Event_Guide_BulletAimAtBuilding,
+         EventHandler(this, &UIGamePage::OnBulletAimAtBuilding)},
+        {EnumEventType::Event_Guide_GamePageClickGuide,
+         EventHandler(this, &UIGamePage::OnGamePageClickGuide)},
         {EnumEventType::Event_GamePage_UseSkill, EventHandler(this, &UIGamePage::OnGamePageUseSkill)},
         {EnumEventType::Event_GamePage_PlayEffect, EventHandler(this, &UIGamePage::OnGamePagePlayEffect)},
         {EnumEventType::Event_Game_End, EventHandler(this, &UIGamePage::OnGameEnd)},
@@ -142,7 +152,8 @@ void UIGamePage::InitPage(const std::any&) {
     if (engine::GameObject* g = _process_Normal.get()) g->setActive(!reward);
     setActive(_oilSlider.get(), !reward);
     if (_lvText && _stageConfig)
-        _lvText->setText(UIFramework::LanguageCtrl::Instance()->GetLanguageById(_stageConfig->stageName).value_or(""));
+        _lvText->setText(
+            UIFramework::LanguageCtrl::Instance()->GetLanguageById(_stageConfig->stageName).value_or(""));
     if (_leftLvText) _leftLvText->setText(fmt::format("{}", player.CurrentStageNum()));
     if (_rightLvText) _rightLvText->setText(fmt::format("{}", player.CurrentStageNum() + 1));
     OnProcessChanged(0);
@@ -170,7 +181,8 @@ void UIGamePage::OnProcessChanged(float value) {
         const float width = fill->rect().width;
         engine::ui::RectTransform& white = *_whiteBloodTrans;
         engine::Ref<engine::ui::RectTransform> ref(&white);
-        engine::Tweens::to(engine::Delegate<engine::Vec2()>(white, [ref] { return ref ? ref->sizeDelta() : engine::Vec2(0); }),
+        engine::Tweens::to(engine::Delegate<engine::Vec2()>(
+                               white, [ref] { return ref ? ref->sizeDelta() : engine::Vec2(0); }),
                            engine::Action<engine::Vec2>(white,
                                                         [ref](engine::Vec2 v) {
                                                             if (ref) ref->setSizeDelta(v);
@@ -208,7 +220,8 @@ void UIGamePage::StartWarningPulse() {
 }
 
 void UIGamePage::UpdateMoney(const BaseEventArgs&) {
-    if (_moneyText) _moneyText->setText(UnitConvertMgr::Instance().GetIntValue(PlayerMgr::Instance().Money(), 0));
+    if (_moneyText)
+        _moneyText->setText(UnitConvertMgr::Instance().GetIntValue(PlayerMgr::Instance().Money(), 0));
 }
 
 void UIGamePage::UpdatePiece(const BaseEventArgs&) {
@@ -229,7 +242,9 @@ void UIGamePage::InitSkillContent() {
     _skillContent->refreshTree();
 }
 
-engine::Vec3 UIGamePage::GetOilIconPos() const { return _oilIcon ? _oilIcon->position() : engine::Vec3(0); }
+engine::Vec3 UIGamePage::GetOilIconPos() const {
+    return _oilIcon ? _oilIcon->position() : engine::Vec3(0);
+}
 
 engine::Vec3 UIGamePage::GetFirstSkillPos() const {
     auto& skills = PlayerMgr::Instance().Skills();
@@ -244,21 +259,23 @@ engine::Vec3 UIGamePage::GetFirstSkillPos() const {
 
 void UIGamePage::OnAddOilBtnClick() {
     if (!IAAMgr::Instance().IsRewardLoaded()) return;
-    IAAMgr::Instance().ShowRewardedVideo("addOil", IAAMgr::AdCallback(*this, [](bool ok) {
-                                             if (!ok) return;
-                                             if (!PlayerMgr::Instance().GetIAPNoAllAd())
-                                                 PlatformFactory::Instance().TAEventPropertie(
-                                                     "vq_ad_show", Properties{{"ad_pos", "oil"}});
-                                             GameCtrl::Instance().AddRestTime(constants().addOilNum);
-                                         }));
+    IAAMgr::Instance().ShowRewardedVideo(
+        "addOil", IAAMgr::AdCallback(*this, [](bool ok) {
+            if (!ok) return;
+            if (!PlayerMgr::Instance().GetIAPNoAllAd())
+                PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "oil"}});
+            GameCtrl::Instance().AddRestTime(constants().addOilNum);
+        }));
 }
 
 void UIGamePage::OnBackBtnClick() {
-    if (_isCloseWin || !GameGuideCtrl::Instance() || !GameGuideCtrl::Instance()->CheckComplete(GuideType::LookOil_103))
+    if (_isCloseWin || !GameGuideCtrl::Instance() ||
+        !GameGuideCtrl::Instance()->CheckComplete(GuideType::LookOil_103))
         return;
     _isCloseWin = true;
     // Leaving goes on whatever the advertisement's answer; the stage is left only once.
-    IAAMgr::Instance().ShowInterVideo(IAAMgr::AdCallback(*this, [](bool) { GameCtrl::Instance().GameReturnToMainPage(); }));
+    IAAMgr::Instance().ShowInterVideo(
+        IAAMgr::AdCallback(*this, [](bool) { GameCtrl::Instance().GameReturnToMainPage(); }));
 }
 
 void UIGamePage::update() {
@@ -269,19 +286,22 @@ void UIGamePage::update() {
 
 void UIGamePage::OnSettingBtnClick() {
     if (UIController* ui = UIController::Instance())
-        ui->OpenWindow<UIFramework::UIWindow>(UIFramework::UIPrefabPath::UI_SettingWindow, {}, false, true, false);
+        ui->OpenWindow<UIFramework::UIWindow>(UIFramework::UIPrefabPath::UI_SettingWindow, {}, false, true,
+                                              false);
 }
 
-void UIGamePage::flyReward(engine::Vec3 worldPos, engine::ui::Image* target, bool withSprite, engine::Action<> credit) {
+void UIGamePage::flyReward(engine::Vec3 worldPos, engine::ui::Image* target, bool withSprite,
+                           engine::Action<> credit) {
     UIController* ui = UIController::Instance();
     UIFxCtrl* fx = UIFxCtrl::Instance();
     engine::Camera* main = engine::Camera::main();
     auto* root = ui ? dynamic_cast<engine::ui::RectTransform*>(ui->FxRoot()) : nullptr;
     if (!fx || !main || !root || !target) return;
     engine::Camera* uiCam = ui->UICamera() ? ui->UICamera()->getComponent<engine::Camera>() : nullptr;
-    const engine::Vec2 p = ViredoVodededod::CustomMathfTool::WorldToAnchorPosition(*main, uiCam, worldPos, *root);
-    fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, engine::Vec3(p.x, p.y, 0), EnumCoinType::Coin, std::move(credit),
-                          rectOf(target), true, withSprite ? target->sprite() : nullptr);
+    const engine::Vec2 p =
+        ViredoVodededod::CustomMathfTool::WorldToAnchorPosition(*main, uiCam, worldPos, *root);
+    fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, engine::Vec3(p.x, p.y, 0), EnumCoinType::Coin,
+                          std::move(credit), rectOf(target), true, withSprite ? target->sprite() : nullptr);
 }
 
 void UIGamePage::OnAddRewardFlyerMoney(const BaseEventArgs& e) {
@@ -305,7 +325,9 @@ void UIGamePage::OnAddRewardFlyerPiece(const BaseEventArgs& e) {
               engine::Action<>(*this, [count] { PlayerMgr::Instance().AddBuildingPiece(count); }));
 }
 
-void UIGamePage::OnGameEnd(const BaseEventArgs&) { hideFinger(); }
+void UIGamePage::OnGameEnd(const BaseEventArgs&) {
+    hideFinger();
+}
 
 void UIGamePage::OnGamePagePlayEffect(const BaseEventArgs&) {
     if (_effect || !_effectP) return;
@@ -322,7 +344,8 @@ void UIGamePage::PlayRewardLevelEffect() {
     if (GameCtrl::Instance().CurrentStageType() != StageType::Reward) return;
     UIController* ui = UIController::Instance();
     if (!ui || !engine::Runtime::get().assets().exists(FxPrefabPath::fx_spine_rewardLevel, {".json"})) return;
-    engine::GameObject* go = ResourceManager::Instance()->GetObjectFromPool(FxPrefabPath::fx_spine_rewardLevel, true, 1);
+    engine::GameObject* go =
+        ResourceManager::Instance()->GetObjectFromPool(FxPrefabPath::fx_spine_rewardLevel, true, 1);
     if (!go) return;
     go->transform().setParent(ui->FxRoot(), false);
     go->transform().setLocalPosition(engine::Vec3(0));
@@ -352,7 +375,8 @@ void UIGamePage::OnPlaneAnimEnd(const BaseEventArgs&) {
 
 void UIGamePage::openGuideWindow(GuideType type) {
     if (UIController* ui = UIController::Instance())
-        _guideWindow = ui->OpenWindow<UIGuideWindow>(UIFramework::UIPrefabPath::UI_GuideWindow, type, false, true, false);
+        _guideWindow = ui->OpenWindow<UIGuideWindow>(UIFramework::UIPrefabPath::UI_GuideWindow, type, false,
+                                                     true, false);
 }
 
 void UIGamePage::closeGuideWindow() {
@@ -387,7 +411,8 @@ void UIGamePage::OnShooterFire(const BaseEventArgs&) {
         }
     closeGuideWindow();
     guide->OverGuide(GuideType::ClickBuilding_101);
-    Foundation::Timer::Register(5.0f, true, Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
+    Foundation::Timer::Register(5.0f, true,
+                                Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
                                     if (_guideWindow) return;
                                     if (GameGuideCtrl* g = GameGuideCtrl::Instance())
                                         g->PlayGuideByType(g->GetCurGuideType(), {}, true);
@@ -401,12 +426,14 @@ void UIGamePage::PlayGuideUseSkill_102() {
     engine::Time::setTimeScale(0);
     EventDispatcher::Instance().TriggerEvent(
         EventArgsOne<GuideType>(EnumEventType::Event_Guide_ClickSkill, GuideType::UseSkill_102));
-    _timer_UseSkill102 =
-        Foundation::Timer::Register(2.0f, true, Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
-                                        EventDispatcher::Instance().TriggerEvent(EventArgsOne<SkillType>(
-                                            EnumEventType::Event_GamePage_UseSkill, SkillType::None));
-                                        _timer_UseSkill102 = {};
-                                    }));
+    _timer_UseSkill102 = Foundation::Timer::Register(
+        2.0f, true, Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
+            // A one-shot: forgotten before the event, whose handler
+            // would otherwise stop the timer that is running it.
+            _timer_UseSkill102 = {};
+            EventDispatcher::Instance().TriggerEvent(
+                EventArgsOne<SkillType>(EnumEventType::Event_GamePage_UseSkill, SkillType::None));
+        }));
 }
 
 void UIGamePage::OnGuideClickUseSkill_102() {
@@ -426,7 +453,8 @@ void UIGamePage::OnGamePageUseSkill(const BaseEventArgs&) {
     if (_guideWindow) {
         closeGuideWindow();
         // Five seconds of play, then the fuel step.
-        Foundation::Timer::Register(5.0f, false, Foundation::TimerCallBack(*this, [](const Foundation::TimerArgs&) {
+        Foundation::Timer::Register(5.0f, false,
+                                    Foundation::TimerCallBack(*this, [](const Foundation::TimerArgs&) {
                                         if (GameGuideCtrl* g = GameGuideCtrl::Instance())
                                             g->PlayGuideByType(g->GetCurGuideType(), {}, true);
                                     }));
@@ -472,9 +500,10 @@ void UIGamePage::OnGamePageClickGuide(const BaseEventArgs& e) {
     const auto* args = dynamic_cast<const EventArgsTwo<GuideType, engine::Transform*>*>(&e);
     if (!args || args->param1 != GuideType::UseSkill_102) return;
     engine::Ref<engine::Transform> target(args->param2);
-    Foundation::Timer::Register(0.3f, true, Foundation::TimerCallBack(*this, [this, target](const Foundation::TimerArgs&) {
-                                    if (target) GuideClick(target.get(), engine::Vec3(0));
-                                }));
+    Foundation::Timer::Register(
+        0.3f, true, Foundation::TimerCallBack(*this, [this, target](const Foundation::TimerArgs&) {
+            if (target) GuideClick(target.get(), engine::Vec3(0));
+        }));
 }
 
 void UIGamePage::GuideClick(engine::Transform* target, engine::Vec3 targetpos) {
@@ -495,10 +524,10 @@ void UIGamePage::PlayFingerGoAnim(engine::Transform& finger) {
     _sequenceFinger.kill();
     const engine::Vec3 p = finger.localPosition();
     _sequenceFinger = engine::Tweens::sequence();
-    _sequenceFinger.append(
-        engine::Tweens::localMove(finger, p + engine::Vec3(-10, 20, 0), 0.25f).setEase(engine::Ease::OutQuart));
-    _sequenceFinger.append(
-        engine::Tweens::localMove(finger, p + engine::Vec3(10, -20, 0), 0.45f).setEase(engine::Ease::OutQuart));
+    _sequenceFinger.append(engine::Tweens::localMove(finger, p + engine::Vec3(-10, 20, 0), 0.25f)
+                               .setEase(engine::Ease::OutQuart));
+    _sequenceFinger.append(engine::Tweens::localMove(finger, p + engine::Vec3(10, -20, 0), 0.45f)
+                               .setEase(engine::Ease::OutQuart));
     _sequenceFinger.setLoops(-1, engine::LoopType::Restart);
     _sequenceFinger.setIgnoreTimeScale(true);
     _sequenceFinger.setTarget(finger);

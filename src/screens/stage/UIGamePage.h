@@ -79,7 +79,8 @@ private:
     void OnBulletAimAtBuilding(const BaseEventArgs&) {}
     void OnGamePageClickGuide(const BaseEventArgs& e);
     void OnGamePageUseSkill(const BaseEventArgs&);
-    void flyReward(engine::Vec3 worldPos, engine::ui::Image* target, bool withSprite, engine::Action<> credit);
+    void flyReward(engine::Vec3 worldPos, engine::ui::Image* target, bool withSprite,
+                   engine::Action<> credit);
     void openGuideWindow(GuideType type);
     void closeGuideWindow();
     void hideFinger();

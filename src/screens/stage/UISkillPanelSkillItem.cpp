@@ -43,14 +43,17 @@ void UISkillPanelSkillItem::awake() {
         _selfBtn->onClick.clear();
         _selfBtn->onClick.add(engine::Action<>(this, &UISkillPanelSkillItem::OnSelfBtnClick));
     }
-    if (_nameText) _nameText->SetFontAction(engine::Action<>(*this, [this] {
-        if (_selfData) InitData(*_selfData);
-    }));
+    if (_nameText)
+        _nameText->SetFontAction(engine::Action<>(*this, [this] {
+            if (_selfData) InitData(*_selfData);
+        }));
     auto& bus = EventDispatcher::Instance();
-    bus.AddListener(EnumEventType::Event_Guide_ClickSkill, EventHandler(this, &UISkillPanelSkillItem::OnStartGuide));
+    bus.AddListener(EnumEventType::Event_Guide_ClickSkill,
+                    EventHandler(this, &UISkillPanelSkillItem::OnStartGuide));
     bus.AddListener(EnumEventType::Event_GamePage_UseSkill,
                     EventHandler(this, &UISkillPanelSkillItem::OnGamePageUseSkill));
-    bus.AddListener(EnumEventType::Event_Guide_Complete, EventHandler(this, &UISkillPanelSkillItem::OnGuideComplete));
+    bus.AddListener(EnumEventType::Event_Guide_Complete,
+                    EventHandler(this, &UISkillPanelSkillItem::OnGuideComplete));
 }
 
 void UISkillPanelSkillItem::onDestroy() {
@@ -72,7 +75,8 @@ void UISkillPanelSkillItem::DestroyTimer() {
 
 float UISkillPanelSkillItem::rest() const {
     const float cd = _skillConfig ? float(_skillConfig->cd) : 0.0f;
-    const auto elapsed = std::chrono::duration<double>(now().ToTimePoint() - _selfData->useTime.ToTimePoint()).count();
+    const auto elapsed =
+        std::chrono::duration<double>(now().ToTimePoint() - _selfData->useTime.ToTimePoint()).count();
     return cd - float(elapsed);
 }
 
@@ -148,7 +152,8 @@ void UISkillPanelSkillItem::OnSelfBtnClick() {
     _selfData->state = SkillUseState::Using;
     _selfData->useTime = now();
     InitData(*_selfData);
-    EventDispatcher::Instance().TriggerEvent(EventArgsOne<SkillType>(EnumEventType::Event_GamePage_UseSkill, type));
+    EventDispatcher::Instance().TriggerEvent(
+        EventArgsOne<SkillType>(EnumEventType::Event_GamePage_UseSkill, type));
     dropLift();
 }
 
@@ -170,7 +175,11 @@ void UISkillPanelSkillItem::OnStartGuide(const BaseEventArgs& e) {
     uiDepth = d;
 }
 
-void UISkillPanelSkillItem::OnGamePageUseSkill(const BaseEventArgs&) { dropLift(); }
-void UISkillPanelSkillItem::OnGuideComplete(const BaseEventArgs&) { dropLift(); }
+void UISkillPanelSkillItem::OnGamePageUseSkill(const BaseEventArgs&) {
+    dropLift();
+}
+void UISkillPanelSkillItem::OnGuideComplete(const BaseEventArgs&) {
+    dropLift();
+}
 
 }  // namespace Ruinfield
