@@ -1,11 +1,16 @@
 // The firing pattern of a held finger, and the shooter's teardown.
 #include "StageFixture.h"
 
+#include "engine/canvas/CanvasComponents.h"
+#include "engine/canvas/CanvasRenderer.h"
+#include "engine/scene/Template.h"
 #include "foundation/ResourceManager.h"
 #include "gameplay/stage/Bullet.h"
+#include "gameplay/stage/PlayerInputManager.h"
 #include "gameplay/stage/Shooter.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace gameplay_test {
 namespace {
@@ -71,6 +76,41 @@ TEST_F(ShooterTest, DisposeEndsEveryBulletInFlightWithoutItsCallback) {
     EXPECT_EQ(pool->ObjectsInUse(), 0);
     // No longer listening: a touch fires nothing.
     EXPECT_EQ(hold(shooter, 0.1f), 0);
+}
+
+TEST_F(ShooterTest, ATouchThatBeginsOnTheUiNeverFires) {
+    engine::ui::registerCanvasComponents(rt->registry());
+    const auto layout = nlohmann::json::parse(R"({"name": "Hud", "transform": {"type": "RectTransform"},
+        "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}, {"type": "GraphicRaycaster"}],
+        "children": [{"name": "Button", "transform": {"type": "RectTransform", "anchorMin": [0, 0],
+            "anchorMax": [1, 0.25], "sizeDelta": [0, 0]}, "components": [{"type": "Image"}]}]})");
+    engine::TemplateBuilder builder(rt->assets(), rt->registry());
+    ASSERT_NE(builder.instantiate(layout, "Hud"), nullptr);
+    frame();
+    engine::ui::CanvasRenderer::layoutAll(world());
+    Shooter shooter;
+    shooter.Init();
+    frames(30);
+    takeEvents();
+    const float h = 960;  // without a window the screen is 540 x 960
+    ASSERT_TRUE(PlayerInputManager::Instance()->PointerOverUI({270, h * 0.1f}));
+    ASSERT_FALSE(PlayerInputManager::Instance()->PointerOverUI({270, h * 0.6f}));
+    // Begun on the button, then slid up onto the scene and lifted there: nothing.
+    rt->input().pointerDown(0, {270, h * 0.1f});
+    frame();
+    rt->input().pointerMove(0, {270, h * 0.6f});
+    frames(40);
+    rt->input().pointerUp(0, {270, h * 0.6f});
+    frame();
+    EXPECT_EQ(count(takeEvents(), 64), 0);
+    // Begun on the scene: the release fires.
+    frames(30);
+    rt->input().pointerDown(0, {270, h * 0.6f});
+    frame();
+    rt->input().pointerUp(0, {270, h * 0.6f});
+    frame();
+    EXPECT_EQ(count(takeEvents(), 64), 1);
+    shooter.Dispose();
 }
 
 }  // namespace

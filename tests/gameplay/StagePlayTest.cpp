@@ -4,6 +4,7 @@
 
 #include "engine/anim/TimelinePlayer.h"
 #include "engine/destruction/FracturedBody.h"
+#include "engine/destruction/Fragment.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -11,6 +12,8 @@
 #include "engine/scene/Runtime.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/ResourceManager.h"
+#include "game/config/SceneConfigMgr.h"
+#include "game/player/PlayerMgr.h"
 #include "gameplay/stage/Building.h"
 #include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/Explosive.h"
@@ -77,6 +80,12 @@ TEST_F(StagePlayTest, AShotBreaksTheTowerAndTheWinBringsItDown) {
     Shooter shooter;
     shooter.Init();
     takeEvents();
+    // Nothing has moved yet: the checks report nothing, and the plot turns.
+    Building* building = all<Building>(world()).at(0);
+    frames(45);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(building->Rotating());
+    EXPECT_EQ(building->TotalFragment(), static_cast<int>(body->fragments().size()));
 
     // A tap on the tower: one shot at the release.
     engine::Vec2 aim{0};
@@ -108,6 +117,9 @@ TEST_F(StagePlayTest, AShotBreaksTheTowerAndTheWinBringsItDown) {
     // The win: the timeline goes on, the building collapses, and the close-up ends.
     inGaming = false;
     shooter.Dispose();
+    frame();
+    EXPECT_FALSE(building->Rotating());  // the turn ends with the stage, the checks go on
+    EXPECT_TRUE(building->Checking());
     rig->PlayFocusAnim();
     events = takeEvents();
     EXPECT_EQ(count(events, 35), 1);
@@ -136,6 +148,60 @@ TEST_F(StagePlayTest, ABarrelGoesOffOnceAndItsEffectGoesBackToThePool) {
     EXPECT_GT(body->countInState(engine::FragmentState::Dynamic), 0);  // the barrels stand by the tower
     frames(90);                                                        // its stay time is real time
     EXPECT_EQ(fx->ObjectsInUse(), 0);
+}
+
+TEST_F(StagePlayTest, FromTheSecondStageOnTheFlightSkipsItsFirstTwoSeconds) {
+    PlayerMgr::Instance().OnPassStage();
+    ASSERT_EQ(PlayerMgr::Instance().CurrentStageNum(), 2);
+    ASSERT_TRUE(loadScene("Scenes/Stage_London"));
+    CameraFunc* rig = all<CameraFunc>(world()).at(0);
+    rig->PlayMoveAnim({});
+    frame();
+    EXPECT_GE(rig->Director()->time(), 2.0f);
+    EXPECT_LT(rig->Director()->time(), 2.2f);
+    // Without a continuation the end of the flight only pauses.
+    ASSERT_TRUE(runUntil([&] { return rig->Director()->isPaused(); }, 5));
+}
+
+TEST_F(StagePlayTest, AFirstPlayerWinsParisWithinTheFuelOfTheFirstOilLevel) {
+    ASSERT_TRUE(loadScene("Scenes/Stage_Paris"));
+    CameraFunc* rig = all<CameraFunc>(world()).at(0);
+    engine::FracturedBody* body = all<engine::FracturedBody>(world()).at(0);
+    bool started = false;
+    rig->PlayMoveAnim(engine::Action<>([&started] { started = true; }));
+    ASSERT_TRUE(runUntil([&] { return started; }, 7));
+    shootPos = rig->ShootPos()->position();
+    gunPos = rig->GunTrans()->position();
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_Start));
+    Shooter shooter;
+    shooter.Init();
+    // Every interval a tap on the lowest standing fragment in view, for the 20 seconds of fuel
+    // that the first oil level gives.
+    const int shots = static_cast<int>(20 / shooter.AttackCD());
+    for (int shot = 0; shot < shots; ++shot) {
+        engine::Vec2 aim{0};
+        for (float y = 1; y < 40 && aim == engine::Vec2(0); y += 0.5f)
+            for (float x = -6; x <= 6 && aim == engine::Vec2(0); x += 1.5f) {
+                engine::RaycastHit hit;
+                const engine::Vec2 p = screenOf({x, y, 0});
+                const bool standing =
+                    engine::Physics::instance()->raycast(engine::Camera::main()->screenPointToRay(p), hit) &&
+                    engine::Fragment::of(hit.collider) &&
+                    engine::Fragment::of(hit.collider)->state() != engine::FragmentState::Dynamic;
+                if (standing) aim = p;
+            }
+        rt->input().pointerDown(0, aim);
+        frame();
+        rt->input().pointerUp(0, aim);
+        frames(static_cast<int>(shooter.AttackCD() * 30) - 1);
+    }
+    frames(20);
+    const float target = PlayerMgr::Instance().CurrentSceneConfig()->targetPercent;
+    ASSERT_FALSE(reported.empty());
+    EXPECT_GE(reported.back(), target);
+    EXPECT_GT(body->countInState(engine::FragmentState::Dynamic),
+              static_cast<int>(body->fragments().size()) / 2);
+    shooter.Dispose();
 }
 
 }  // namespace

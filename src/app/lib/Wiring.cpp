@@ -3,6 +3,7 @@
 // reports to the advertisement gate, the red-dot badges to the game's rules, and the touch kit
 // to the on-screen stick.
 #include "app/lib/Game.h"
+#include "app/lib/StageWiring.h"
 #include "engine/canvas/RectTransform.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/InputManager.h"
@@ -57,6 +58,7 @@ void wireUpwardCalls() {
         if (auto* panel = panelObject.getComponentInParent<UIFramework::UIPanel>())
             panel->AfterOpen.add(listener);
     };
+    wireStage();
     ViredoVodededod::InputManager::SetVirtualRocker(
         {[] { ViredoVodededod::VirtualRockerCtrl::Instance().Init(); },
          [] { ViredoVodededod::VirtualRockerCtrl::Instance().Dispose(); }});
