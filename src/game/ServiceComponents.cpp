@@ -1,5 +1,6 @@
 #include "game/ServiceComponents.h"
 
+#include "game/Test.h"
 #include "game/ads/VideoLoadItem.h"
 #include "game/countdown/CountDownCtrl.h"
 #include "game/countdown/MyCountDownText.h"
@@ -14,6 +15,7 @@ void RegisterServiceComponents(engine::ComponentRegistry& registry) {
     registry.add<MyCountDownText>();
     registry.add<GameGuideCtrl>();
     registry.add<NotificationInfoCtrl>();
+    registry.add<Test>();
 }
 
 }  // namespace Ruinfield

@@ -134,6 +134,52 @@ std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& arg
     return at;
 }
 
+// Holds on what the aim gives, moving with it, and every few seconds lets go to tap the ready
+// skills, until the game says play is over or the time is up.
+json Playtest::play(double seconds) {
+    const auto& p = hooks_.player;
+    if (!p.aim || !p.over) return fail("this game has no simple player");
+    auto& input = runtime_.input();
+    auto release = [&] {
+        if (!held_) return;
+        input.pointerUp(0, input.pointerPosition());
+        held_ = false;
+        frame();
+    };
+    const int maxFrames = static_cast<int>(std::ceil(seconds / kFrameSeconds));
+    for (int i = 0; i < maxFrames; ++i) {
+        if (const std::string why = p.over(); !why.empty()) {
+            release();
+            return {{"ok", true}, {"result", why}};
+        }
+        if (runtime_.app().quitRequested()) return fail("the game quit while playing");
+        if (i % 90 == 89 && p.readySkills) {
+            release();
+            for (const engine::Vec2 at : p.readySkills()) {
+                input.pointerDown(0, at);
+                frames(2);
+                input.pointerUp(0, at);
+                frame();
+            }
+            continue;
+        }
+        if (i % 10 == 0) {
+            if (const auto at = p.aim()) {
+                if (held_)
+                    input.pointerMove(0, *at);
+                else
+                    input.pointerDown(0, *at);
+                held_ = true;
+            } else {
+                release();
+            }
+        }
+        frame();
+    }
+    release();
+    return {{"ok", true}, {"result", "time"}};
+}
+
 json Playtest::state() {
     json s;
     s["ok"] = true;
@@ -209,10 +255,14 @@ json Playtest::execute(const std::string& line) {
         const double limit = seconds(2, 60);
         if (limit < 0) return fail("until takes seconds");
         const int maxFrames = static_cast<int>(std::ceil(limit / kFrameSeconds));
+        const auto condition = hooks_.conditions.find(args[1]);
         for (int i = 0; i <= maxFrames; ++i) {
             bool found = false;
-            runtime_.world().forEachLive(
-                [&](engine::Component& c) { found = found || c.typeName() == args[1]; });
+            if (condition != hooks_.conditions.end())
+                found = condition->second();
+            else
+                runtime_.world().forEachLive(
+                    [&](engine::Component& c) { found = found || c.typeName() == args[1]; });
             if (found && (!hooks_.settled || hooks_.settled())) return {{"ok", true}};
             if (runtime_.app().quitRequested()) return fail("the game quit while waiting");
             frame();
@@ -244,6 +294,11 @@ json Playtest::execute(const std::string& line) {
         held_ = false;
         frame();
         return {{"ok", true}};
+    }
+    if (cmd == "play") {
+        const double limit = seconds(1, 120);
+        if (limit < 0) return fail("play takes seconds");
+        return play(limit);
     }
     if (cmd == "pinch") {
         double f = 0;

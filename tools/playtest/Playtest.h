@@ -41,6 +41,15 @@ struct Hooks {
         std::function<nlohmann::json(const std::vector<std::string>& args)> run;
     };
     std::map<std::string, Command> commands;
+    // Named states that `until NAME` waits for, such as "playing".
+    std::map<std::string, std::function<bool()>> conditions;
+    // The simple player of `play`: where to hold (pixels), the ready skill buttons to tap,
+    // and why play is over (empty while it goes on).
+    struct Player {
+        std::function<std::optional<engine::Vec2>()> aim;
+        std::function<std::vector<engine::Vec2>()> readySkills;
+        std::function<std::string()> over;
+    } player;
     // Adds the game's own parts of the state.
     std::vector<std::function<void(nlohmann::json&)>> state;
 };
@@ -62,6 +71,7 @@ private:
     void frame();
     void frames(int n);
     nlohmann::json texts();
+    nlohmann::json play(double seconds);
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
                                        std::string& error);
 

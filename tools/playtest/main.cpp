@@ -1,4 +1,5 @@
 // ruinfield-playtest: the whole game, headless on a virtual clock, driven by a script.
+#include "GameHooks.h"
 #include "Playtest.h"
 #include "app/lib/Game.h"
 #include "engine/canvas/EventSystem.h"
@@ -57,6 +58,8 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "Screen size in pixels, WIDTHxHEIGHT")->capture_default_str();
     cli.add_option("--now", now, "The wall clock at the start, e.g. 2027-01-15T12:00:00Z");
     cli.add_option("--lang", lang, "Device language: en, zh, zh-Hans, zh-Hant, ja, ko, de, fr, ...")
+        ->capture_default_str();
+    cli.add_option("--scene", options.firstScene, "First scene, for fixtures (default: the game's start)")
         ->capture_default_str();
     cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
@@ -177,6 +180,7 @@ int main(int argc, char** argv) {
         }
         s["sdk"] = std::move(calls);
     });
+    ruinfield::playtest::addGameHooks(hooks);
     ruinfield::playtest::Playtest playtest(game.runtime(), std::move(hooks));
     const bool ok = playtest.run(*in, std::cout, script != "-");
     // The end of the script quits the game in the ordinary way.

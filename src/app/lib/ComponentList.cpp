@@ -1,6 +1,7 @@
 // The component list: every type that scenes, templates and layouts may name, and the
 // systems and asset loaders the game runs with.
 #include "app/lib/Game.h"
+#include "app/lib/GameLauncher.h"
 #include "app/lib/TowerDemo.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Tweens.h"
@@ -17,6 +18,7 @@
 #include "gameplay/GameplayComponents.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
+#include "screens/ScreenComponents.h"
 #include "ui/UICoreComponents.h"
 #include "ui/UiWidgets.h"
 
@@ -35,6 +37,8 @@ void registerComponents(engine::ComponentRegistry& registry) {
     ruinfield::ui::registerWidgetComponents(registry);
     Ruinfield::RegisterServiceComponents(registry);
     Ruinfield::RegisterGameplayComponents(registry);
+    Ruinfield::RegisterScreenComponents(registry);
+    registry.add<GameLauncher>();
     registry.add<TowerDemo>();
 }
 

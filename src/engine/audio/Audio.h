@@ -5,6 +5,7 @@
 // source of lowest priority (highest number) loses its voice and plays on unheard.
 #pragma once
 
+#include "engine/core/Delegate.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/System.h"
 
@@ -35,6 +36,9 @@ public:
     // The global listener volume, 0..1: silences or restores everything without stopping it.
     void setVolume(float volume);
     float volume() const { return volume_; }
+
+    // Raised with a clip's name each time a source starts it, its own clip or a one-shot.
+    Event<const std::string&> clipStarted;
 
     std::size_t voiceCount() const { return voices_.size(); }
     std::size_t voicesInUse() const;

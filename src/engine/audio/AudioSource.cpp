@@ -95,6 +95,7 @@ void AudioSource::play() {
     main_.loop = loop_;
     hasMain_ = true;
     paused_ = false;
+    Audio::get().clipStarted(clip_->name());
     if (!registered_ && isActiveAndEnabled()) {
         Audio::get().add(this);
         registered_ = true;
@@ -134,6 +135,7 @@ void AudioSource::unpause() {
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) return;
+    Audio::get().clipStarted(clip->name());
     Playback p;
     p.clip = std::move(clip);
     p.volumeScale = std::max(0.0f, volumeScale);

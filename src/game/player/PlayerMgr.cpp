@@ -52,6 +52,7 @@ void PlayerMgr::ReadFile() {
         _player->showInterAdsTime = Now();
         UnlockBuilding(1);
     }
+    if (OnRecordRead) OnRecordRead(*_player);
     UpdateLoginTime();
     if (_isNewPlayer) {
         SetLocalLanguage();

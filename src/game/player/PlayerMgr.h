@@ -209,6 +209,9 @@ public:
     // Called by SetIAPNoAllAd so that the advertisement buttons show themselves ready; the
     // advertisement gate sets it.
     static inline std::function<void(bool)> NotifyAllAds;
+    // Given the record as it was read, or as a new player's, before anything is derived from
+    // it; the record is saved after. Tools that prepare a player set it.
+    static inline std::function<void(Player&)> OnRecordRead;
 
 private:
     // The tuning record, or its defaults before it is loaded.

@@ -1,0 +1,265 @@
+#include "gameplay/stage/GameCtrl.h"
+
+#include "engine/core/Random.h"
+#include "foundation/AudioCtrl.h"
+#include "foundation/EventDispatcher.h"
+#include "foundation/LogUtility.h"
+#include "game/ads/IAAMgr.h"
+#include "game/config/ConstantConfig.h"
+#include "game/config/QuestConfigTaskMgr.h"
+#include "game/config/SceneConfigMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "game/res/GameAudio.h"
+#include "platform/PlatformFactory.h"
+
+#include <algorithm>
+
+namespace Ruinfield {
+
+using ViredoVodededod::Extension;
+
+namespace {
+
+const ConstantConfig& constants() {
+    static const ConstantConfig none{};
+    return ConstantMgr::Config ? *ConstantMgr::Config : none;
+}
+
+void sendLevelEvent(const char* name) {
+    PlatformFactory::Instance().TAEventPropertie(
+        name, Properties{{"level", std::to_string(PlayerMgr::Instance().CurrentStageId())}});
+}
+
+}  // namespace
+
+engine::Vec3 GameCtrl::ShootPos() const {
+    return _scene && _hasCameraFunc ? _scene->ShootPos() : engine::Vec3(0);
+}
+
+engine::Vec3 GameCtrl::GunPos() const {
+    return _scene && _hasCameraFunc ? _scene->GunPos() : engine::Vec3(0);
+}
+
+void GameCtrl::RaiseEvent(int type) {
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(static_cast<EnumEventType>(type)));
+}
+
+void GameCtrl::StartGame() {
+    auto& player = PlayerMgr::Instance();
+    const StageConfig* stage = player.CurrentStageConfig();
+    if (!stage) {
+        Foundation::LogUtility::LogError("GameCtrl: the stage table has no row for the current stage " +
+                                         std::to_string(player.CurrentStageId()));
+        return;
+    }
+    if (!player.CurrentSceneConfig()) {
+        Foundation::LogUtility::LogError("GameCtrl: the scene table has no row for the stage scene " +
+                                         stage->sceneName);
+        return;
+    }
+    if (!_screens || !_scene) {
+        Foundation::LogUtility::LogError("GameCtrl: no screens or stage scene are wired");
+        return;
+    }
+    if (!_scene->FindCameraRig()) {
+        Foundation::LogUtility::LogError("GameCtrl: the stage scene " + stage->sceneName +
+                                         " has no camera rig");
+        return;
+    }
+    _hasCameraFunc = true;
+    _isPassStage = false;
+    _currentStageType = stage->stageType == StageType::Normal ? StageType::Normal : StageType::Reward;
+    const bool reward = _currentStageType == StageType::Reward;
+    if (reward) _rewardProcessValue.SetValue(0);
+    StartCommon(reward);
+}
+
+void GameCtrl::StartCommon(bool reward) {
+    auto& player = PlayerMgr::Instance();
+    const std::uint64_t stage = ++_stage;
+    _isBack = false;
+    _inOilWarning = false;
+    player.ResetSkillCD();
+    _screens->OpenGamePage();
+    auto& audio = TarnFramework::AudioCtrl::Instance();
+    audio.StopBackgroundMusic();
+    audio.PlayBackgroundMusic(GameAudio::gameBgm, true, 1);
+    _currentPercent = 0;
+    _targetPercent = player.CurrentSceneConfig()->targetPercent;
+    if (_targetPercent > 0) _currentProcess.SetValue(0);
+    _restOilValue.SetValue(1);
+    _scene->PlayMoveAnim([this, stage, reward] { OnIntroEnd(stage, reward); });
+}
+
+void GameCtrl::OnIntroEnd(std::uint64_t stage, bool reward) {
+    // The rig's timeline may still signal after the player left, or from an earlier stage.
+    if (_isBack || stage != _stage) return;
+    _scene->InitShooter();
+    if (reward) {
+        _inGaming = true;
+    } else {
+        StartGameTimer(-1);
+        const engine::Vec2 range = constants().createFlyerDelayRange;
+        const float delay = engine::Random::range(range.x, range.y);
+        _createFlyerTimer = Extension::StartTimer(this, delay, 1, {}, [this, stage] {
+            if (stage == _stage) CreateFlyer();
+        });
+    }
+    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_Start));
+}
+
+void GameCtrl::CreateFlyer() {
+    _createFlyerTimer = {};
+    if (_scene && !_hasFlyer) _hasFlyer = _scene->SpawnFlyer();
+}
+
+void GameCtrl::StartGameTimer(int restTime) {
+    if (restTime < 0) {
+        _gameTime = _restTime = PlayerMgr::Instance().GetCurrentGameTime();
+    } else {
+        _restTime = restTime;
+    }
+    SetReseOilValue();
+    _gameTimer = Extension::StartTimer(
+        this, 1.0f, _restTime, [this] { OnGameTimerTick(); }, [this] { _gameTimer = {}; });
+    _inGaming = true;
+}
+
+void GameCtrl::OnGameTimerTick() {
+    --_restTime;
+    SetReseOilValue();
+    if (_restTime == 0) FaildEndGame(true);
+}
+
+void GameCtrl::SetReseOilValue() {
+    if (_gameTime < 1) return;
+    const float value = std::clamp(static_cast<float>(_restTime) / static_cast<float>(_gameTime), 0.0f, 1.0f);
+    _restOilValue.SetValue(value);
+    const float warnBelow = constants().oilPercent;
+    if (value < warnBelow && !_inOilWarning) {
+        _inOilWarning = true;
+        TarnFramework::AudioCtrl::Instance().PlayMultipleSound(GameAudio::warning, true, 1);
+    } else if (value >= warnBelow && _inOilWarning) {
+        _inOilWarning = false;
+        TarnFramework::AudioCtrl::Instance().StopMultipleSound(GameAudio::warning);
+    }
+}
+
+void GameCtrl::StopGameTimer() {
+    _gameTimer.ForceEnd();
+    _gameTimer = {};
+}
+
+void GameCtrl::AddRestTime(int time) {
+    StopGameTimer();
+    StartGameTimer(std::min(_restTime + time, _gameTime));
+}
+
+void GameCtrl::SetCurrentPercent(float value) {
+    _currentPercent = value;
+    if (_targetPercent <= 0 || !_inGaming) return;
+    if (_currentPercent >= _targetPercent) {
+        _currentPercent = _targetPercent;
+        _currentProcess.SetValue(1);
+        SuccessEndGame();
+        return;
+    }
+    _currentProcess.SetValue(_currentPercent / _targetPercent);
+}
+
+void GameCtrl::SetRewardProcess(float process) {
+    _rewardProcessValue.SetValue(process);
+}
+
+void GameCtrl::SuccessEndGame() {
+    if (!_inGaming) return;
+    _inGaming = false;
+    PlayerMgr::Instance().OnTaskDataChanged(QuestType::FinishGame, 1);
+    Dispose_Normal();
+    const std::uint64_t stage = _stage;
+    _endGameTimer = Extension::StartTimer(
+        this, static_cast<float>(constants().gameEndDelay), 1, {},
+        [this, stage] {
+            if (stage == _stage) OnEndDelayDone();
+        },
+        true);
+    if (_scene) _scene->PlayFocusAnim();
+}
+
+void GameCtrl::OnEndDelayDone() {
+    _endGameTimer = {};
+    if (_scene) _scene->ForgetCameraRig();
+    _hasCameraFunc = false;
+    const std::uint64_t stage = _stage;
+    IAAMgr::Instance().ShowInterVideo([this, stage](bool) {
+        if (stage == _stage) OnWinAnswered();
+    });
+    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
+}
+
+void GameCtrl::OnWinAnswered() {
+    sendLevelEvent("win");
+    _screens->OpenResultWindow();
+    PlayerMgr::Instance().OnPassStage();
+    _isPassStage = true;
+}
+
+void GameCtrl::FaildEndGame(bool openAdWindow) {
+    if (!_inGaming) return;
+    if (openAdWindow) {
+        sendLevelEvent("fail");
+        _screens->OpenUseBoomWindow();
+        return;
+    }
+    _inGaming = false;
+    const std::uint64_t stage = _stage;
+    IAAMgr::Instance().ShowInterVideo([this, stage](bool) {
+        if (stage == _stage) _screens->OpenResultWindow();
+    });
+    Dispose_Normal();
+    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
+}
+
+void GameCtrl::GameReturnToMainPage() {
+    ++_stage;  // what the stage left pending now finds another number
+    _isBack = true;
+    _inGaming = false;
+    _isReward = false;
+    _restOilValue.SetValue(0);
+    Dispose_Normal();
+    ReturnToMainPage();
+    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
+}
+
+void GameCtrl::ReturnToMainPage() {
+    if (_screens) _screens->OpenLoadingPage();
+}
+
+void GameCtrl::InitReward(bool isReward, Foundation::Long2 reward, CoinType coinType, int buildPieceNum) {
+    _isReward = isReward;
+    _reward = reward;
+    _coinType = coinType;
+    _buildPieceCount = buildPieceNum;
+}
+
+void GameCtrl::Dispose_Normal() {
+    if (_inOilWarning) {
+        TarnFramework::AudioCtrl::Instance().StopMultipleSound(GameAudio::warning);
+        _inOilWarning = false;
+    }
+    if (_scene && _hasCameraFunc) _scene->DisposeCameraRig();
+    _endGameTimer.ForceEnd();
+    _endGameTimer = {};
+    StopGameTimer();
+    if (!_scene) return;
+    _scene->DisposeShooter();
+    _scene->DisposeSkills();
+    _createFlyerTimer.ForceEnd();
+    _createFlyerTimer = {};
+    if (_hasFlyer) {
+        _scene->DestroyFlyer();
+        _hasFlyer = false;
+    }
+}
+
+}  // namespace Ruinfield

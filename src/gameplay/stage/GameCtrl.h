@@ -1,0 +1,108 @@
+// The stage controller: runs the play of one stage from the lobby's play button to a win, the
+// fuel-out path or the player leaving. It switches the screens, flies the intro, counts the fuel
+// down, turns the broken share into progress, schedules the bonus flyer and ends the stage
+// exactly once.
+#pragma once
+
+#include "foundation/Long2.h"
+#include "foundation/Singleton.h"
+#include "foundation/UpdateManager.h"
+#include "game/config/CoinType.h"
+#include "game/config/StageMgr.h"
+#include "gameplay/stage/BindableProperty.h"
+#include "gameplay/stage/StageLinks.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Ruinfield {
+
+class GameCtrl : public Singleton<GameCtrl> {
+public:
+    // Wired once at start-up (tests give fakes).
+    void SetScreens(std::unique_ptr<IStageScreens> screens) { _screens = std::move(screens); }
+    void SetScene(std::unique_ptr<IStageScene> scene) { _scene = std::move(scene); }
+
+    BindableProperty<float>& CurrentProcess() { return _currentProcess; }
+    BindableProperty<float>& RestOilValue() { return _restOilValue; }
+    BindableProperty<float>& RewardProcessValue() { return _rewardProcessValue; }
+    bool InGaming() const { return _inGaming; }
+    bool InPMGaming() const { return _inPMGaming; }
+    bool IsPassStage() const { return _isPassStage; }
+    void SetIsPassStage(bool value) { _isPassStage = value; }
+    StageType CurrentStageType() const { return _currentStageType; }
+    bool IsReward() const { return _isReward; }
+    void SetIsReward(bool value) { _isReward = value; }
+    CoinType Cointypee() const { return _coinType; }
+    const Foundation::Long2& Reward() const { return _reward; }
+    int BuildPieceCount() const { return _buildPieceCount; }
+    engine::Vec3 ShootPos() const;
+    engine::Vec3 GunPos() const;
+    // Fuel seconds left and of a full tank.
+    int RestTime() const { return _restTime; }
+    int GameTime() const { return _gameTime; }
+    // The low-fuel warning is playing.
+    bool InOilWarning() const { return _inOilWarning; }
+
+    // Starts the play of the current stage. A missing stage row, scene row or camera rig is
+    // logged as an error and starts nothing.
+    void StartGame();
+    // The broken share 0..1 reported by the stage building.
+    void SetCurrentPercent(float value);
+    void SetRewardProcess(float process);
+    // The win path; the first call while in play wins, later ones do nothing.
+    void SuccessEndGame();
+    // Fuel ran out (true: the offer opens) or the offer was refused (false: the stage ends).
+    void FaildEndGame(bool openAdWindow);
+    // Adds fuel, never beyond a full tank, and restarts the fuel timer.
+    void AddRestTime(int time);
+    // The player leaves the stage, in whatever state it is.
+    void GameReturnToMainPage();
+    void ReturnToMainPage();
+    void InitReward(bool isReward, Foundation::Long2 reward, CoinType coinType, int buildPieceNum);
+
+private:
+    void StartCommon(bool reward);
+    void OnIntroEnd(std::uint64_t stage, bool reward);
+    void StartGameTimer(int restTime);
+    void OnGameTimerTick();
+    void SetReseOilValue();
+    void OnEndDelayDone();
+    void OnWinAnswered();
+    void CreateFlyer();
+    void Dispose_Normal();
+    void StopGameTimer();
+    void RaiseEvent(int type);
+
+    std::unique_ptr<IStageScreens> _screens;
+    std::unique_ptr<IStageScene> _scene;
+
+    bool _hasFlyer = false;
+    ViredoVodededod::TimerEvent _createFlyerTimer;
+    float _targetPercent = 0;
+    float _currentPercent = 0;
+    BindableProperty<float> _currentProcess;
+    bool _isBack = false;
+    bool _inGaming = false;
+    int _gameTime = 10;
+    ViredoVodededod::TimerEvent _gameTimer;
+    ViredoVodededod::TimerEvent _endGameTimer;
+    int _restTime = 0;
+    BindableProperty<float> _restOilValue;
+    BindableProperty<float> _rewardProcessValue;
+    bool _inPMGaming = false;
+    bool _hasCameraFunc = false;
+    StageType _currentStageType = StageType::Normal;
+    bool _isPassStage = false;
+    bool _inOilWarning = false;
+    bool _isReward = false;
+    CoinType _coinType = CoinType::money;
+    Foundation::Long2 _reward;
+    int _buildPieceCount = 0;
+    // Counts stage starts and leavings: an intro end, timer or advertisement answer from an
+    // earlier one finds a different number and does nothing.
+    std::uint64_t _stage = 0;
+};
+
+}  // namespace Ruinfield

@@ -1,0 +1,48 @@
+// What the stage controller drives beyond its own rules: the screens it switches and the parts
+// of the stage scene it starts and stops. The game's own are wired once in app/; tests give
+// fakes, so the controller's paths run with no scene and no window.
+#pragma once
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Math.h"
+
+namespace Ruinfield {
+
+class IStageScreens {
+public:
+    virtual ~IStageScreens() = default;
+    // Closes the lobby page and opens the in-game page.
+    virtual void OpenGamePage() = 0;
+    // Closes the in-game page and opens the in-game loading page, which reloads the stage
+    // scene and then opens the lobby.
+    virtual void OpenLoadingPage() = 0;
+    // The end windows, opened over the in-game page, hiding the window shown before.
+    virtual void OpenResultWindow() = 0;
+    virtual void OpenUseBoomWindow() = 0;
+};
+
+class IStageScene {
+public:
+    virtual ~IStageScene() = default;
+    // Finds the loaded scene's camera rig; false when the scene has none.
+    virtual bool FindCameraRig() = 0;
+    // The rig's flights: the intro calls `onIntroEnd` once when it ends; the focus flight
+    // follows the win.
+    virtual void PlayMoveAnim(engine::Action<> onIntroEnd) = 0;
+    virtual void PlayFocusAnim() = 0;
+    virtual void DisposeCameraRig() = 0;
+    // Forgets the rig; its scene is about to go.
+    virtual void ForgetCameraRig() = 0;
+    virtual engine::Vec3 ShootPos() const = 0;
+    virtual engine::Vec3 GunPos() const = 0;
+    // The gun: made on first use, initialised for every stage, disposed at every teardown.
+    virtual void InitShooter() = 0;
+    virtual void DisposeShooter() = 0;
+    // Ends whatever the cached skills still have running.
+    virtual void DisposeSkills() = 0;
+    // The bonus flyer: spawns it, true when one was made; removes the live one.
+    virtual bool SpawnFlyer() = 0;
+    virtual void DestroyFlyer() = 0;
+};
+
+}  // namespace Ruinfield

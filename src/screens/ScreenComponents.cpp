@@ -1,0 +1,42 @@
+#include "screens/ScreenComponents.h"
+
+#include "screens/common/UIDescTips.h"
+#include "screens/common/UIFxCtrl.h"
+#include "screens/common/UINetworkWindow.h"
+#include "screens/common/UITipsModelPopup.h"
+#include "screens/end/UIGameResultWindow.h"
+#include "screens/end/UIUseBoomWindow.h"
+#include "screens/lobby/UILoadingPage.h"
+#include "screens/lobby/UIMainPage.h"
+#include "screens/lobby/UIMainPageItemAnimation.h"
+#include "screens/lobby/UIMainPageLvItem.h"
+#include "screens/lobby/UIMainPageUpItem.h"
+#include "screens/stage/UIFxTouchAimModel.h"
+#include "screens/stage/UIGamePage.h"
+#include "screens/stage/UIGuideWindow.h"
+#include "screens/stage/UISkillPanelSkillItem.h"
+
+namespace Ruinfield {
+
+void RegisterScreenComponents(engine::ComponentRegistry& registry) {
+    registry.add<UIFxCtrl>();
+    registry.add<UITipsModelPopup>();
+    registry.add<UIDescTips>();
+    registry.add<UIFxTouchAimModel>();
+    registry.add<UIGamePage>();
+    registry.add<UIGuideWindow>();
+    registry.add<UISkillPanelSkillItem>();
+    registry.add<UIGameResultWindow>();
+    registry.add<UIUseBoomWindow>();
+    registry.add<UILoadingPage>();
+    registry.add<UIMainPage>();
+    registry.add<UIMainPageUpItem>();
+    registry.add<UIMainPageUpItem_Power>();
+    registry.add<UIMainPageUpItem_Interval>();
+    registry.add<UIMainPageUpItem_Oil>();
+    registry.add<UIMainPageLvItem>();
+    registry.add<UIMainPageItemAnimation>();
+    registry.add<UINetworkWindow>();
+}
+
+}  // namespace Ruinfield

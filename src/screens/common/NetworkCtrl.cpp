@@ -1,0 +1,40 @@
+#include "screens/common/NetworkCtrl.h"
+
+#include "engine/core/Time.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "foundation/Timer.h"
+#include "game/config/ConstantConfig.h"
+#include "screens/common/UINetworkWindow.h"
+#include "ui/UIController.h"
+
+namespace Ruinfield {
+
+void NetworkCtrl::Init() {
+    const float interval = ConstantMgr::Config ? ConstantMgr::Config->networkTime : 0;
+    Foundation::Timer::Register(
+        kTimerKey, interval, -1, true,
+        Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) { Check(); }));
+}
+
+void NetworkCtrl::Check() {
+    if (engine::Runtime::get().app().reachability != engine::Reachability::NotReachable) {
+        CloseNetworkWindow();
+        return;
+    }
+    if (!_isOpen) {
+        _isOpen = true;
+        if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
+            ui->OpenPopup<UINetworkWindow>(UIFramework::UIPrefabPath::UI_NetworkWindow);
+    }
+    engine::Time::setTimeScale(0);
+}
+
+void NetworkCtrl::CloseNetworkWindow() {
+    if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
+        ui->CloseWindowByType<UINetworkWindow>();
+    _isOpen = false;
+    engine::Time::setTimeScale(1);
+}
+
+}  // namespace Ruinfield

@@ -1,0 +1,26 @@
+// The connectivity watch: while the tuning record asks for a connection, it checks the device's
+// reachability at a fixed interval of real time, freezes the game under the offline popup while
+// there is none, and closes the popup and resumes once it is back.
+#pragma once
+
+#include "foundation/Singleton.h"
+
+namespace Ruinfield {
+
+class NetworkCtrl : public MonoSingleton<NetworkCtrl> {
+    RF_COMPONENT(NetworkCtrl, MonoSingleton<NetworkCtrl>)
+public:
+    static constexpr const char* kTimerKey = "NetworkWindow";
+
+    bool IsOpen() const { return _isOpen; }
+    // Starts the checks, every ConstantConfig.networkTime seconds for the rest of the run.
+    void Init();
+    void CloseNetworkWindow();
+    // One check: online closes the popup (and resumes), offline opens it once and freezes.
+    void Check();
+
+private:
+    bool _isOpen = false;
+};
+
+}  // namespace Ruinfield

@@ -1,0 +1,66 @@
+#include "screens/common/UINetworkWindow.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/Template.h"
+#include "screens/common/NetworkCtrl.h"
+#include "screens/common/ScreenText.h"
+#include "ui/MyButton.h"
+#include "ui/MyText.h"
+#include "ui/UIAnimation.h"
+
+#include <memory>
+
+namespace Ruinfield {
+
+namespace {
+constexpr int kOfflineTextId = 101;
+}
+
+void UINetworkWindow::describe(engine::Fields<UINetworkWindow>& f) {
+    f("_bgRect", &UINetworkWindow::_bgRect)("_bgImgRect", &UINetworkWindow::_bgImgRect)(
+        "_descText", &UINetworkWindow::_descText)("_againBtn", &UINetworkWindow::_againBtn);
+}
+
+void UINetworkWindow::awake() {
+    OpenAnimation.push_back(std::make_unique<UIFramework::ScaleInOutAnimation>(
+        _bgImgRect.get(), 0.0f, 1.0f, engine::Ease::OutElastic, kOpenSeconds));
+    if (UIFramework::MyButton* again = _againBtn.get())
+        again->onClick.add(engine::Action<>(this, &UINetworkWindow::OnAgainBtnClick));
+}
+
+void UINetworkWindow::InitWindow(const std::any&) {
+    engine::Time::setTimeScale(0);
+    if (UIFramework::MyText* text = _descText.get()) {
+        // The table writes a line break as a backslash and an n.
+        const std::string desc = languageText(kOfflineTextId, "");
+        std::string lines;
+        lines.reserve(desc.size());
+        for (std::size_t i = 0; i < desc.size(); ++i) {
+            if (desc[i] == '\\' && i + 1 < desc.size() && desc[i + 1] == 'n') {
+                lines += '\n';
+                ++i;
+            } else {
+                lines += desc[i];
+            }
+        }
+        text->setText(lines);
+    }
+}
+
+void UINetworkWindow::update() {
+    NetworkCtrl* watch = NetworkCtrl::Instance();
+    if (watch && watch->IsOpen() && engine::Time::timeScale() != 0) engine::Time::setTimeScale(0);
+}
+
+void UINetworkWindow::OnAgainBtnClick() {
+    if (engine::Runtime::get().app().reachability != engine::Reachability::NotReachable) OnCloseBtnClick();
+}
+
+void UINetworkWindow::OnCloseBtnClick() {
+    if (NetworkCtrl* watch = NetworkCtrl::Instance()) watch->CloseNetworkWindow();
+}
+
+}  // namespace Ruinfield

@@ -1,0 +1,120 @@
+// The lobby's three upgrade buttons, power, interval and oil: one mechanism, and a table of
+// what differs (the level read and the row looked up). Each shows its level, effect and the
+// price of the next level, and is affordable, maximal, short of money, or, once per button and
+// lobby visit while money is short, a free level for a rewarded advertisement.
+#pragma once
+
+#include "engine/anim/Tween.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/core/Math.h"
+#include "engine/scene/ComponentType.h"
+#include "engine/scene/Handles.h"
+#include "game/config/UpItemConfigMgr.h"
+#include "ui/MyButton.h"
+
+#include <cstdint>
+#include <string>
+
+namespace Ruinfield {
+
+class BaseEventArgs;
+
+enum class MainPageBtnType : std::int32_t { Coin = 1, Ads = 2 };
+
+// What sets one upgrade button apart from the others.
+struct UpItemKind {
+    UpItemType type;
+    int (*level)();                      // the player's level of it
+    const UpItemConfig* (*row)(int lv);  // its table's row of a level
+};
+
+class UIMainPageUpItem : public engine::Component {
+    RF_COMPONENT(UIMainPageUpItem, engine::Component)
+public:
+    static void describe(engine::Fields<UIMainPageUpItem>& f);
+
+    virtual void UpdateMoney(const BaseEventArgs& args);
+    virtual void InitData();
+    virtual void OnSelfBtnClick();
+
+    // An idle shake loop on `button`, and its stop; nothing in the lobby starts it.
+    void PlayBtnAnim(UIFramework::MyButton* button);
+    void DestroyBtnAnim();
+
+    UpItemType _itemType = UpItemType::Power;
+    engine::Ref<UIFramework::MyButton> _selfBtn;
+    engine::Ref<engine::ui::Image> _selfImg;
+    engine::Ref<engine::ui::Text> _lvText;
+    engine::Ref<engine::ui::Text> _numText;
+    engine::ObjectRef _priceGo;
+    engine::Ref<engine::ui::Image> _coinType;
+    engine::Ref<engine::ui::Text> _priceText;
+    engine::ObjectRef _freeGo;
+    engine::ObjectRef _maxGo;
+    std::string _greyMat, _lightMat;  // face shaders of the short and advertisement states, below "UI/"
+    engine::ObjectRef _upImg;
+    std::string _commenSp, _adsSp;  // face sprites of the coin and advertisement states
+
+    bool IsAdsUp() const { return _isAdsUp; }
+    MainPageBtnType BtnType() const { return _btnType; }
+
+protected:
+    void awake() override;
+    void onDestroy() override;
+
+    // The shared steps, given the button's kind and its current row.
+    void initData(const UpItemKind& kind, const UpItemConfig*& config);
+    void selfBtnClick(const UpItemKind& kind, const UpItemConfig*& config);
+    void InitInfo(const UpItemConfig* config);
+    void InitSelfData(const UpItemConfig* config);
+
+private:
+    void SetGoActive(bool isMax, bool enough);
+    void UpgradeFinish(const UpItemKind& kind, const UpItemConfig*& config);
+    void PlaySpineAnim();
+    void DoFailClickAnim();
+    void PlayUpImgAnim();
+    void resetShakeTarget();
+
+    bool _isAdsUp = false;
+    MainPageBtnType _btnType = MainPageBtnType::Coin;
+    engine::Vec3 _localPos{0};
+    engine::Sequence _sequence;
+    engine::Ref<engine::ui::RectTransform> _rectTransform;
+    engine::Sequence _sequenceClick;
+    engine::Sequence _upImgSequence;
+};
+
+class UIMainPageUpItem_Power : public UIMainPageUpItem {
+    RF_COMPONENT(UIMainPageUpItem_Power, UIMainPageUpItem)
+public:
+    static const UpItemKind kKind;
+    void UpdateMoney(const BaseEventArgs&) override { InitSelfData(_config); }
+    void InitData() override { initData(kKind, _config); }
+    void OnSelfBtnClick() override { selfBtnClick(kKind, _config); }
+    const UpItemConfig* _config = nullptr;
+};
+
+class UIMainPageUpItem_Interval : public UIMainPageUpItem {
+    RF_COMPONENT(UIMainPageUpItem_Interval, UIMainPageUpItem)
+public:
+    static const UpItemKind kKind;
+    void UpdateMoney(const BaseEventArgs&) override { InitSelfData(_config); }
+    void InitData() override { initData(kKind, _config); }
+    void OnSelfBtnClick() override { selfBtnClick(kKind, _config); }
+    const UpItemConfig* _config = nullptr;
+};
+
+class UIMainPageUpItem_Oil : public UIMainPageUpItem {
+    RF_COMPONENT(UIMainPageUpItem_Oil, UIMainPageUpItem)
+public:
+    static const UpItemKind kKind;
+    void UpdateMoney(const BaseEventArgs&) override { InitSelfData(_config); }
+    void InitData() override { initData(kKind, _config); }
+    void OnSelfBtnClick() override { selfBtnClick(kKind, _config); }
+    const UpItemConfig* _config = nullptr;
+};
+
+}  // namespace Ruinfield

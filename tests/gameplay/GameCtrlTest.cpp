@@ -1,0 +1,298 @@
+// The stage controller's paths over a fake stage scene and fake screens: what it opens, when
+// it wins or fails, and that nothing from a left or ended stage reaches the next.
+#include "../game/GameFixture.h"
+
+#include "engine/core/Time.h"
+#include "foundation/EventDispatcher.h"
+#include "game/ads/IAAMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "gameplay/stage/GameCtrl.h"
+#include "platform/DesktopSdk.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace Ruinfield;
+using Log = std::vector<std::string>;
+
+class FakeScreens : public IStageScreens {
+public:
+    explicit FakeScreens(Log& log) : log_(log) {}
+    void OpenGamePage() override { log_.push_back("game page"); }
+    void OpenLoadingPage() override { log_.push_back("loading page"); }
+    void OpenResultWindow() override { log_.push_back("result window"); }
+    void OpenUseBoomWindow() override { log_.push_back("fuel-out offer"); }
+
+private:
+    Log& log_;
+};
+
+class FakeScene : public IStageScene {
+public:
+    explicit FakeScene(Log& log) : log_(log) {}
+    bool FindCameraRig() override { return hasRig; }
+    void PlayMoveAnim(engine::Action<> onIntroEnd) override {
+        introEnd = std::move(onIntroEnd);
+        log_.push_back("intro");
+    }
+    void PlayFocusAnim() override { log_.push_back("focus"); }
+    void DisposeCameraRig() override { log_.push_back("rig disposed"); }
+    void ForgetCameraRig() override {}
+    engine::Vec3 ShootPos() const override { return {1, 2, 3}; }
+    engine::Vec3 GunPos() const override { return {4, 5, 6}; }
+    void InitShooter() override { log_.push_back("shooter"); }
+    void DisposeShooter() override {}
+    void DisposeSkills() override {}
+    bool SpawnFlyer() override {
+        log_.push_back("flyer");
+        return true;
+    }
+    void DestroyFlyer() override { log_.push_back("flyer removed"); }
+
+    bool hasRig = true;
+    engine::Action<> introEnd;
+
+private:
+    Log& log_;
+};
+
+class StageControl : public ::testing::Test, public game_test::GameFixture {
+protected:
+    StageControl() {
+        rt->addSystem<DesktopSdk::Pump>();
+        rt->app().persistentDataPath.clear();
+        writeTable("JsonData/OilUpConfig", R"([{"lv": 1, "num": 30, "coinType": 1, "price": "100,0"}])");
+        loadTables();
+        startPlayer();
+        auto screens = std::make_unique<FakeScreens>(log);
+        auto scene = std::make_unique<FakeScene>(log);
+        this->scene = scene.get();
+        ctrl().SetScreens(std::move(screens));
+        ctrl().SetScene(std::move(scene));
+        for (auto type : {EnumEventType::Event_Game_Start, EnumEventType::Event_Game_End})
+            EventDispatcher::Instance().AddListener(
+                type, EventHandler(owner, [this](const BaseEventArgs& e) {
+                    log.push_back("event " + std::to_string(static_cast<int>(e.eventType)));
+                }));
+        takeReports();
+    }
+    ~StageControl() override {
+        GameCtrl::Release();
+        IAAMgr::Release();
+        DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+        engine::Time::setTimeScale(1);
+    }
+    static GameCtrl& ctrl() { return GameCtrl::Instance(); }
+    static PlayerMgr& player() { return PlayerMgr::Instance(); }
+    bool logged(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) != log.end();
+    }
+    std::ptrdiff_t at(const std::string& line) const {
+        return std::find(log.begin(), log.end(), line) - log.begin();
+    }
+    void seconds(double s) { frames(static_cast<int>(s * 30 + 0.5)); }
+    // Starts the current stage and ends its intro.
+    void play() {
+        ctrl().StartGame();
+        ASSERT_TRUE(scene->introEnd);
+        scene->introEnd();
+    }
+
+    Log log;
+    FakeScene* scene = nullptr;
+    engine::Trackable owner;
+};
+
+TEST_F(StageControl, AWinEndsOnceAndOpensTheResultAfterTheDelay) {
+    play();
+    EXPECT_TRUE(ctrl().InGaming());
+    EXPECT_EQ(ctrl().GameTime(), 30);
+    EXPECT_FLOAT_EQ(ctrl().RestOilValue().Value(), 1);
+    EXPECT_EQ(ctrl().ShootPos(), engine::Vec3(1, 2, 3));
+    // Stage 1's scene wins at a broken share of 0.5.
+    std::vector<float> heard;
+    ctrl().CurrentProcess().onValueChanged.add(
+        engine::Action<float>(owner, [&](float v) { heard.push_back(v); }));
+    ctrl().SetCurrentPercent(0.25f);
+    EXPECT_FLOAT_EQ(ctrl().CurrentProcess().Value(), 0.5f);
+    ctrl().SetCurrentPercent(0.7f);
+    EXPECT_FALSE(ctrl().InGaming());
+    EXPECT_FLOAT_EQ(ctrl().CurrentProcess().Value(), 1);
+    EXPECT_TRUE(logged("focus"));
+    // The building goes on reporting while it collapses; a second win does nothing.
+    ctrl().SetCurrentPercent(0.3f);
+    ctrl().SuccessEndGame();
+    EXPECT_EQ(heard, (std::vector<float>{0.5f, 1}));
+    EXPECT_EQ(player().GetPlayer()->finishGame_daily, 1);
+    // The end screen waits the two seconds of the delay, and the interstitial's answer.
+    seconds(1.9);
+    EXPECT_FALSE(logged("event 12"));
+    seconds(1.0);
+    EXPECT_TRUE(logged("event 12"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event 11"), 1);
+    EXPECT_TRUE(logged("result window"));
+    EXPECT_TRUE(ctrl().IsPassStage());
+    EXPECT_EQ(player().CurrentStageNum(), 2);
+    const auto reports = takeReports();
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "win level=1"), reports.end());
+}
+
+TEST_F(StageControl, WithoutAdvertisementsTheResultComesBeforeTheEndEvent) {
+    player().SetIAPNoAd();
+    play();
+    ctrl().SetCurrentPercent(1);
+    seconds(2.1);
+    ASSERT_TRUE(logged("result window"));
+    EXPECT_LT(at("result window"), at("event 12"));
+    EXPECT_EQ(player().CurrentStageNum(), 2);
+}
+
+TEST_F(StageControl, ANonPositiveTargetCannotBeWonByDestruction) {
+    rewriteTable("JsonData/SceneConfig", R"([{"sceneName": "S1", "targetPercent": 0}])");
+    loadTables();
+    restartPlayer();
+    ctrl().CurrentProcess().SetValue(0.3f);
+    play();
+    ctrl().SetCurrentPercent(0.9f);
+    EXPECT_TRUE(ctrl().InGaming());
+    EXPECT_FLOAT_EQ(ctrl().CurrentProcess().Value(), 0.3f);
+}
+
+TEST_F(StageControl, FuelIsCappedAndWarnsOnlyStrictlyBelowItsShare) {
+    play();
+    // 30 s of fuel, warning below 0.2: 6 s left is exactly at the share.
+    seconds(24);
+    EXPECT_EQ(ctrl().RestTime(), 6);
+    EXPECT_FALSE(ctrl().InOilWarning());
+    seconds(1);
+    EXPECT_EQ(ctrl().RestTime(), 5);
+    EXPECT_TRUE(ctrl().InOilWarning());
+    ctrl().AddRestTime(20);  // 25 of 30: above the share again
+    EXPECT_EQ(ctrl().RestTime(), 25);
+    EXPECT_FALSE(ctrl().InOilWarning());
+    ctrl().AddRestTime(20);
+    EXPECT_EQ(ctrl().RestTime(), 30);
+    EXPECT_FLOAT_EQ(ctrl().RestOilValue().Value(), 1);
+    // The restarted timer counts from there.
+    seconds(27);
+    EXPECT_EQ(ctrl().RestTime(), 3);
+    ctrl().AddRestTime(20);
+    EXPECT_EQ(ctrl().RestTime(), 23);
+}
+
+TEST_F(StageControl, FuelOutOffersTheStrikeAndARefusalEndsTheStage) {
+    play();
+    seconds(30.5);
+    EXPECT_TRUE(logged("fuel-out offer"));
+    EXPECT_TRUE(ctrl().InGaming());  // the gun and skills keep working under the offer
+    const auto reports = takeReports();
+    EXPECT_NE(std::find(reports.begin(), reports.end(), "fail level=1"), reports.end());
+    // No second offer: the fuel timer is over.
+    seconds(3);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "fuel-out offer"), 1);
+    ctrl().FaildEndGame(false);
+    EXPECT_FALSE(ctrl().InGaming());
+    EXPECT_TRUE(logged("event 12"));
+    seconds(1);
+    EXPECT_TRUE(logged("result window"));
+    EXPECT_EQ(player().CurrentStageNum(), 1);  // not passed
+    ctrl().FaildEndGame(false);                // a second end does nothing
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
+}
+
+TEST_F(StageControl, AfterTheGrantedStrikeTheStageStaysInPlayUntilWon) {
+    play();
+    seconds(30.5);
+    ASSERT_TRUE(logged("fuel-out offer"));
+    seconds(10);  // no fuel timer runs, nothing ends
+    EXPECT_TRUE(ctrl().InGaming());
+    ctrl().SetCurrentPercent(0.6f);
+    EXPECT_FALSE(ctrl().InGaming());
+    seconds(3);
+    EXPECT_TRUE(logged("result window"));
+    EXPECT_EQ(player().CurrentStageNum(), 2);
+}
+
+TEST_F(StageControl, LeavingInTheIntroStartsNothing) {
+    ctrl().StartGame();
+    ctrl().GameReturnToMainPage();
+    scene->introEnd();  // the rig's timeline still signals
+    seconds(40);
+    EXPECT_FALSE(logged("shooter"));
+    EXPECT_FALSE(logged("event 11"));
+    EXPECT_FALSE(logged("fuel-out offer"));
+    EXPECT_TRUE(logged("loading page"));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
+    EXPECT_FLOAT_EQ(ctrl().RestOilValue().Value(), 0);
+}
+
+TEST_F(StageControl, LeavingInTheWinDelayPassesNothing) {
+    for (auto ads : {DesktopSdk::Ads::Succeed, DesktopSdk::Ads::None}) {
+        DesktopSdk::setAds(ads);
+        log.clear();
+        play();
+        ctrl().SetCurrentPercent(0.5f);
+        seconds(1);
+        ctrl().GameReturnToMainPage();
+        seconds(5);
+        EXPECT_FALSE(logged("result window"));
+        EXPECT_FALSE(ctrl().IsPassStage());
+        EXPECT_EQ(player().CurrentStageNum(), 1);
+        EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
+    }
+}
+
+TEST_F(StageControl, ALateInterstitialAnswerDoesNotReachTheNextStage) {
+    // The offer is refused, and the player leaves before the interstitial answers.
+    play();
+    seconds(30.5);
+    ctrl().FaildEndGame(false);
+    ctrl().ReturnToMainPage();
+    ctrl().StartGame();
+    seconds(1);
+    EXPECT_FALSE(logged("result window"));
+}
+
+TEST_F(StageControl, ARewardStageHasNoFuelAndEndsOnTheRigsWord) {
+    while (player().CurrentStageId() != 4) player().OnPassStage();
+    const int counter = player().CurrentStageNum();
+    ctrl().RewardProcessValue().SetValue(0.7f);
+    play();
+    EXPECT_EQ(ctrl().CurrentStageType(), StageType::Reward);
+    EXPECT_FLOAT_EQ(ctrl().RewardProcessValue().Value(), 0);
+    EXPECT_TRUE(ctrl().InGaming());
+    seconds(60);
+    EXPECT_FALSE(logged("fuel-out offer"));
+    EXPECT_FALSE(logged("flyer"));
+    ctrl().SuccessEndGame();
+    seconds(3);
+    EXPECT_TRUE(logged("result window"));
+    EXPECT_EQ(player().CurrentStageNum(), counter + 1);
+}
+
+TEST_F(StageControl, TheFlyerComesOnceWithinItsDelayAndGoesAtTeardown) {
+    play();
+    seconds(4.9);
+    EXPECT_FALSE(logged("flyer"));
+    seconds(5.2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "flyer"), 1);
+    ctrl().GameReturnToMainPage();
+    EXPECT_TRUE(logged("flyer removed"));
+}
+
+TEST_F(StageControl, AMissingRigIsAnErrorAndStartsNothing) {
+    scene->hasRig = false;
+    ctrl().StartGame();
+    EXPECT_FALSE(logged("game page"));
+    EXPECT_FALSE(logged("intro"));
+    EXPECT_FALSE(ctrl().InGaming());
+}
+
+}  // namespace

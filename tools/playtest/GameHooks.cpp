@@ -1,0 +1,165 @@
+#include "GameHooks.h"
+
+#include "engine/audio/Audio.h"
+#include "engine/canvas/EventSystem.h"
+#include "engine/canvas/Screen.h"
+#include "engine/destruction/FracturedBody.h"
+#include "engine/destruction/Fragment.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "game/player/PlayerMgr.h"
+#include "gameplay/stage/GameCtrl.h"
+#include "ui/UIController.h"
+#include "ui/UIPage.h"
+#include "ui/UIWindow.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ruinfield::playtest {
+
+namespace {
+
+using nlohmann::json;
+
+// Counts what does not fit, without logging it as a game error.
+class PatchContext final : public engine::FieldContext {
+public:
+    void error(std::string_view message) override {
+        ++errors;
+        if (first.empty()) first = place() + ": " + std::string(message);
+    }
+    std::string first;
+};
+
+std::vector<engine::FracturedBody*> buildings() {
+    std::vector<engine::FracturedBody*> out;
+    engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+        if (auto* b = dynamic_cast<engine::FracturedBody*>(&c); b && b->isActiveAndEnabled())
+            out.push_back(b);
+    });
+    return out;
+}
+
+json windowsOpen() {
+    json out = json::array();
+    auto* ui = UIFramework::UIController::getInstance();
+    std::vector<const engine::Component*> listed;
+    if (UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr) {
+        for (const auto& type : page->WindowTypeList()) {
+            UIFramework::UIWindow* w = page->GetWindowByType(type);
+            if (!w || !w->gameObject().activeInHierarchy()) continue;
+            out.push_back(std::string(w->typeName()));
+            listed.push_back(w);
+        }
+    }
+    engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+        auto* popup = dynamic_cast<UIFramework::UIPopup*>(&c);
+        if (!popup || !popup->gameObject().activeInHierarchy()) return;
+        if (std::find(listed.begin(), listed.end(), popup) == listed.end())
+            out.push_back(std::string(popup->typeName()));
+    });
+    return out;
+}
+
+bool windowOpen(std::string_view type) {
+    for (const auto& w : windowsOpen())
+        if (w.get<std::string>() == type) return true;
+    return false;
+}
+
+}  // namespace
+
+void addGameHooks(Hooks& hooks) {
+    // Fields set by `player`, applied to the record as the game reads it.
+    auto patch = std::make_shared<json>(json::object());
+    hooks.commands["player"] = {true, [patch](const std::vector<std::string>& args) -> json {
+                                    std::string text;
+                                    for (std::size_t i = 1; i < args.size(); ++i)
+                                        text += (i > 1 ? " " : "") + args[i];
+                                    json fields = json::parse(text, nullptr, false);
+                                    if (!fields.is_object())
+                                        return {{"ok", false}, {"error", "player takes a JSON object"}};
+                                    Ruinfield::Player scratch;
+                                    PatchContext ctx;
+                                    engine::Codec<Ruinfield::Player>::get().read(fields, &scratch, ctx);
+                                    if (ctx.errors > 0) return {{"ok", false}, {"error", ctx.first}};
+                                    for (auto it = fields.begin(); it != fields.end(); ++it)
+                                        (*patch)[it.key()] = it.value();
+                                    return {{"ok", true}};
+                                }};
+    Ruinfield::PlayerMgr::OnRecordRead = [patch](Ruinfield::Player& record) {
+        if (patch->empty()) return;
+        PatchContext ctx;
+        ctx.ignoreUnknownFields = true;
+        engine::Codec<Ruinfield::Player>::get().read(*patch, &record, ctx);
+    };
+
+    hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
+
+    // Holds on a standing fragment that shows on the screen, cycling through them.
+    auto next = std::make_shared<std::size_t>(0);
+    hooks.player.aim = [next]() -> std::optional<engine::Vec2> {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera) return std::nullopt;
+        const float w = static_cast<float>(engine::ui::Screen::pixelWidth());
+        const float h = static_cast<float>(engine::ui::Screen::pixelHeight());
+        for (engine::FracturedBody* body : buildings()) {
+            const auto& fragments = body->fragments();
+            for (std::size_t tried = 0; tried < fragments.size(); ++tried) {
+                engine::Fragment* f = fragments[(*next + tried * 7919) % fragments.size()];
+                if (!f || !f->standing()) continue;
+                const engine::Vec3 p = camera->worldToScreenPoint(f->position());
+                if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > w || p.y > h) continue;
+                const engine::Vec2 at(p.x, p.y);
+                if (!engine::ui::EventSystem::raycastAll(at).empty()) continue;
+                *next += tried * 7919 + 1;
+                return at;
+            }
+        }
+        return std::nullopt;
+    };
+    hooks.player.over = []() -> std::string {
+        auto& stage = Ruinfield::GameCtrl::Instance();
+        if (windowOpen("UIUseBoomWindow")) return "fuel out";
+        if (stage.InGaming()) return {};
+        if (stage.CurrentProcess().Value() >= 1) return "won";
+        return "not in play";
+    };
+
+    auto sounds = std::make_shared<std::vector<std::string>>();
+    engine::Audio::get().clipStarted.add(engine::Action<const std::string&>(
+        [sounds](const std::string& name) { sounds->push_back("Audio/" + name); }));
+
+    hooks.state.push_back([sounds](json& s) {
+        auto* ui = UIFramework::UIController::getInstance();
+        UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr;
+        s["page"] = page ? json(std::string(page->typeName())) : json(nullptr);
+        s["windows"] = windowsOpen();
+        auto& pm = Ruinfield::PlayerMgr::Instance();
+        if (const Ruinfield::Player* record = pm.GetPlayer()) {
+            json j;
+            PatchContext ctx;
+            engine::Codec<Ruinfield::Player>::get().write(j, record, ctx);
+            s["player"] = std::move(j);
+        } else {
+            s["player"] = nullptr;
+        }
+        auto& stage = Ruinfield::GameCtrl::Instance();
+        int fragments = 0, loose = 0;
+        for (engine::FracturedBody* body : buildings()) {
+            fragments += static_cast<int>(body->fragments().size());
+            loose += static_cast<int>(body->fragments().size()) - body->standingCount();
+        }
+        s["stage"] = {{"inGaming", stage.InGaming()},
+                      {"progress", std::round(stage.CurrentProcess().Value() * 1000) / 1000},
+                      {"fuel", std::round(stage.RestOilValue().Value() * 1000) / 1000},
+                      {"fragments", fragments},
+                      {"loose", loose}};
+        s["sounds"] = std::exchange(*sounds, {});
+    });
+}
+
+}  // namespace ruinfield::playtest
