@@ -102,8 +102,9 @@ TEST_F(LobbyScreenshotTest, LobbyLoadingAndOfflineScreens) {
     draw(1.5);
     EXPECT_TRUE(rt_->assets().takeMissing().empty());
     const std::vector<std::pair<UIFramework::Language, std::string>> languages = {
-        {UIFramework::Language::English, "en"}, {UIFramework::Language::Chinese, "zh"}, {UIFramework::Language::Japanese, "ja"},
-        {UIFramework::Language::Korean, "ko"},  {UIFramework::Language::German, "de"},  {UIFramework::Language::French, "fr"}};
+        {UIFramework::Language::English, "en"},  {UIFramework::Language::Chinese, "zh"},
+        {UIFramework::Language::Japanese, "ja"}, {UIFramework::Language::Korean, "ko"},
+        {UIFramework::Language::German, "de"},   {UIFramework::Language::French, "fr"}};
     for (const auto& [language, tag] : languages) {
         UIFramework::LanguageCtrl::Instance()->setLanguage(language);
         draw(0.2);
