@@ -3,19 +3,27 @@
 #include "screens/common/UIFxCtrl.h"
 #include "screens/common/UINetworkWindow.h"
 #include "screens/end/UIGameResultWindow.h"
+#include "screens/end/UIUseBoomWindow.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPage.h"
 #include "screens/lobby/UIMainPageItemAnimation.h"
 #include "screens/lobby/UIMainPageLvItem.h"
 #include "screens/lobby/UIMainPageUpItem.h"
 #include "screens/stage/UIFxTouchAimModel.h"
+#include "screens/stage/UIGamePage.h"
+#include "screens/stage/UIGuideWindow.h"
+#include "screens/stage/UISkillPanelSkillItem.h"
 
 namespace Ruinfield {
 
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFxCtrl>();
     registry.add<UIFxTouchAimModel>();
+    registry.add<UIGamePage>();
+    registry.add<UIGuideWindow>();
+    registry.add<UISkillPanelSkillItem>();
     registry.add<UIGameResultWindow>();
+    registry.add<UIUseBoomWindow>();
     registry.add<UILoadingPage>();
     registry.add<UIMainPage>();
     registry.add<UIMainPageUpItem>();

@@ -10,18 +10,29 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/destruction/DestructionComponents.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsComponents.h"
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/scene/Layers.h"
 #include "foundation/DateTime.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/FoundationComponents.h"
 #include "foundation/NTPDate.h"
 #include "game/ServiceComponents.h"
+#include "game/config/AttackPropertiesMgr.h"
 #include "game/config/ConstantConfig.h"
+#include "game/config/GuideMgr.h"
+#include "game/config/SceneConfigMgr.h"
 #include "game/config/SkillMgr.h"
 #include "game/config/StageMgr.h"
 #include "game/config/UnitConvertMgr.h"
+#include "game/config/UpItemConfigMgr.h"
+#include "game/config/WeaponMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "gameplay/GameplayComponents.h"
+#include "gameplay/skills/SkillTrigger.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
@@ -29,11 +40,14 @@
 #include "screens/ScreenComponents.h"
 #include "screens/common/UIFxCtrl.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/MyText.h"
 #include "ui/UIController.h"
 #include "ui/UICoreComponents.h"
 #include "ui/UiWidgets.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cstdlib>
 
 #include <unistd.h>
 
@@ -42,7 +56,7 @@ namespace screens_test {
 namespace fs = std::filesystem;
 using namespace Ruinfield;
 
-ScreenFixture::ScreenFixture() {
+ScreenFixture::ScreenFixture(bool draw) {
     static int serial = 0;
     data_ = fs::temp_directory_path() /
             ("ruinfield-screens-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
@@ -51,13 +65,26 @@ ScreenFixture::ScreenFixture() {
     engine::Time::reset();
     engine::Time::setRealClock([this] { return clock_; });
     engine::ui::Screen::reset();
+    if (draw) {
+        window_ = std::make_unique<engine::Host>();
+        engine::HostOptions o;
+        o.headless = true;
+        o.width = 540;
+        o.height = 960;
+        EXPECT_EQ(window_->open(o), "");
+    }
     rt_ = std::make_unique<engine::Runtime>(engine::RuntimeOptions{RUINFIELD_CONTENT, {}});
     rt_->app().persistentDataPath = data_;
+    if (auto settings = rt_->assets().loadJson("ProjectSettings"))
+        engine::Layers::load(*settings, "ProjectSettings.json");
     auto& reg = rt_->registry();
     engine::registerRenderComponents(reg);
     engine::registerAnimComponents(reg);
     engine::registerAudioComponents(reg);
     engine::ui::registerCanvasComponents(reg);
+    engine::registerPhysicsComponents(reg);
+    engine::registerDestructionComponents(reg);
+    RegisterGameplayComponents(reg);
     registerPlatformComponents(reg);
     Foundation::RegisterComponents(reg);
     UIFramework::RegisterUICoreComponents(reg);
@@ -68,8 +95,11 @@ ScreenFixture::ScreenFixture() {
     engine::registerAudioAssets(rt_->assets());
     engine::registerAnimAssets(rt_->assets());
     engine::registerRenderAssetLoaders(rt_->assets());
-    rt_->addSystem<engine::ui::CanvasRenderer>();
+    if (window_) renderer_ = &window_->attach(*rt_);
+    canvasRenderer_ = &rt_->addSystem<engine::ui::CanvasRenderer>();
+    if (renderer_) renderer_->addPass(canvasRenderer_);
     rt_->addSystem<DesktopSdk::Pump>();
+    rt_->addSystem<engine::Physics>();
     engine::Tweens::get();
 
     setJavaBridgeFactory([] { return std::unique_ptr<JavaBridge>(std::make_unique<DesktopSdk>()); });
@@ -82,8 +112,13 @@ ScreenFixture::ScreenFixture() {
     UIFramework::LanguageCtrl::Instance()->Init();
     UnitConvertMgr::Instance().Init();
     ConstantMgr::Init();
+    AttackPropertiesMgr::Instance().Init();
     StageMgr::Instance().Init();
+    UpItemConfigMgr::Instance().Init();
     SkillMgr::Instance().Init();
+    SceneConfigMgr::Instance().Init();
+    GuideMgr::Instance().Init();
+    WeaponMgr::Instance().Init();
     PlayerMgr::Instance().Init();
     UIFxCtrl::Instance()->Init();
     host_ = UIFramework::UIController::Instance()->OpenPage<HostPage>(
@@ -96,11 +131,19 @@ ScreenFixture::ScreenFixture() {
 }
 
 ScreenFixture::~ScreenFixture() {
+    if (renderer_) renderer_->removePass(canvasRenderer_);
     rt_.reset();
+    if (window_) window_->close();
     PlayerMgr::Release();
     StageMgr::Release();
+    AttackPropertiesMgr::Release();
+    UpItemConfigMgr::Release();
+    SceneConfigMgr::Release();
+    GuideMgr::Release();
+    WeaponMgr::Release();
     SkillMgr::Release();
     GameCtrl::Release();
+    SkillTrigger::Release();
     EventDispatcher::Release();
     ConstantMgr::Config.reset();
     DesktopSdk::takeCalls();
@@ -110,9 +153,19 @@ ScreenFixture::~ScreenFixture() {
     fs::remove_all(data_, ec);
 }
 
+void ScreenFixture::startStage() {
+    GameCtrl::Instance().SetScreens(std::make_unique<FakeScreens>(stageLog_));
+    GameCtrl::Instance().SetScene(std::make_unique<FakeScene>());
+    GameCtrl::Instance().StartGame();
+    frame();
+}
+
 void ScreenFixture::frame(double dt) {
     clock_ += dt;
-    rt_->frame(false);
+    if (window_)
+        window_->step(*rt_);
+    else
+        rt_->frame(false);
 }
 
 void ScreenFixture::wait(double seconds) {
@@ -133,6 +186,40 @@ void ScreenFixture::tap(engine::GameObject* o) {
     rt_->input().pointerDown(0, p);
     frame();
     rt_->input().pointerUp(0, p);
+    frame();
+}
+
+}  // namespace screens_test
+
+namespace screens_test {
+
+bool ScreenFixture::shot(const std::string& name) {
+    if (!renderer_) return false;
+    const char* dir = std::getenv("RUINFIELD_SCREENSHOTS");
+    const fs::path out = dir && *dir ? fs::path(dir) : fs::current_path();
+    fs::create_directories(out);
+    return engine::Renderer::savePng(renderer_->readPixels(), out / name);
+}
+
+void ScreenFixture::expectTextsFit(engine::GameObject* root) {
+    using UIFramework::Language;
+    for (Language l : {Language::English, Language::Chinese, Language::ChineseTraditional, Language::Japanese,
+                       Language::Korean, Language::German, Language::French}) {
+        UIFramework::LanguageCtrl::Instance()->setLanguage(l);
+        frame();
+        frame();
+        for (UIFramework::MyText* t : root->getComponentsInChildren<UIFramework::MyText>()) {
+            if (!t->gameObject().activeInHierarchy()) continue;
+            // Texts that code sets may be empty on purpose (a locked skill has none).
+            if (!t->textInfo()->isLockFont) {
+                EXPECT_FALSE(t->text().empty())
+                    << t->gameObject().name() << " under " << t->transform().parent()->gameObject().name()
+                    << " in " << int(l);
+            }
+            EXPECT_TRUE(t->layout().fits) << t->gameObject().name() << " in " << int(l) << ": " << t->text();
+        }
+    }
+    UIFramework::LanguageCtrl::Instance()->setLanguage(Language::English);
     frame();
 }
 

@@ -6,7 +6,11 @@
 
 #include "../game/GameFixture.h"
 
+#include "engine/canvas/CanvasRenderer.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/stage/StageLinks.h"
 #include "ui/UIPage.h"
 
 #include <gtest/gtest.h>
@@ -22,9 +26,40 @@ public:
     void InitPage(const std::any&) override {}
 };
 
+// What the stage controller asked of the screens, in order.
+class FakeScreens : public Ruinfield::IStageScreens {
+public:
+    explicit FakeScreens(std::vector<std::string>& log) : log_(log) {}
+    void OpenGamePage() override { log_.push_back("game page"); }
+    void OpenLoadingPage() override { log_.push_back("loading page"); }
+    void OpenResultWindow() override { log_.push_back("result window"); }
+    void OpenUseBoomWindow() override { log_.push_back("fuel-out offer"); }
+
+private:
+    std::vector<std::string>& log_;
+};
+
+// A stage scene whose intro ends at once.
+class FakeScene : public Ruinfield::IStageScene {
+public:
+    bool FindCameraRig() override { return true; }
+    void PlayMoveAnim(engine::Action<> onIntroEnd) override { onIntroEnd(); }
+    void PlayFocusAnim() override {}
+    void DisposeCameraRig() override {}
+    void ForgetCameraRig() override {}
+    engine::Vec3 ShootPos() const override { return {}; }
+    engine::Vec3 GunPos() const override { return {}; }
+    void InitShooter() override {}
+    void DisposeShooter() override {}
+    void DisposeSkills() override {}
+    bool SpawnFlyer() override { return false; }
+    void DestroyFlyer() override {}
+};
+
 class ScreenFixture : public ::testing::Test {
 protected:
-    ScreenFixture();
+    // `draw`: through a headless window, so that frames can be read back.
+    explicit ScreenFixture(bool draw = false);
     ~ScreenFixture() override;
 
     void frame(double dt = 1.0 / 30);
@@ -34,11 +69,22 @@ protected:
     // Taps the centre of an element through the event system.
     void tap(engine::GameObject* o);
     HostPage* host() const { return host_; }
+    // Starts the current stage on the controller, with fakes for what it switches; its
+    // requests of the screens go to `stageLog_`.
+    void startStage();
+    // Writes the last frame drawn to `name` under RUINFIELD_SCREENSHOTS (else the working folder).
+    bool shot(const std::string& name);
+    // Every localised text of `root` is set and fits its box, in each of the eight languages.
+    void expectTextsFit(engine::GameObject* root);
 
     std::filesystem::path data_;
+    std::unique_ptr<engine::Host> window_;
+    engine::Renderer* renderer_ = nullptr;
+    engine::ui::CanvasRenderer* canvasRenderer_ = nullptr;
     std::unique_ptr<engine::Runtime> rt_;
     double clock_ = 0;
     HostPage* host_ = nullptr;
+    std::vector<std::string> stageLog_;
 };
 
 }  // namespace screens_test

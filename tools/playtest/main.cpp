@@ -59,6 +59,8 @@ int main(int argc, char** argv) {
     cli.add_option("--now", now, "The wall clock at the start, e.g. 2027-01-15T12:00:00Z");
     cli.add_option("--lang", lang, "Device language: en, zh, zh-Hans, zh-Hant, ja, ko, de, fr, ...")
         ->capture_default_str();
+    cli.add_option("--scene", options.firstScene, "First scene, for fixtures (default: the game's start)")
+        ->capture_default_str();
     cli.add_option("SCRIPT", script, "Script file, or - for standard input")->required();
     CLI11_PARSE(cli, argc, argv);
 

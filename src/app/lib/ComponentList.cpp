@@ -1,6 +1,7 @@
 // The component list: every type that scenes, templates and layouts may name, and the
 // systems and asset loaders the game runs with.
 #include "app/lib/Game.h"
+#include "app/lib/GameLauncher.h"
 #include "app/lib/TowerDemo.h"
 #include "engine/anim/AnimComponents.h"
 #include "engine/anim/Tweens.h"
@@ -14,9 +15,10 @@
 #include "engine/render/RenderComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "game/ServiceComponents.h"
-#include "screens/ScreenComponents.h"
+#include "gameplay/GameplayComponents.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
+#include "screens/ScreenComponents.h"
 #include "ui/UICoreComponents.h"
 #include "ui/UiWidgets.h"
 
@@ -34,7 +36,9 @@ void registerComponents(engine::ComponentRegistry& registry) {
     UIFramework::RegisterUICoreComponents(registry);
     ruinfield::ui::registerWidgetComponents(registry);
     Ruinfield::RegisterServiceComponents(registry);
+    Ruinfield::RegisterGameplayComponents(registry);
     Ruinfield::RegisterScreenComponents(registry);
+    registry.add<GameLauncher>();
     registry.add<TowerDemo>();
 }
 

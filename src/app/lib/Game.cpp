@@ -1,6 +1,6 @@
 #include "app/lib/Game.h"
 
-#include "app/lib/ConfigStep.h"
+#include "app/lib/GameLauncher.h"
 
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/FontLibrary.h"
@@ -43,14 +43,15 @@ bool Game::start() {
                            assets.root().string());
         return false;
     }
-    // The engine's log is quiet by now, so a table that stops the start is told on stderr.
-    if (const auto error = runConfigStep()) {
-        std::fprintf(stderr, "ruinfield: the table %s cannot be read: %s\n", error->table.c_str(),
-                     error->why.c_str());
-        return false;
-    }
     if (!runtime_->scenes().load(options_.firstScene)) {
         engine::Log::error("the first scene {} cannot be loaded", options_.firstScene);
+        return false;
+    }
+    // The launcher's configuration step ran as the scene woke. The engine's log is quiet by
+    // now, so a table that stops the start is told on stderr.
+    if (const auto& error = GameLauncher::LaunchError()) {
+        std::fprintf(stderr, "ruinfield: the table %s cannot be read: %s\n", error->table.c_str(),
+                     error->why.c_str());
         return false;
     }
     return true;

@@ -12,7 +12,7 @@ struct Options {
     std::filesystem::path dataDir;
     bool verbose = false;
     std::optional<std::string> language;  // device language tag; the system's when unset
-    std::string firstScene = "Scenes/TowerTest";
+    std::string firstScene = "Scenes/Launcher";
 };
 
 const char* version();

@@ -3,6 +3,7 @@
 // reports to the advertisement gate, the red-dot badges to the game's rules, and the touch kit
 // to the on-screen stick.
 #include "app/lib/Game.h"
+#include "app/lib/StageWiring.h"
 #include "engine/canvas/RectTransform.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/InputManager.h"
@@ -10,7 +11,10 @@
 #include "game/ads/IAAMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/reddot/RedDotRules.h"
+#include "gameplay/stage/StageUiHooks.h"
 #include "platform/AndroidPlatformWrapper.h"
+#include "screens/common/UIFxCtrl.h"
+#include "screens/stage/UIFxTouchAimModel.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
 #include "ui/UIServices.h"
@@ -54,9 +58,26 @@ void wireUpwardCalls() {
         if (auto* panel = panelObject.getComponentInParent<UIFramework::UIPanel>())
             panel->AfterOpen.add(listener);
     };
+    wireStage();
     ViredoVodededod::InputManager::SetVirtualRocker(
         {[] { ViredoVodededod::VirtualRockerCtrl::Instance().Init(); },
          [] { ViredoVodededod::VirtualRockerCtrl::Instance().Dispose(); }});
+    // The shooter's touch aim mark, played and placed by the UI effects.
+    Ruinfield::StageUiHooks::PlayTouchAim = [](const std::string& path,
+                                               const std::vector<std::any>& args) -> engine::GameObject* {
+        Ruinfield::UIFxCtrl* fx = Ruinfield::UIFxCtrl::Instance();
+        auto* mark = fx ? dynamic_cast<Ruinfield::UIFxTouchAimModel*>(fx->PlayUIFx(path, args)) : nullptr;
+        return mark ? &mark->gameObject() : nullptr;
+    };
+    Ruinfield::StageUiHooks::AimAt = [](engine::GameObject& go, const std::vector<std::any>& args,
+                                        bool animate) {
+        auto* mark = go.getComponent<Ruinfield::UIFxTouchAimModel>();
+        if (!mark) return;
+        if (animate)
+            mark->InitAnimation(args);
+        else
+            mark->InitPos(args);
+    };
 }
 
 }  // namespace ruinfield

@@ -30,7 +30,9 @@ namespace {
 constexpr int kPathPoints = 30;
 constexpr float kPathSwing = 350;  // units left of the midpoint
 
-RectTransform* asRect(engine::Transform* t) { return dynamic_cast<RectTransform*>(t); }
+RectTransform* asRect(engine::Transform* t) {
+    return dynamic_cast<RectTransform*>(t);
+}
 
 void setChildImage(GameObject& go, const UIFxCtrl::SpritePtr& sprite) {
     engine::Transform* child = go.transform().find("Image");
@@ -97,7 +99,8 @@ void UIFxCtrl::PlayAddCoinEffect(const std::string& key, Vec3 startPos, EnumCoin
 void UIFxCtrl::PlayAddCoinEffectOnUICamera(const std::string& key, Vec3 startPos, EnumCoinType coinType,
                                            engine::Action<> callback, RectTransform* endVec) {
     engine::Vec2 local(0);
-    if (RectTransform* root = _fxRoot.get()) local = root->screenToLocal(engine::Vec2(startPos.x, startPos.y));
+    if (RectTransform* root = _fxRoot.get())
+        local = root->screenToLocal(engine::Vec2(startPos.x, startPos.y));
     PlayAddCoinEffect(key, Vec3(local.x, local.y, 1), coinType, std::move(callback), endVec, true, nullptr);
 }
 
@@ -129,7 +132,8 @@ void UIFxCtrl::flyAlong(GameObject& go, Vec3 startPos, Vec3 endPos, const Sprite
     t.setParent(_fxRoot.get(), true);
     t.setPosition(startPos);
     const Vec3 p = t.localPosition();
-    const Vec3 s(p.x + float(engine::Random::range(-50, 50)), p.y + float(engine::Random::range(-50, 50)), p.z);
+    const Vec3 s(p.x + float(engine::Random::range(-50, 50)), p.y + float(engine::Random::range(-50, 50)),
+                 p.z);
     t.setLocalPosition(s);
     t.setLocalScale(Vec3(1));
     setChildImage(go, sprite);
@@ -142,20 +146,21 @@ void UIFxCtrl::flyAlong(GameObject& go, Vec3 startPos, Vec3 endPos, const Sprite
     if (pooled) {
         // One placement per update, at the path point of the value rounded up.
         auto index = std::make_shared<float>(0.0f);
-        seq.append(engine::Tweens::to(
-                       engine::Delegate<float()>([index] { return *index; }),
-                       engine::Action<float>([index, ref, path](float v) {
-                           *index = v;
-                           const int i = std::clamp(int(std::ceil(v)), 0, kPathPoints - 1);
-                           if (GameObject* g = ref.get()) g->transform().setLocalPosition(path[std::size_t(i)]);
-                       }),
-                       float(kPathPoints - 1), 1.0f)
+        seq.append(engine::Tweens::to(engine::Delegate<float()>([index] { return *index; }),
+                                      engine::Action<float>([index, ref, path](float v) {
+                                          *index = v;
+                                          const int i = std::clamp(int(std::ceil(v)), 0, kPathPoints - 1);
+                                          if (GameObject* g = ref.get())
+                                              g->transform().setLocalPosition(path[std::size_t(i)]);
+                                      }),
+                                      float(kPathPoints - 1), 1.0f)
                        .setEase(engine::Ease::Linear)
                        .setTarget(go));
     } else {
         engine::Sequence steps = engine::Tweens::sequence();
         for (const Vec3& point : path)
-            steps.append(engine::Tweens::localMove(t, point, 1.0f / kPathPoints).setEase(engine::Ease::Linear));
+            steps.append(
+                engine::Tweens::localMove(t, point, 1.0f / kPathPoints).setEase(engine::Ease::Linear));
         seq.append(steps);
     }
     seq.join(engine::Tweens::scale(t, endScale, 1.0f));
@@ -176,9 +181,9 @@ void UIFxCtrl::flyAlong(GameObject& go, Vec3 startPos, Vec3 endPos, const Sprite
     }
 }
 
-void UIFxCtrl::PlayBuildPieceFlimo(const std::string& prefabName, Vec3 startPos, Vec3 endPos, SpritePtr sprite,
-                                   engine::Action<> callback, float startScale, float endScale,
-                                   engine::Action<> startback) {
+void UIFxCtrl::PlayBuildPieceFlimo(const std::string& prefabName, Vec3 startPos, Vec3 endPos,
+                                   SpritePtr sprite, engine::Action<> callback, float startScale,
+                                   float endScale, engine::Action<> startback) {
     startback();
     GameObject* go = ResourceManager::Instance()->GetObjectFromPool(prefabName, true, 1);
     if (!go) return;
@@ -191,9 +196,9 @@ void UIFxCtrl::PlayBuildPieceFlimo(GameObject* prefabGo, Vec3 startPos, Vec3 end
     flyAlong(*prefabGo, startPos, endPos, sprite, std::move(callback), startScale, endScale, false);
 }
 
-void UIFxCtrl::PlayUnlockPrizeFlimo(const std::string& prefabName, Vec3 startPos, Vec3 endPos, SpritePtr sprite,
-                                    engine::Action<> callback, float startScale, float endScale,
-                                    engine::Action<> startback) {
+void UIFxCtrl::PlayUnlockPrizeFlimo(const std::string& prefabName, Vec3 startPos, Vec3 endPos,
+                                    SpritePtr sprite, engine::Action<> callback, float startScale,
+                                    float endScale, engine::Action<> startback) {
     if (UIController* ui = UIController::Instance()) ui->ShowBlocker();
     engine::Tweens::kill("TitleFxAnimSeq");
     startback();
@@ -251,8 +256,8 @@ UIFxModel* UIFxCtrl::PlayUIFxImageMove(const std::string& key, SpritePtr sprite,
     return model;
 }
 
-UIFxModel* UIFxCtrl::PlayUIMoneyFx(const std::string& key, RectTransform* fxRoot, Vec3 pos, const std::string& str,
-                                   float) {
+UIFxModel* UIFxCtrl::PlayUIMoneyFx(const std::string& key, RectTransform* fxRoot, Vec3 pos,
+                                   const std::string& str, float) {
     GameObject* go = CreateUIFx(key);
     if (!go) return nullptr;
     UIFxModel* model = go->getComponent<TarnFramework::UIMoneyFxModel>();
@@ -262,8 +267,8 @@ UIFxModel* UIFxCtrl::PlayUIMoneyFx(const std::string& key, RectTransform* fxRoot
     return model;
 }
 
-TarnFramework::UIFxEffectModel* UIFxCtrl::PlayEffectFx(const std::string& key, Vec3 pos, engine::Action<> back,
-                                                       bool loop, float mul) {
+TarnFramework::UIFxEffectModel* UIFxCtrl::PlayEffectFx(const std::string& key, Vec3 pos,
+                                                       engine::Action<> back, bool loop, float mul) {
     GameObject* go = CreateUIFx(key);
     if (!go) return nullptr;
     auto* model = go->getOrAddComponent<TarnFramework::UIFxEffectModel>();

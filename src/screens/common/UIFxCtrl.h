@@ -77,7 +77,8 @@ public:
     }
 
     TarnFramework::UIFxModel* PlayNotEnoughDiamondFx(const std::string& key, engine::Vec3 pos,
-                                                     const std::string& str, SpritePtr iconImg, float mul = 1);
+                                                     const std::string& str, SpritePtr iconImg,
+                                                     float mul = 1);
     TarnFramework::UIFxModel* PlayUIFxImageAimAt(const std::string& key, engine::Vec3 targetVec,
                                                  engine::Action<> callback);
     TarnFramework::UIFxModel* PlayUIFxImageMove(const std::string& key, SpritePtr sprite,
@@ -85,8 +86,8 @@ public:
                                                 engine::Action<> callback);
     TarnFramework::UIFxModel* PlayUIMoneyFx(const std::string& key, engine::ui::RectTransform* fxRoot,
                                             engine::Vec3 pos, const std::string& str, float mul = 1);
-    TarnFramework::UIFxEffectModel* PlayEffectFx(const std::string& key, engine::Vec3 pos, engine::Action<> back,
-                                                 bool loop, float mul = -1);
+    TarnFramework::UIFxEffectModel* PlayEffectFx(const std::string& key, engine::Vec3 pos,
+                                                 engine::Action<> back, bool loop, float mul = -1);
 
     engine::ui::RectTransform* FxRoot() const { return _fxRoot.get(); }
     engine::ui::RectTransform* SceenRoot() const { return _sceenRoot.get(); }

@@ -35,7 +35,9 @@ const ConstantConfig& constants() {
     return ConstantMgr::Config ? *ConstantMgr::Config : none;
 }
 
-std::string moneyText(const Long2& v) { return UnitConvertMgr::Instance().GetIntValue(v, 0); }
+std::string moneyText(const Long2& v) {
+    return UnitConvertMgr::Instance().GetIntValue(v, 0);
+}
 
 void setText(const engine::Ref<engine::ui::Text>& t, std::string s) {
     if (t) t->setText(std::move(s));
@@ -51,14 +53,16 @@ void UIGameResultWindow::describe(engine::Fields<UIGameResultWindow>& f) {
     f("_topRect", &UIGameResultWindow::_topRect)("_downRect", &UIGameResultWindow::_downRect)(
         "_moneyImg", &UIGameResultWindow::_moneyImg)("_moneyText", &UIGameResultWindow::_moneyText)(
         "_buildImg", &UIGameResultWindow::_buildImg)("_buildText", &UIGameResultWindow::_buildText)(
-        "_moneyText_self", &UIGameResultWindow::_moneyText_self)(
-        "_moneyText_reward", &UIGameResultWindow::_moneyText_reward)(
-        "_buildText_reward", &UIGameResultWindow::_buildText_reward)(
-        "_titleImg_win", &UIGameResultWindow::_titleImg_win)("_titleImg_lose", &UIGameResultWindow::_titleImg_lose)(
-        "_boxProImg", &UIGameResultWindow::_boxProImg)("_boxProText", &UIGameResultWindow::_boxProText)(
-        "_vedioBtn", &UIGameResultWindow::_vedioBtn)("_btnMoneyText", &UIGameResultWindow::_btnMoneyText)(
+        "_moneyText_self", &UIGameResultWindow::_moneyText_self)("_moneyText_reward",
+                                                                 &UIGameResultWindow::_moneyText_reward)(
+        "_buildText_reward", &UIGameResultWindow::_buildText_reward)("_titleImg_win",
+                                                                     &UIGameResultWindow::_titleImg_win)(
+        "_titleImg_lose", &UIGameResultWindow::_titleImg_lose)("_boxProImg", &UIGameResultWindow::_boxProImg)(
+        "_boxProText", &UIGameResultWindow::_boxProText)("_vedioBtn", &UIGameResultWindow::_vedioBtn)(
+        "_btnMoneyText", &UIGameResultWindow::_btnMoneyText)(
         "_btnBuildText", &UIGameResultWindow::_btnBuildText)("_gainBtn", &UIGameResultWindow::_gainBtn)(
-        "_removeAdBtn", &UIGameResultWindow::_removeAdBtn)("_trunRectTrans", &UIGameResultWindow::_trunRectTrans)(
+        "_removeAdBtn", &UIGameResultWindow::_removeAdBtn)("_trunRectTrans",
+                                                           &UIGameResultWindow::_trunRectTrans)(
         "_trunItemTexts", &UIGameResultWindow::_trunItemTexts)("_effectP", &UIGameResultWindow::_effectP)(
         "_effect", &UIGameResultWindow::_effect);
 }
@@ -90,7 +94,8 @@ void UIGameResultWindow::awake() {
     }
     if (_vedioBtn) _vedioBtn->onClick.add(engine::Action<>(this, &UIGameResultWindow::OnVedioBtnClick));
     if (_gainBtn) _gainBtn->onClick.add(engine::Action<>(this, &UIGameResultWindow::OnGainBtnClick));
-    if (_removeAdBtn) _removeAdBtn->onClick.add(engine::Action<>(this, &UIGameResultWindow::OnRemoveAdBtnClick));
+    if (_removeAdBtn)
+        _removeAdBtn->onClick.add(engine::Action<>(this, &UIGameResultWindow::OnRemoveAdBtnClick));
     auto& bus = EventDispatcher::Instance();
     bus.AddListener(EnumEventType::Event_Player_Money, EventHandler(this, &UIGameResultWindow::UpdateMoney));
     bus.AddListener(EnumEventType::Event_Player_BuildPiece,
@@ -102,7 +107,8 @@ void UIGameResultWindow::onDestroy() {
     DestoryTimer();
     AfterOpen.remove(afterOpen_);
     auto& bus = EventDispatcher::Instance();
-    bus.RemoveListener(EnumEventType::Event_Player_Money, EventHandler(this, &UIGameResultWindow::UpdateMoney));
+    bus.RemoveListener(EnumEventType::Event_Player_Money,
+                       EventHandler(this, &UIGameResultWindow::UpdateMoney));
     bus.RemoveListener(EnumEventType::Event_Player_BuildPiece,
                        EventHandler(this, &UIGameResultWindow::UpdateBuildPiece));
     bus.RemoveListener(EnumEventType::Event_IAP_NoAds, EventHandler(this, &UIGameResultWindow::OnNoAllAds));
@@ -221,7 +227,8 @@ void UIGameResultWindow::OnVedioBtnClick() {
             if (!ok || _isCloseWin || opening != _opening) return;
             _isCloseWin = true;
             if (!PlayerMgr::Instance().GetIAPNoAllAd())
-                PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "doublegold"}});
+                PlatformFactory::Instance().TAEventPropertie("vq_ad_show",
+                                                             Properties{{"ad_pos", "doublegold"}});
             const float times =
                 _weightId < int(_trunTableTimes.size()) ? _trunTableTimes[std::size_t(_weightId)] : 1.0f;
             GainReward(claimStart(), _rewardMoney * times, int(std::floor(times * float(_rewardBuildPiece))));
@@ -249,24 +256,27 @@ void UIGameResultWindow::GainReward(engine::Vec3 startPos, Long2 money, int piec
                           MoneyTrans(), false, _moneyImg ? _moneyImg->sprite() : nullptr);
     if (pieces > 0) {
         // Not bound to the window: the pieces still land after it has closed.
-        fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin, engine::Action<>([pieces] {
-                                  PlayerMgr::Instance().AddBuildingPiece(pieces);
-                              }),
+        fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin,
+                              engine::Action<>([pieces] { PlayerMgr::Instance().AddBuildingPiece(pieces); }),
                               BuildTrans(), false, _buildImg ? _buildImg->sprite() : nullptr);
     }
 }
 
 void UIGameResultWindow::CloseWindow() {
-    engine::Tweens::delayedCall(0.2f, engine::Action<>(*this, [this] {
-        UIController* ui = UIController::Instance();
-        if (!ui) return;
-        ui->HideBlocker();
-        ui->CloseWindowByType<UIGameResultWindow>();
-        if (PlayerMgr::Instance().BoxProgress() >= 1.0f &&
-            ui->OpenWindow<UIFramework::UIWindow>(UIFramework::UIPrefabPath::UI_RandomBoxWindow, {}, false, true))
-            return;
-        GameCtrl::Instance().ReturnToMainPage();
-    })).setTarget(*this);
+    engine::Tweens::delayedCall(
+        0.2f, engine::Action<>(*this,
+                               [this] {
+                                   UIController* ui = UIController::Instance();
+                                   if (!ui) return;
+                                   ui->HideBlocker();
+                                   ui->CloseWindowByType<UIGameResultWindow>();
+                                   if (PlayerMgr::Instance().BoxProgress() >= 1.0f &&
+                                       ui->OpenWindow<UIFramework::UIWindow>(
+                                           UIFramework::UIPrefabPath::UI_RandomBoxWindow, {}, false, true))
+                                       return;
+                                   GameCtrl::Instance().ReturnToMainPage();
+                               }))
+        .setTarget(*this);
 }
 
 void UIGameResultWindow::OnRemoveAdBtnClick() {

@@ -73,7 +73,8 @@ private:
 
     engine::Ref<engine::ui::RectTransform> _topRect, _downRect;
     engine::Ref<engine::ui::Image> _moneyImg, _buildImg;
-    engine::Ref<engine::ui::Text> _moneyText, _buildText, _moneyText_self, _moneyText_reward, _buildText_reward;
+    engine::Ref<engine::ui::Text> _moneyText, _buildText, _moneyText_self, _moneyText_reward,
+        _buildText_reward;
     engine::ObjectRef _titleImg_win, _titleImg_lose;
     engine::Ref<engine::ui::Image> _boxProImg;
     engine::Ref<engine::ui::Text> _boxProText;

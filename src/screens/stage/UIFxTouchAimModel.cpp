@@ -53,6 +53,8 @@ void UIFxTouchAimModel::InitAnimation(const std::vector<std::any>& args) {
     }));
 }
 
-void UIFxTouchAimModel::InitPos(const std::vector<std::any>& args) { place(args); }
+void UIFxTouchAimModel::InitPos(const std::vector<std::any>& args) {
+    place(args);
+}
 
 }  // namespace Ruinfield

@@ -1,0 +1,25 @@
+#include "gameplay/skills/SkillAttack.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "game/config/SkillMgr.h"
+
+namespace Ruinfield {
+
+std::optional<AttackData> SkillAttackData(const SkillConfig& row) {
+    const AttackProperties* props = AttackPropertiesMgr::Instance().GetAttackProperties(row.attackId);
+    if (!props) {
+        engine::Log::error("skill {}: no attack row {}", row.id, row.attackId);
+        return std::nullopt;
+    }
+    AttackData data;
+    data.Init(*props);
+    return data;
+}
+
+float MainCameraX() {
+    engine::Camera* cam = engine::Camera::main();
+    return cam ? cam->transform().position().x : 0.0f;
+}
+
+}  // namespace Ruinfield

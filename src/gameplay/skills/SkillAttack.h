@@ -1,0 +1,17 @@
+// The attack values of a skill's table row: its attack row turned into working values.
+#pragma once
+
+#include "game/config/AttackData.h"
+
+#include <optional>
+
+namespace Ruinfield {
+
+struct SkillConfig;
+
+// The attack data of the row's attackId; none when the attack table has no such row.
+std::optional<AttackData> SkillAttackData(const SkillConfig& row);
+// The world x of the main camera; skills appear in front of it.
+float MainCameraX();
+
+}  // namespace Ruinfield

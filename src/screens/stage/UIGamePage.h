@@ -1,0 +1,119 @@
+// The page shown while a stage is played: the city's name and number, the break progress (or
+// a reward stage's rig progress), the fuel bar with its low-fuel warning and the add-fuel
+// advertisement, the money and piece counters, the skill row, settings and back. It turns the
+// bonus flyer's rewards into coins that credit the wallet when they land, plays the win
+// confetti, and shows the three tutorial steps of the first stage.
+#pragma once
+
+#include "engine/anim/Tween.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Slider.h"
+#include "engine/canvas/Text.h"
+#include "foundation/EventArgs.h"
+#include "foundation/Timer.h"
+#include "game/config/StageMgr.h"
+#include "game/guide/GameGuideCtrl.h"
+#include "screens/stage/UISkillPanelSkillItem.h"
+#include "ui/UIDepth.h"
+#include "ui/UIPage.h"
+
+#include <optional>
+
+namespace Ruinfield {
+
+class UIGuideWindow;
+
+class UIGamePage : public UIFramework::UIPage, public IGamePageGuide {
+    RF_COMPONENT(UIGamePage, UIFramework::UIPage)
+public:
+    static void describe(engine::Fields<UIGamePage>& f);
+
+    engine::ui::RectTransform* MoneyTrans() const;
+    engine::ui::RectTransform* BuildTrans() const;
+
+    void InitPage(const std::any& args) override;
+    engine::Vec3 GetOilIconPos() const;
+    engine::Vec3 GetFirstSkillPos() const;
+
+    // Tutorial steps.
+    void PlayGuideClickBuilding_101() override;
+    void PlayGuideUseSkill_102() override;
+    void PlayGuideLookOil_103() override;
+    void OnGuideClickUseSkill_102();
+    void OnGuideClickLookOil_103();
+    void GuideClick(engine::Transform* target, engine::Vec3 targetpos);
+    void PlayFingerGoAnim(engine::Transform& finger);
+
+    void OnOilChanged(float value);
+    void OnProcessChanged(float value);
+    void OnRewardProcessChanged(float value);
+    void UpdateMoney(const BaseEventArgs&);
+    void UpdatePiece(const BaseEventArgs&);
+    void OnAddOilBtnClick();
+    void OnBackBtnClick();
+    void OnSettingBtnClick();
+
+    bool IsCloseWin() const { return _isCloseWin; }
+    engine::GameObject* Finger() const { return _fingerGo.get(); }
+    UIGuideWindow* GuideWindow() const;
+    engine::Transform* SkillContent() const { return _skillContent.get(); }
+
+protected:
+    void awake() override;
+    void update() override;
+    void onDestroy() override;
+
+private:
+    void subscribe(bool on);
+    void InitSkillContent();
+    void StartWarningPulse();
+    void OnPlaneAnimEnd(const BaseEventArgs&);
+    void PlayRewardLevelEffect();
+    void OnGameEnd(const BaseEventArgs&);
+    void OnGamePagePlayEffect(const BaseEventArgs&);
+    void OnAddRewardFlyerMoney(const BaseEventArgs& e);
+    void OnAddRewardFlyerPiece(const BaseEventArgs& e);
+    void OnShooterFire(const BaseEventArgs&);
+    void OnBulletAimAtBuilding(const BaseEventArgs&) {}
+    void OnGamePageClickGuide(const BaseEventArgs& e);
+    void OnGamePageUseSkill(const BaseEventArgs&);
+    void flyReward(engine::Vec3 worldPos, engine::ui::Image* target, bool withSprite,
+                   engine::Action<> credit);
+    void openGuideWindow(GuideType type);
+    void closeGuideWindow();
+    void hideFinger();
+    void endLookOil();
+
+    engine::Ref<engine::ui::RectTransform> _topRect;
+    engine::Ref<engine::Transform> _effectP;
+    engine::Ref<engine::ui::Image> _moneyImg, _diamondImg;
+    engine::Ref<engine::ui::Text> _moneyText, _diamondText;
+    engine::Ref<engine::ui::Button> _settingBtn, _backBtn, _oilBtn;
+    engine::Ref<engine::ui::Text> _lvText, _leftLvText, _rightLvText;
+    engine::Ref<engine::ui::Slider> _breakSlider;
+    engine::Ref<engine::ui::RectTransform> _whiteBloodTrans;
+    engine::Ref<engine::ui::Text> _progressText;
+    engine::Ref<engine::ui::Slider> _oilSlider;
+    engine::Ref<engine::ui::Image> _sliderFillImg, _wroonBg, _wroonImg;
+    engine::Ref<engine::ui::Slider> _rewardProcessSlider;
+    engine::Ref<engine::ui::Text> _rewardProcessText;
+    engine::ObjectRef _process_Reward, _process_Normal;
+    engine::Ref<engine::ui::RectTransform> _downRect, _skillContent;
+    engine::Ref<UISkillPanelSkillItem> _skillItem;
+    engine::ObjectRef _fingerGo;
+    engine::Ref<engine::Transform> _oilIcon, _oilNode;
+
+    std::optional<StageConfig> _stageConfig;
+    engine::ObjectRef _effect;
+    bool _isCloseWin = false;
+    bool _pulseStarted = false;
+    engine::Ref<UIGuideWindow> _guideWindow;
+    Foundation::TimerEvent _timer_UseSkill102, _timer_LookOil103;
+    engine::Ref<UIFramework::UIDepth> _uiDepth;
+    engine::Sequence _sequenceFinger;
+    engine::Sequence _warningPulse;
+};
+
+}  // namespace Ruinfield

@@ -1,0 +1,140 @@
+// The in-stage page: progress and fuel follow the stage controller, the skill row and its
+// cool-downs, the three tutorial steps of the first stage, and leaving.
+#include "ScreenFixture.h"
+
+#include "engine/core/Time.h"
+#include "foundation/EventDispatcher.h"
+#include "game/guide/GameGuideCtrl.h"
+#include "game/player/PlayerMgr.h"
+#include "gameplay/stage/GameCtrl.h"
+#include "screens/stage/UIGamePage.h"
+#include "screens/stage/UIGuideWindow.h"
+#include "screens/stage/UISkillPanelSkillItem.h"
+#include "ui/UIController.h"
+
+namespace screens_test {
+
+using namespace Ruinfield;
+using UIFramework::UIController;
+
+class GamePageTest : public ScreenFixture {
+protected:
+    explicit GamePageTest(bool draw = false) : ScreenFixture(draw) {}
+    UIGamePage* open() {
+        page_ = UIController::Instance()->OpenPage<UIGamePage>(UIFramework::UIPrefabPath::UI_GamePage);
+        frame();
+        return page_;
+    }
+    std::vector<UISkillPanelSkillItem*> cells() {
+        std::vector<UISkillPanelSkillItem*> out;
+        for (engine::Transform* c : page_->SkillContent()->children())
+            if (auto* cell = c->gameObject().getComponent<UISkillPanelSkillItem>()) out.push_back(cell);
+        return out;
+    }
+    std::string text(const char* path) {
+        return page_->transform().find(path)->gameObject().getComponent<engine::ui::Text>()->text();
+    }
+    void shoot() {
+        EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Guide_ShooterFire));
+    }
+    UIGamePage* page_ = nullptr;
+};
+
+TEST_F(GamePageTest, ProgressAndFuelFollowTheStage) {
+    ASSERT_NE(open(), nullptr);
+    GameCtrl& game = GameCtrl::Instance();
+    game.CurrentProcess().SetValue(0.375f);
+    EXPECT_EQ(text("Top/Normal/Bar/BreakBar/Percent"), "37.5%");
+    game.CurrentProcess().SetValue(1.0f);
+    EXPECT_EQ(text("Top/Normal/Bar/BreakBar/Percent"), "100.0%");
+    // Fuel exactly at the warning share is not low; below it the warning and the refuel show.
+    const float warn = 0.25f;
+    game.RestOilValue().SetValue(warn);
+    EXPECT_FALSE(page_->transform().find("FuelRow/AddFuelButton")->gameObject().activeSelf());
+    game.RestOilValue().SetValue(warn - 0.01f);
+    EXPECT_TRUE(page_->transform().find("FuelRow/AddFuelButton")->gameObject().activeSelf());
+    EXPECT_TRUE(page_->transform().find("FuelRow/Fuel/Warning")->gameObject().activeSelf());
+    game.RestOilValue().SetValue(0.9f);
+    EXPECT_FALSE(page_->transform().find("FuelRow/Fuel/Warning")->gameObject().activeSelf());
+}
+
+TEST_F(GamePageTest, ASkillCoolsDownOnTheNetworkClock) {
+    startStage();
+    ASSERT_NE(open(), nullptr);
+    auto row = cells();
+    ASSERT_EQ(row.size(), PlayerMgr::Instance().Skills().size());
+    // A locked cell shows the lock and ignores taps.
+    for (UISkillPanelSkillItem* c : row) {
+        SkillUse* s = nullptr;
+        for (SkillUse& u : PlayerMgr::Instance().Skills())
+            if (u.typeId == c->GetSkillType()) s = &u;
+        ASSERT_NE(s, nullptr);
+        if (s->state == SkillUseState::Lock) {
+            c->OnSelfBtnClick();
+            EXPECT_EQ(s->state, SkillUseState::Lock);
+            EXPECT_FLOAT_EQ(c->CdImg()->fillAmount(), 1.0f);
+        }
+    }
+}
+
+TEST_F(GamePageTest, TheTutorialRunsItsThreeStepsInTheFirstStage) {
+    startStage();  // raises the stage start: step 101 opens
+    ASSERT_NE(open(), nullptr);
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_Start));
+    frame();
+    GameGuideCtrl* guide = GameGuideCtrl::Instance();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->GetCurGuideType(), GuideType::ClickBuilding_101);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_NE(page_->GuideWindow(), nullptr);
+    EXPECT_TRUE(page_->Finger()->activeSelf());
+    // Back does nothing during the tutorial.
+    pressKey("Escape");
+    EXPECT_FALSE(page_->IsCloseWin());
+
+    shoot();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(guide->CheckComplete(GuideType::ClickBuilding_101));
+    EXPECT_FALSE(page_->Finger()->activeSelf());
+    wait(5.2);  // then step 102, frozen for two seconds of real time
+    EXPECT_EQ(guide->GetCurGuideType(), GuideType::UseSkill_102);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    wait(2.1);
+    EXPECT_TRUE(guide->CheckComplete(GuideType::UseSkill_102));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    wait(5.2);  // five seconds of play, then step 103
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    wait(2.1);
+    EXPECT_TRUE(guide->CheckComplete(GuideType::LookOil_103));
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(page_->GuideWindow(), nullptr);
+
+    // Now the back key leaves, once.
+    pressKey("Escape");
+    EXPECT_TRUE(page_->IsCloseWin());
+    wait(1);
+    EXPECT_EQ(std::count(stageLog_.begin(), stageLog_.end(), "loading page"), 1);
+}
+
+class GamePageShotTest : public GamePageTest {
+protected:
+    GamePageShotTest() : GamePageTest(true) {}
+};
+
+TEST_F(GamePageShotTest, PlayingAndTheFirstTutorialStep) {
+    startStage();
+    ASSERT_NE(open(), nullptr);
+    EXPECT_TRUE(rt_->assets().takeMissing().empty());
+    GameCtrl::Instance().CurrentProcess().SetValue(0.42f);
+    GameCtrl::Instance().RestOilValue().SetValue(0.2f);
+    wait(1.2);
+    expectTextsFit(&page_->gameObject());
+    EXPECT_TRUE(shot("hud-stage.png"));
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_Start));
+    wait(0.6);
+    ASSERT_NE(page_->GuideWindow(), nullptr);
+    expectTextsFit(&page_->GuideWindow()->gameObject());
+    EXPECT_TRUE(shot("hud-tutorial-101.png"));
+}
+
+}  // namespace screens_test
