@@ -194,6 +194,12 @@ TEST_F(LobbyTest, AFailedOrLateAdvertisementGivesNothing) {
     wait(0.6);
     EXPECT_EQ(PlayerMgr::Instance().PowerLv(), 1);
     EXPECT_FALSE(page->_powerItem.get()->IsAdsUp());
+    // Two presses before the answer still give one level.
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+    tap(&page->_intervalItem.get()->_selfBtn.get()->gameObject());
+    tap(&page->_intervalItem.get()->_selfBtn.get()->gameObject());
+    wait(1.2);
+    EXPECT_EQ(PlayerMgr::Instance().IntervalLv(), 2);
     // An answer that arrives after the lobby has gone changes nothing.
     DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
     tap(&page->_oilItem.get()->_selfBtn.get()->gameObject());
