@@ -1,7 +1,9 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/common/UIDescTips.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/common/UINetworkWindow.h"
+#include "screens/common/UITipsModelPopup.h"
 #include "screens/end/UIGameResultWindow.h"
 #include "screens/end/UIUseBoomWindow.h"
 #include "screens/lobby/UILoadingPage.h"
@@ -18,6 +20,8 @@ namespace Ruinfield {
 
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFxCtrl>();
+    registry.add<UITipsModelPopup>();
+    registry.add<UIDescTips>();
     registry.add<UIFxTouchAimModel>();
     registry.add<UIGamePage>();
     registry.add<UIGuideWindow>();
