@@ -28,6 +28,7 @@
 #include "screens/lobby/UIMainPageUpItem.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/MyButton.h"
+#include "ui/MyText.h"
 #include "ui/RedDotItem.h"
 #include "ui/UIController.h"
 #include "ui/UIPrefabPath.h"
@@ -183,11 +184,20 @@ void UIMainPage::PlaceDownRect() {
         down->setAnchoredPosition({0, player().GetIAPNoAd() ? kDownWithoutBanner : kDownWithBanner});
 }
 
-void UIMainPage::LvItemInit() {
+void UIMainPage::UpdateLvText() {
     if (engine::ui::Text* text = _lvText.get()) {
         const std::string format = languageText(kStageTextId, "{0}");
         text->setText(Foundation::FormatComposite(
             format, {Foundation::FormatComposite("{0}", {player().CurrentStageNum()})}));
+    }
+}
+
+void UIMainPage::LvItemInit() {
+    // A localised stage text follows language changes made while the lobby is open.
+    if (auto* localised = dynamic_cast<UIFramework::MyText*>(_lvText.get())) {
+        localised->SetFontAction(engine::Action<>(this, &UIMainPage::UpdateLvText));
+    } else {
+        UpdateLvText();
     }
     engine::Transform* content = _lvContent.get();
     UIMainPageLvItem* cell = _lvItem.get();
