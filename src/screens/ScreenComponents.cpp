@@ -1,7 +1,10 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/common/TipsCtrl.h"
+#include "screens/common/UIDescTips.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/common/UINetworkWindow.h"
+#include "screens/common/UITipsModelPopup.h"
 #include "screens/end/UIGameResultWindow.h"
 #include "screens/end/UIUseBoomWindow.h"
 #include "screens/lobby/UILoadingPage.h"
@@ -18,6 +21,9 @@ namespace Ruinfield {
 
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFxCtrl>();
+    registry.add<TipsCtrl>();
+    registry.add<UITipsModelPopup>();
+    registry.add<UIDescTips>();
     registry.add<UIFxTouchAimModel>();
     registry.add<UIGamePage>();
     registry.add<UIGuideWindow>();

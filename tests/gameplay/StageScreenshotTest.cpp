@@ -44,6 +44,7 @@ protected:
     }
     void TearDown() override { host.close(); }
     void shot(const std::string& name) {
+        std::filesystem::create_directories(screenshotDir());
         rt->frame(true);
         EXPECT_TRUE(engine::Renderer::savePng(renderer->readPixels(), screenshotDir() / (name + ".png")));
     }
