@@ -19,6 +19,7 @@
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
 #include "screens/common/GraphicFade.h"
+#include "screens/common/LayoutCheck.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/stage/UIGuideWindow.h"
 #include "ui/LanguageCtrl.h"
@@ -285,7 +286,8 @@ void UIGamePage::update() {
 }
 
 void UIGamePage::OnSettingBtnClick() {
-    if (UIController* ui = UIController::Instance())
+    UIController* ui = UIController::Instance();
+    if (ui && hasLayout(UIFramework::UIPrefabPath::UI_SettingWindow))
         ui->OpenWindow<UIFramework::UIWindow>(UIFramework::UIPrefabPath::UI_SettingWindow, {}, false, true,
                                               false);
 }
