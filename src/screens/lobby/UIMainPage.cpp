@@ -22,6 +22,7 @@
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/LayoutCheck.h"
 #include "screens/common/ScreenText.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPageLvItem.h"
@@ -59,12 +60,6 @@ void checkBadge(const engine::Ref<UIFramework::RedDotItem>& badge) {
 
 void setButtonActive(const engine::Ref<UIFramework::MyButton>& button, bool active) {
     if (UIFramework::MyButton* b = button.get()) b->gameObject().setActive(active);
-}
-
-// Windows of the lobby whose screens come later have no layout yet; their buttons then open
-// nothing.
-bool hasLayout(const std::string& path) {
-    return UIController::LoadTemplate(path) != nullptr;
 }
 
 // Opens a lobby window over the page, hiding the one shown before.
