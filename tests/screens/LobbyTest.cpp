@@ -15,6 +15,7 @@
 #include "foundation/EventArgs.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Long2.h"
+#include "foundation/Timer.h"
 #include "game/config/ConstantConfig.h"
 #include "game/config/UnitConvertMgr.h"
 #include "game/config/UpItemConfigMgr.h"
@@ -381,6 +382,29 @@ TEST_F(LobbyTest, AnyArgumentLoadsTheBuildingSceneAndTheStartUpBarFinishesOnALon
     }
     EXPECT_TRUE(ended);
     EXPECT_NE(dynamic_cast<UIMainPage*>(UIController::Instance()->CurrentPage()), nullptr);
+}
+
+TEST_F(LobbyTest, TheStartUpPageStartsTheConnectivityWatchWhenTheGameNeedsTheNetwork) {
+    for (const bool needed : {false, true}) {
+        ConstantMgr::Config->isNetwork = needed;
+        UILoadingPage* start =
+            UIController::Instance()->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage);
+        ASSERT_NE(start, nullptr);
+        const engine::Ref<UILoadingPage> ref(start);
+        for (int i = 0; i < 600 && ref.get() && !ref.get()->LoadEnded(); ++i) frameWhileLoading(0.1);
+        EXPECT_EQ(Foundation::Timer::Instance()->GetIsExistTimer(NetworkCtrl::kTimerKey), needed);
+        if (!needed) UIController::Instance()->ClosePage<UIMainPage>();
+        frame();
+    }
+    // Offline, the next check opens the popup over the lobby.
+    rt_->app().reachability = engine::Reachability::NotReachable;
+    wait(ConstantMgr::Config->networkTime + 0.5);
+    EXPECT_TRUE(NetworkCtrl::Instance()->IsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    rt_->app().reachability = engine::Reachability::ViaCarrier;
+    wait(ConstantMgr::Config->networkTime + 0.5);
+    EXPECT_FALSE(NetworkCtrl::Instance()->IsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST_F(LobbyTest, OfflineFreezesUnderThePopupAndARetryOnlineResumes) {
