@@ -288,6 +288,20 @@ TEST_F(LobbyTest, TheStripCountsWinsTowardTheBoxAndEndsWithIt) {
     EXPECT_EQ(cells[5]->SelfImg()->color().w, 0);
 }
 
+TEST_F(LobbyTest, TheTopBarStepsBelowTheUnsafeTopAndTheBottomMakesRoomForTheBanner) {
+    const float h = engine::ui::Screen::height();
+    engine::ui::Screen::setSafeArea({0, 0, engine::ui::Screen::width(), h - 96});
+    preparePlayer([](Player&) {});
+    UIMainPage* page = openLobby();
+    EXPECT_FLOAT_EQ(page->_topRect.get()->offsetMax().y, -96);
+    EXPECT_EQ(page->_downRect.get()->anchoredPosition(), engine::Vec2(0, 170));
+    UIController::Instance()->ClosePage<UIMainPage>();
+    frame();
+    preparePlayer([](Player& p) { p.noAds = true; });
+    page = openLobby();
+    EXPECT_EQ(page->_downRect.get()->anchoredPosition(), engine::Vec2(0, 20));
+}
+
 TEST_F(LobbyTest, TheBackKeyQuitsOnlyWithNoWindowOpen) {
     openLobby();
     rt_->app().reachability = engine::Reachability::NotReachable;
