@@ -4,6 +4,9 @@
 
 #include "engine/core/Time.h"
 #include "foundation/EventDispatcher.h"
+#include "foundation/NTPDate.h"
+#include "foundation/TimeUtils.h"
+#include "game/config/SkillMgr.h"
 #include "game/guide/GameGuideCtrl.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
@@ -63,18 +66,37 @@ TEST_F(GamePageTest, ASkillCoolsDownOnTheNetworkClock) {
     ASSERT_NE(open(), nullptr);
     auto row = cells();
     ASSERT_EQ(row.size(), PlayerMgr::Instance().Skills().size());
-    // A locked cell shows the lock and ignores taps.
+    UISkillPanelSkillItem* ready = nullptr;
     for (UISkillPanelSkillItem* c : row) {
         SkillUse* s = nullptr;
         for (SkillUse& u : PlayerMgr::Instance().Skills())
             if (u.typeId == c->GetSkillType()) s = &u;
         ASSERT_NE(s, nullptr);
         if (s->state == SkillUseState::Lock) {
+            // A locked cell shows the lock and a full overlay, and ignores taps.
             c->OnSelfBtnClick();
             EXPECT_EQ(s->state, SkillUseState::Lock);
             EXPECT_FLOAT_EQ(c->CdImg()->fillAmount(), 1.0f);
+        } else if (!ready) {
+            ready = c;
         }
     }
+    ASSERT_NE(ready, nullptr);
+    const SkillConfig* config = SkillMgr::Instance().GetSkillConfig(ready->GetSkillType());
+    ASSERT_NE(config, nullptr);
+    ASSERT_GT(config->cd, 2);
+    const auto t0 = Foundation::NTPDate::Instance()->Date();
+    ready->OnSelfBtnClick();
+    ready->OnSelfBtnClick();  // cooling down: nothing
+    frame();
+    setNow(t0 + std::chrono::milliseconds(400));
+    frame(0.1);
+    EXPECT_EQ(ready->NameText()->text(), TimeUtils::secondsToString(config->cd - 1));
+    EXPECT_GT(ready->CdImg()->fillAmount(), 0.9f);
+    setNow(t0 + std::chrono::seconds(config->cd));
+    frame(0.1);
+    EXPECT_EQ(ready->NameText()->text(), "Ready");
+    EXPECT_FLOAT_EQ(ready->CdImg()->fillAmount(), 0.0f);
 }
 
 TEST_F(GamePageTest, TheTutorialRunsItsThreeStepsInTheFirstStage) {

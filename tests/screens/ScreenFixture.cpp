@@ -105,9 +105,7 @@ ScreenFixture::ScreenFixture(bool draw) {
     setJavaBridgeFactory([] { return std::unique_ptr<JavaBridge>(std::make_unique<DesktopSdk>()); });
     PlatformFactory::Instance().initSDK();
     Foundation::NTPDate::SetServer("127.0.0.1", 9);
-    const DateTime now = DateTime::FromParts(2026, 12, 29, 10, 0, 0, DateTimeKind::Utc);
-    engine::Time::setWallClock([now] { return now.ToTimePoint(); });
-    Foundation::NTPDate::Instance()->SetTime(now.ToTimePoint());
+    setNow(DateTime::FromParts(2026, 12, 29, 10, 0, 0, DateTimeKind::Utc).ToTimePoint());
 
     UIFramework::LanguageCtrl::Instance()->Init();
     UnitConvertMgr::Instance().Init();
@@ -158,6 +156,12 @@ void ScreenFixture::startStage() {
     GameCtrl::Instance().SetScene(std::make_unique<FakeScene>());
     GameCtrl::Instance().StartGame();
     frame();
+}
+
+void ScreenFixture::setNow(std::chrono::system_clock::time_point t) {
+    now_ = t;
+    engine::Time::setWallClock([this] { return now_; });
+    Foundation::NTPDate::Instance()->SetTime(t);
 }
 
 void ScreenFixture::frame(double dt) {

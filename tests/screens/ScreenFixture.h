@@ -72,6 +72,8 @@ protected:
     // Starts the current stage on the controller, with fakes for what it switches; its
     // requests of the screens go to `stageLog_`.
     void startStage();
+    // Moves the device clock and the network time to `t`.
+    void setNow(std::chrono::system_clock::time_point t);
     // Writes the last frame drawn to `name` under RUINFIELD_SCREENSHOTS (else the working folder).
     bool shot(const std::string& name);
     // Every localised text of `root` is set and fits its box, in each of the eight languages.
@@ -83,6 +85,7 @@ protected:
     engine::ui::CanvasRenderer* canvasRenderer_ = nullptr;
     std::unique_ptr<engine::Runtime> rt_;
     double clock_ = 0;
+    std::chrono::system_clock::time_point now_;
     HostPage* host_ = nullptr;
     std::vector<std::string> stageLog_;
 };

@@ -9,6 +9,7 @@
 #include "foundation/ToolsUtil.h"
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
+#include "screens/lobby/UIMainPage.h"
 #include "ui/CollectionEffectSystem.h"
 #include "ui/UIController.h"
 #include "ui/UIFxModel.h"
@@ -43,6 +44,14 @@ void setChildImage(GameObject& go, const UIFxCtrl::SpritePtr& sprite) {
     }
 }
 
+// The lobby's counter of a coin kind while the lobby is the current page.
+RectTransform* lobbyTarget(EnumCoinType coinType) {
+    UIController* ui = UIController::Instance();
+    auto* lobby = ui ? dynamic_cast<UIMainPage*>(ui->CurrentPage()) : nullptr;
+    if (!lobby) return nullptr;
+    return asRect(coinType == EnumCoinType::Coin ? lobby->MoneyTrans() : lobby->DiamondTrans());
+}
+
 void returnToPool(const engine::ObjectRef& ref) {
     if (GameObject* go = ref.get()) ResourceManager::Instance()->ReturnObjectToPool(go);
 }
@@ -66,7 +75,7 @@ void UIFxCtrl::PlayAddCoinEffect(const std::string& key, Vec3 startPos, EnumCoin
     std::string gatherAudio;
     const char* defaultSprite = nullptr;
     if (coinType == EnumCoinType::Coin || coinType == EnumCoinType::Diamond) {
-        if (!endVec && LobbyTarget) endVec = LobbyTarget(coinType);
+        if (!endVec) endVec = lobbyTarget(coinType);
         defaultSprite = coinType == EnumCoinType::Coin ? "Textures/coins/money" : "Textures/coins/diamond";
         gatherAudio = GameAudio::gatherCoin;
     }

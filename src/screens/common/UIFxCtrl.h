@@ -12,7 +12,6 @@
 #include "foundation/Singleton.h"
 
 #include <any>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,10 +90,6 @@ public:
 
     engine::ui::RectTransform* FxRoot() const { return _fxRoot.get(); }
     engine::ui::RectTransform* SceenRoot() const { return _sceenRoot.get(); }
-
-    // The default counter of a coin kind on the lobby page; wired by the app, since the lobby
-    // page sits beside this controller. Null while the lobby is not the current page.
-    static inline std::function<engine::ui::RectTransform*(EnumCoinType)> LobbyTarget;
 
     // The local points of the build-piece path: 30 points of the curve from `s` to `endPos`.
     static std::vector<engine::Vec3> BuildPiecePath(engine::Vec3 s, engine::Vec3 endPos);

@@ -15,6 +15,7 @@
 #include "game/res/ResourcePaths.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/LayoutCheck.h"
 #include "screens/common/UIFxCtrl.h"
 #include "ui/UIController.h"
 
@@ -271,6 +272,7 @@ void UIGameResultWindow::CloseWindow() {
                                    ui->HideBlocker();
                                    ui->CloseWindowByType<UIGameResultWindow>();
                                    if (PlayerMgr::Instance().BoxProgress() >= 1.0f &&
+                                       hasLayout(UIFramework::UIPrefabPath::UI_RandomBoxWindow) &&
                                        ui->OpenWindow<UIFramework::UIWindow>(
                                            UIFramework::UIPrefabPath::UI_RandomBoxWindow, {}, false, true))
                                        return;
@@ -280,7 +282,8 @@ void UIGameResultWindow::CloseWindow() {
 }
 
 void UIGameResultWindow::OnRemoveAdBtnClick() {
-    if (UIController* ui = UIController::Instance())
+    UIController* ui = UIController::Instance();
+    if (ui && hasLayout(UIFramework::UIPrefabPath::UI_ShopPopup_Min))
         ui->OpenPopup<UIFramework::UIPopup>(UIFramework::UIPrefabPath::UI_ShopPopup_Min);
 }
 

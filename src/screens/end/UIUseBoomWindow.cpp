@@ -10,6 +10,7 @@
 #include "gameplay/skills/SkillTrigger.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/LayoutCheck.h"
 #include "ui/LanguageCtrl.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIController.h"
@@ -99,7 +100,8 @@ void UIUseBoomWindow::OnCloseBtnClick() {
 }
 
 void UIUseBoomWindow::OnRemoveAdBtnClick() {
-    if (UIController* ui = UIController::Instance())
+    UIController* ui = UIController::Instance();
+    if (ui && hasLayout(UIFramework::UIPrefabPath::UI_ShopPopup_Min))
         ui->OpenPopup<UIFramework::UIPopup>(UIFramework::UIPrefabPath::UI_ShopPopup_Min);
 }
 
