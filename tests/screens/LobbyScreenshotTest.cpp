@@ -16,6 +16,7 @@
 #include "game/player/Player.h"
 #include "game/player/PlayerMgr.h"
 #include "screens/common/NetworkCtrl.h"
+#include "screens/common/UINetworkWindow.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPage.h"
 #include "ui/LanguageCtrl.h"
@@ -90,6 +91,33 @@ protected:
         PlayerMgr::Instance().Init();
         PlayerMgr::OnRecordRead = nullptr;
     }
+    // Every shown localised text below `root` has a text and fits its box.
+    static void expectTextsFit(engine::GameObject& root, const std::string& tag) {
+        for (UIFramework::MyText* t : root.getComponentsInChildren<UIFramework::MyText>()) {
+            if (!t->gameObject().activeInHierarchy()) continue;
+            EXPECT_FALSE(t->text().empty()) << t->gameObject().name() << " in " << tag;
+            EXPECT_TRUE(t->layout().fits) << t->gameObject().name() << " in " << tag << ": " << t->text();
+        }
+    }
+    void inEveryLanguage(engine::GameObject& screen) {
+        const engine::ObjectRef root(&screen);
+        for (const auto& [language, tag] : kLanguages) {
+            UIFramework::LanguageCtrl::Instance()->setLanguage(language);
+            draw(0.1);
+            ASSERT_NE(root.get(), nullptr) << "the screen closed while the languages were looked at";
+            expectTextsFit(*root.get(), tag);
+        }
+        UIFramework::LanguageCtrl::Instance()->setLanguage(UIFramework::Language::English);
+        draw(0.1);
+    }
+    static inline const std::vector<std::pair<UIFramework::Language, std::string>> kLanguages = {
+        {UIFramework::Language::English, "en"},
+        {UIFramework::Language::Chinese, "zh"},
+        {UIFramework::Language::ChineseTraditional, "zh-Hant"},
+        {UIFramework::Language::Japanese, "ja"},
+        {UIFramework::Language::Korean, "ko"},
+        {UIFramework::Language::German, "de"},
+        {UIFramework::Language::French, "fr"}};
     engine::Renderer* renderer_ = nullptr;
 };
 
@@ -101,18 +129,10 @@ TEST_F(LobbyScreenshotTest, LobbyLoadingAndOfflineScreens) {
     ASSERT_NE(lobby, nullptr);
     draw(1.5);
     EXPECT_TRUE(rt_->assets().takeMissing().empty());
-    const std::vector<std::pair<UIFramework::Language, std::string>> languages = {
-        {UIFramework::Language::English, "en"},  {UIFramework::Language::Chinese, "zh"},
-        {UIFramework::Language::Japanese, "ja"}, {UIFramework::Language::Korean, "ko"},
-        {UIFramework::Language::German, "de"},   {UIFramework::Language::French, "fr"}};
-    for (const auto& [language, tag] : languages) {
+    for (const auto& [language, tag] : kLanguages) {
         UIFramework::LanguageCtrl::Instance()->setLanguage(language);
         draw(0.2);
-        for (UIFramework::MyText* t : lobby->gameObject().getComponentsInChildren<UIFramework::MyText>()) {
-            if (!t->gameObject().activeInHierarchy()) continue;
-            EXPECT_FALSE(t->text().empty()) << t->gameObject().name() << " in " << tag;
-            EXPECT_TRUE(t->layout().fits) << t->gameObject().name() << " in " << tag << ": " << t->text();
-        }
+        expectTextsFit(lobby->gameObject(), tag);
         if (tag == "en" || tag == "zh" || tag == "de") {
             EXPECT_TRUE(shot("lobby-" + tag));
         }
@@ -129,6 +149,10 @@ TEST_F(LobbyScreenshotTest, LobbyLoadingAndOfflineScreens) {
     NetworkCtrl::Instance()->Check();
     draw(1);
     EXPECT_TRUE(shot("lobby-offline"));
+    if (auto* popup = UIController::Instance()->CurrentPage()->GetWindowByType<UINetworkWindow>())
+        inEveryLanguage(popup->gameObject());
+    else
+        ADD_FAILURE() << "no offline popup";
     NetworkCtrl::Instance()->CloseNetworkWindow();
     UIController::Instance()->ClosePage<UIMainPage>();
     draw(0.5);
@@ -137,6 +161,7 @@ TEST_F(LobbyScreenshotTest, LobbyLoadingAndOfflineScreens) {
     UIController::Instance()->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage_Game);
     draw(0.5);
     EXPECT_TRUE(shot("lobby-loading-game"));
+    inEveryLanguage(UIController::Instance()->CurrentPage()->gameObject());
     UIController::Instance()->ClosePage<UILoadingPage>();
     draw(0.2);
     UILoadingPage* start = UIController::Instance()->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage);

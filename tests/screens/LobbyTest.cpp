@@ -30,7 +30,9 @@
 #include "screens/lobby/UIMainPageUpItem.h"
 #include "ui/UIController.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace screens_test {
 namespace {
@@ -76,6 +78,12 @@ protected:
             if (call.method == "TAEventPropertie" && !call.args.empty() && call.args[0] == name)
                 found.push_back(call.args.size() > 1 ? call.args[1] : "");
         return found;
+    }
+
+    // A frame of `dt` game seconds that also gives the scene reader on its worker a moment.
+    void frameWhileLoading(double dt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        frame(dt);
     }
 
     int moneyShakes_ = 0;
@@ -186,6 +194,12 @@ TEST_F(LobbyTest, AFailedOrLateAdvertisementGivesNothing) {
     wait(0.6);
     EXPECT_EQ(PlayerMgr::Instance().PowerLv(), 1);
     EXPECT_FALSE(page->_powerItem.get()->IsAdsUp());
+    // Two presses before the answer still give one level.
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+    tap(&page->_intervalItem.get()->_selfBtn.get()->gameObject());
+    tap(&page->_intervalItem.get()->_selfBtn.get()->gameObject());
+    wait(1.2);
+    EXPECT_EQ(PlayerMgr::Instance().IntervalLv(), 2);
     // An answer that arrives after the lobby has gone changes nothing.
     DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
     tap(&page->_oilItem.get()->_selfBtn.get()->gameObject());
@@ -328,9 +342,16 @@ TEST_F(LobbyTest, TheInGameLoadingPageWaitsItsMinimumThenOpensTheLobbyWithMusic)
         UIController::Instance()->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage_Game);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->LoadsStageScene());
-    wait(minTime - 0.3);
-    EXPECT_FALSE(page->LoadEnded());
-    wait(0.6);
+    const engine::Ref<UILoadingPage> ref(page);
+    const float start = engine::Time::time();
+    float endedAt = -1;
+    for (int i = 0; i < 600 && endedAt < 0; ++i) {
+        frameWhileLoading(0.1);
+        if (!ref.get() || ref.get()->LoadEnded()) endedAt = engine::Time::time();
+    }
+    ASSERT_GE(endedAt, 0);
+    EXPECT_GE(endedAt - start, minTime - 1e-3f);
+    frame();
     EXPECT_NE(dynamic_cast<UIMainPage*>(UIController::Instance()->CurrentPage()), nullptr);
     engine::AudioSource* music = TarnFramework::AudioCtrl::Instance().backgroundSource();
     ASSERT_NE(music, nullptr);
@@ -349,9 +370,17 @@ TEST_F(LobbyTest, AnyArgumentLoadsTheBuildingSceneAndTheStartUpBarFinishesOnALon
     UILoadingPage* start = UIController::Instance()->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage);
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(start->_isStartLoading);
-    for (int i = 0; i < 30 && !start->LoadEnded(); ++i) frame(0.2);
-    EXPECT_TRUE(start->LoadEnded());
-    EXPECT_FLOAT_EQ(start->CurrentProcess(), 1);
+    const engine::Ref<UILoadingPage> ref(start);
+    bool ended = false;
+    for (int i = 0; i < 600 && !ended; ++i) {
+        frameWhileLoading(0.2);
+        ended = !ref.get() || ref.get()->LoadEnded();
+        if (ref.get()) {
+            EXPECT_TRUE(ended || ref.get()->CurrentProcess() < 1);
+        }
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_NE(dynamic_cast<UIMainPage*>(UIController::Instance()->CurrentPage()), nullptr);
 }
 
 TEST_F(LobbyTest, OfflineFreezesUnderThePopupAndARetryOnlineResumes) {

@@ -163,7 +163,8 @@ void UIMainPage::InitPage(const std::any&) {
     LvItemInit();
 
     const int stageNum = player().CurrentStageNum();
-    if (stageNum <= 1 && !GameGuideCtrl::Instance()->CheckComplete(GuideType::LookOil_103)) OnPlayBtnClick();
+    GameGuideCtrl* guide = GameGuideCtrl::Instance();
+    if (stageNum <= 1 && guide && !guide->CheckComplete(GuideType::LookOil_103)) OnPlayBtnClick();
 
     IAAMgr::Instance().ShowBanner();
     const StageConfig* row = StageMgr::Instance().GetStageConfig(player().CurrentStageId());
