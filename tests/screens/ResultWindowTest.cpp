@@ -108,3 +108,20 @@ TEST_F(ResultWindowTest, TheVideoPaysTheSectorUnderThePointerOnce) {
 }
 
 }  // namespace screens_test
+
+namespace screens_test {
+
+TEST_F(ResultWindowTest, ThePointerSwingsUntilTheVideoIsAsked) {
+    UIGameResultWindow* w = open(1.0f);
+    ASSERT_NE(w, nullptr);
+    const float a = w->Pointer()->localEulerAngles().z;
+    wait(0.3);
+    const float b = w->Pointer()->localEulerAngles().z;
+    EXPECT_GT(std::abs(b - a), 5.0f);
+    w->OnVedioBtnClick();
+    const float c = w->Pointer()->localEulerAngles().z;
+    wait(0.2);
+    EXPECT_FLOAT_EQ(w->Pointer()->localEulerAngles().z, c);
+}
+
+}  // namespace screens_test

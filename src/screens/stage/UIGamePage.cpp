@@ -39,6 +39,10 @@ const ConstantConfig& constants() {
     return ConstantMgr::Config ? *ConstantMgr::Config : none;
 }
 
+// Where the win confetti bursts, in the stage camera's space (metres): below the centre of
+// the view, a little in front of the building.
+constexpr engine::Vec3 kConfettiInView{0, -4, 14};
+
 const engine::Color kFuelYellow{1.0f, 0.76f, 0.1f, 1};
 const engine::Color kFuelRed{1.0f, 0.23f, 0.23f, 1};
 
@@ -334,12 +338,17 @@ void UIGamePage::OnGameEnd(const BaseEventArgs&) {
 void UIGamePage::OnGamePagePlayEffect(const BaseEventArgs&) {
     if (_effect || !_effectP) return;
     if (!engine::Runtime::get().assets().exists(FxPrefabPath::ConfettiCannon, {".json"})) return;
-    engine::GameObject* go = engine::instantiate(FxPrefabPath::ConfettiCannon, _effectP.get());
+    // The confetti is a scene effect: the canvas draws over the scene and does not draw particles,
+    // so it bursts in front of the stage camera, where the effects anchor sits on the screen.
+    engine::Camera* cam = engine::Camera::main();
+    engine::Transform* parent = cam ? &cam->transform() : _effectP.get();
+    engine::GameObject* go = engine::instantiate(FxPrefabPath::ConfettiCannon, parent);
     if (!go) return;
-    go->transform().setLocalPosition(engine::Vec3(0));
+    go->transform().setLocalPosition(cam ? kConfettiInView : engine::Vec3(0));
+    go->transform().setLocalEulerAngles(engine::Vec3(0));
     go->transform().setLocalScale(engine::Vec3(1));
     _effect = go;
-    if (auto* ps = go->getComponentInChildren<engine::ParticleSystem>()) ps->play();
+    for (engine::ParticleSystem* ps : go->getComponentsInChildren<engine::ParticleSystem>()) ps->play();
 }
 
 void UIGamePage::PlayRewardLevelEffect() {
