@@ -1,5 +1,6 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/common/TipsCtrl.h"
 #include "screens/common/UIDescTips.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/common/UINetworkWindow.h"
@@ -20,6 +21,7 @@ namespace Ruinfield {
 
 void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFxCtrl>();
+    registry.add<TipsCtrl>();
     registry.add<UITipsModelPopup>();
     registry.add<UIDescTips>();
     registry.add<UIFxTouchAimModel>();

@@ -2,6 +2,7 @@
 // it wins or fails, and that nothing from a left or ended stage reaches the next.
 #include "../game/GameFixture.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "foundation/EventDispatcher.h"
 #include "game/ads/IAAMgr.h"
@@ -287,12 +288,31 @@ TEST_F(StageControl, TheFlyerComesOnceWithinItsDelayAndGoesAtTeardown) {
     EXPECT_TRUE(logged("flyer removed"));
 }
 
-TEST_F(StageControl, AMissingRigIsAnErrorAndStartsNothing) {
-    scene->hasRig = false;
-    ctrl().StartGame();
-    EXPECT_FALSE(logged("game page"));
-    EXPECT_FALSE(logged("intro"));
-    EXPECT_FALSE(ctrl().InGaming());
+TEST_F(StageControl, AMissingRowOrRigIsAnErrorAndStartsNothing) {
+    struct Case {
+        const char* what;
+        const char* table;
+        const char* json;
+    };
+    for (Case c : {Case{"rig", nullptr, nullptr}, Case{"scene row", "JsonData/SceneConfig", "[]"},
+                   Case{"stage row", "JsonData/StageConfig", "[]"}}) {
+        if (c.table) {
+            rewriteTable(c.table, c.json);
+            loadTables();
+            restartPlayer();
+        }
+        scene->hasRig = c.table != nullptr;
+        log.clear();
+        std::vector<std::string> errors;
+        auto previous = engine::Log::setListener([&errors](engine::LogLevel level, std::string_view line) {
+            if (level == engine::LogLevel::Error) errors.emplace_back(line);
+        });
+        ctrl().StartGame();
+        engine::Log::setListener(previous);
+        EXPECT_EQ(errors.size(), 1u) << c.what;
+        EXPECT_TRUE(log.empty()) << c.what;
+        EXPECT_FALSE(ctrl().InGaming()) << c.what;
+    }
 }
 
 }  // namespace

@@ -154,8 +154,8 @@ void addGameHooks(Hooks& hooks) {
             loose += static_cast<int>(body->fragments().size()) - body->standingCount();
         }
         s["stage"] = {{"inGaming", stage.InGaming()},
-                      {"progress", std::round(stage.CurrentProcess().Value() * 1000) / 1000},
-                      {"fuel", std::round(stage.RestOilValue().Value() * 1000) / 1000},
+                      {"progress", std::round(double(stage.CurrentProcess().Value()) * 1000) / 1000},
+                      {"fuel", std::round(double(stage.RestOilValue().Value()) * 1000) / 1000},
                       {"fragments", fragments},
                       {"loose", loose}};
         s["sounds"] = std::exchange(*sounds, {});

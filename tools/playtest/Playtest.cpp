@@ -180,7 +180,7 @@ json Playtest::play(double seconds) {
     return {{"ok", true}, {"result", "time"}};
 }
 
-json Playtest::state() {
+json Playtest::state(bool drain) {
     json s;
     s["ok"] = true;
     s["running"] = !runtime_.app().quitRequested();
@@ -190,6 +190,14 @@ json Playtest::state() {
     s["errors"] = std::exchange(errors_, {});
     s["texts"] = texts();
     for (const auto& add : hooks_.state) add(s);
+    for (const char* key : {"errors", "sdk", "sounds"}) {
+        if (!s.contains(key) || !s[key].is_array()) continue;
+        json& kept = undrained_[key];
+        if (!kept.is_array()) kept = json::array();
+        for (auto& item : s[key]) kept.push_back(std::move(item));
+        s[key] = kept;
+    }
+    if (drain) undrained_ = json::object();
     return s;
 }
 
@@ -342,7 +350,7 @@ json Playtest::execute(const std::string& line) {
         } catch (const std::exception&) {
             return fail("expect: the value is not JSON");
         }
-        json s = state();
+        json s = state(false);
         json got;
         try {
             got = s.at(json::json_pointer(args[1]));

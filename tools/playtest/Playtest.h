@@ -63,7 +63,9 @@ public:
     // when a command failed.
     bool run(std::istream& in, std::ostream& out, bool stopOnFailure);
     nlohmann::json execute(const std::string& line);
-    nlohmann::json state();
+    // With `drain` the lists of what is new (errors, sdk calls, sounds) start afresh after this
+    // answer; `expect` looks without draining, so they still hold it all at the next `state`.
+    nlohmann::json state(bool drain = true);
 
     static constexpr double kFrameSeconds = 1.0 / 30.0;
 
@@ -79,6 +81,7 @@ private:
     Hooks hooks_;
     double clock_ = 0;
     std::vector<std::string> errors_;
+    nlohmann::json undrained_ = nlohmann::json::object();
     bool held_ = false;
     bool started_ = false;
 };

@@ -75,11 +75,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ruinfield-playtest: --now must look like 2027-01-15T12:00:00Z\n");
         return 2;
     }
+    // A folder made here goes again at the end, after the game has saved into it.
+    struct MadeFolder {
+        std::filesystem::path path;
+        ~MadeFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } made;
     if (dataDir.empty()) {
         std::mt19937_64 r(std::random_device{}());
-        auto dir = std::filesystem::temp_directory_path() / ("ruinfield-playtest-" + std::to_string(r()));
-        std::filesystem::create_directories(dir);
-        dataDir = dir.string();
+        made.path = std::filesystem::temp_directory_path() / ("ruinfield-playtest-" + std::to_string(r()));
+        std::filesystem::create_directories(made.path);
+        dataDir = made.path.string();
     }
     options.dataDir = dataDir;
     options.language = lang;

@@ -14,7 +14,6 @@
 #include "screens/lobby/UILoadingPage.h"
 #include "ui/RedDotCtrl.h"
 #include "ui/UIController.h"
-#include "ui/UIPage.h"
 #include "ui/UIPrefabPath.h"
 
 namespace ruinfield {
@@ -66,21 +65,9 @@ void GameLauncher::StartGame() {
         ui->OpenPage<Ruinfield::UILoadingPage>(UIFramework::UIPrefabPath::UI_LoadingPage);
 }
 
-bool GameLauncher::InLobbyWithNoWindow() {
-    auto* ui = UIFramework::UIController::getInstance();
-    UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr;
-    return page && page->typeName() == "UIMainPage" && !page->HasAnyActiveWindow();
-}
-
 void GameLauncher::update() {
-    const engine::Input& input = engine::Runtime::get().input();
-    const bool back = input.getKeyDown("Escape");
-    if (!back && !input.getKeyDown("Return")) return;
-    if (InLobbyWithNoWindow()) {
-        Quit();
-        return;
-    }
-    if (!back) return;
+    // The lobby quits at a single press itself; saving is the quit step's.
+    if (!engine::Runtime::get().input().getKeyDown("Escape")) return;
     const float now = engine::Time::realtimeSinceStartup();
     if (now - _escTime < kQuitPressWindow) {
         Quit();

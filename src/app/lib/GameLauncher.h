@@ -30,8 +30,6 @@ private:
     bool InitConfig();
     void InitCtrl();
     void StartGame();
-    // In the lobby with no window open one press quits.
-    static bool InLobbyWithNoWindow();
     void Quit();
 
     float _escTime = 0;

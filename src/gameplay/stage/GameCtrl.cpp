@@ -1,9 +1,9 @@
 #include "gameplay/stage/GameCtrl.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/EventDispatcher.h"
-#include "foundation/LogUtility.h"
 #include "game/ads/IAAMgr.h"
 #include "game/config/ConstantConfig.h"
 #include "game/config/QuestConfigTaskMgr.h"
@@ -48,22 +48,20 @@ void GameCtrl::StartGame() {
     auto& player = PlayerMgr::Instance();
     const StageConfig* stage = player.CurrentStageConfig();
     if (!stage) {
-        Foundation::LogUtility::LogError("GameCtrl: the stage table has no row for the current stage " +
-                                         std::to_string(player.CurrentStageId()));
+        engine::Log::error("GameCtrl: the stage table has no row for the current stage {}",
+                           player.CurrentStageId());
         return;
     }
     if (!player.CurrentSceneConfig()) {
-        Foundation::LogUtility::LogError("GameCtrl: the scene table has no row for the stage scene " +
-                                         stage->sceneName);
+        engine::Log::error("GameCtrl: the scene table has no row for the stage scene {}", stage->sceneName);
         return;
     }
     if (!_screens || !_scene) {
-        Foundation::LogUtility::LogError("GameCtrl: no screens or stage scene are wired");
+        engine::Log::error("GameCtrl: no screens or stage scene are wired");
         return;
     }
     if (!_scene->FindCameraRig()) {
-        Foundation::LogUtility::LogError("GameCtrl: the stage scene " + stage->sceneName +
-                                         " has no camera rig");
+        engine::Log::error("GameCtrl: the stage scene {} has no camera rig", stage->sceneName);
         return;
     }
     _hasCameraFunc = true;

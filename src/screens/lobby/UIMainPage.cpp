@@ -22,12 +22,14 @@
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/LayoutCheck.h"
 #include "screens/common/ScreenText.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPageLvItem.h"
 #include "screens/lobby/UIMainPageUpItem.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/MyButton.h"
+#include "ui/MyText.h"
 #include "ui/RedDotItem.h"
 #include "ui/UIController.h"
 #include "ui/UIPrefabPath.h"
@@ -38,8 +40,7 @@ namespace Ruinfield {
 
 namespace {
 
-constexpr int kStageTextId = 8;  // "{0}" is the stage number
-constexpr float kReferenceHeight = 1920;
+constexpr int kStageTextId = 8;         // "{0}" is the stage number
 constexpr float kDownWithBanner = 170;  // room for the banner advertisement
 constexpr float kDownWithoutBanner = 20;
 constexpr float kShakeAngle = 5;
@@ -58,12 +59,6 @@ void checkBadge(const engine::Ref<UIFramework::RedDotItem>& badge) {
 
 void setButtonActive(const engine::Ref<UIFramework::MyButton>& button, bool active) {
     if (UIFramework::MyButton* b = button.get()) b->gameObject().setActive(active);
-}
-
-// Windows of the lobby whose screens come later have no layout yet; their buttons then open
-// nothing.
-bool hasLayout(const std::string& path) {
-    return UIController::LoadTemplate(path) != nullptr;
 }
 
 // Opens a lobby window over the page, hiding the one shown before.
@@ -95,11 +90,11 @@ void UIMainPage::describe(engine::Fields<UIMainPage>& f) {
 }
 
 void UIMainPage::awake() {
-    // The top bar steps down below the part of the screen the safe area leaves out.
+    // The top bar steps down below the part of the screen the safe area leaves out; the canvas
+    // already works in logical pixels, so the offset needs no scaling to a reference height.
     if (engine::ui::RectTransform* top = _topRect.get()) {
         const engine::ui::Rect safe = engine::ui::Screen::safeArea();
         const float screenH = engine::ui::Screen::height();
-        (void)kReferenceHeight;
         top->setOffsetMax({0, safe.height + safe.y - screenH});
     }
     if (engine::GameObject* money = _moneyBg.get()) _localPos = money->transform().localPosition();
@@ -162,7 +157,8 @@ void UIMainPage::InitPage(const std::any&) {
     LvItemInit();
 
     const int stageNum = player().CurrentStageNum();
-    if (stageNum <= 1 && !GameGuideCtrl::Instance()->CheckComplete(GuideType::LookOil_103)) OnPlayBtnClick();
+    GameGuideCtrl* guide = GameGuideCtrl::Instance();
+    if (stageNum <= 1 && guide && !guide->CheckComplete(GuideType::LookOil_103)) OnPlayBtnClick();
 
     IAAMgr::Instance().ShowBanner();
     const StageConfig* row = StageMgr::Instance().GetStageConfig(player().CurrentStageId());
@@ -183,11 +179,20 @@ void UIMainPage::PlaceDownRect() {
         down->setAnchoredPosition({0, player().GetIAPNoAd() ? kDownWithoutBanner : kDownWithBanner});
 }
 
-void UIMainPage::LvItemInit() {
+void UIMainPage::UpdateLvText() {
     if (engine::ui::Text* text = _lvText.get()) {
         const std::string format = languageText(kStageTextId, "{0}");
         text->setText(Foundation::FormatComposite(
             format, {Foundation::FormatComposite("{0}", {player().CurrentStageNum()})}));
+    }
+}
+
+void UIMainPage::LvItemInit() {
+    // A localised stage text follows language changes made while the lobby is open.
+    if (auto* localised = dynamic_cast<UIFramework::MyText*>(_lvText.get())) {
+        localised->SetFontAction(engine::Action<>(this, &UIMainPage::UpdateLvText));
+    } else {
+        UpdateLvText();
     }
     engine::Transform* content = _lvContent.get();
     UIMainPageLvItem* cell = _lvItem.get();

@@ -105,6 +105,7 @@ private:
     void listen(bool add);
     void PlaceDownRect();
     void LvItemInit();
+    void UpdateLvText();
     // Disables `button`, lets the widgets leave and opens the window at `path` a moment later.
     template <class W>
     void OpenWindowDelayed(UIFramework::MyButton* button, const std::string& path);

@@ -138,7 +138,8 @@ void UIMainPageUpItem::selfBtnClick(const UpItemKind& kind, const UpItemConfig*&
         if (_isAdsUp || !IAAMgr::Instance().IsRewardLoaded()) return;
         const UpItemKind* k = &kind;
         const UpItemConfig** slot = &config;
-        // The answer may come after this button is gone; then it is dropped.
+        // The answer may come after this button is gone; then it is dropped. A second press before
+        // the first answer asks again, but only one answer per visit grants a level.
         IAAMgr::Instance().ShowRewardedVideo("Power",
                                              IAAMgr::AdCallback(*this, [this, k, slot](bool success) {
                                                  if (!success || _isAdsUp) return;
