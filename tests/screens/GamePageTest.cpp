@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/NTPDate.h"
 #include "foundation/TimeUtils.h"
@@ -18,6 +19,7 @@
 namespace screens_test {
 
 using namespace Ruinfield;
+using engine::Vec3;
 using UIFramework::UIController;
 
 class GamePageTest : public ScreenFixture {
@@ -136,6 +138,33 @@ TEST_F(GamePageTest, TheTutorialRunsItsThreeStepsInTheFirstStage) {
     EXPECT_TRUE(page_->IsCloseWin());
     wait(1);
     EXPECT_EQ(std::count(stageLog_.begin(), stageLog_.end(), "loading page"), 1);
+}
+
+TEST_F(GamePageTest, FlyerRewardsCreditWhenTheirCoinsLandAndNotAfterThePageHasGone) {
+    engine::GameObject* cam = rt_->world().create("Main Camera");
+    cam->setTag("MainCamera");
+    cam->addComponent<engine::Camera>();
+    cam->transform().setPosition(Vec3(0, 10, -40));
+    ASSERT_NE(open(), nullptr);
+    const Foundation::Long2 before = PlayerMgr::Instance().Money();
+    const int pieces = PlayerMgr::Instance().BuildingPieceCount();
+    auto& bus = EventDispatcher::Instance();
+    bus.TriggerEvent(
+        EventArgsTwo<Vec3, std::string>(EnumEventType::Event_RewardFlyer_AddMoney, Vec3(0, 10, 0), "250,0"));
+    bus.TriggerEvent(
+        EventArgsTwo<Vec3, std::string>(EnumEventType::Event_RewardFlyer_AddPiece, Vec3(0, 10, 0), "5"));
+    // A payload of another record type is ignored.
+    bus.TriggerEvent(EventArgsOne<int>(EnumEventType::Event_RewardFlyer_AddPiece, 5));
+    EXPECT_EQ(PlayerMgr::Instance().Money(), before);  // nothing before the coins land
+    wait(3);
+    EXPECT_EQ(PlayerMgr::Instance().Money(), before + Foundation::Long2(250, 0));
+    EXPECT_EQ(PlayerMgr::Instance().BuildingPieceCount(), pieces + 5);
+
+    bus.TriggerEvent(
+        EventArgsTwo<Vec3, std::string>(EnumEventType::Event_RewardFlyer_AddPiece, Vec3(0, 10, 0), "5"));
+    UIController::Instance()->ClosePage<UIGamePage>();
+    wait(3);
+    EXPECT_EQ(PlayerMgr::Instance().BuildingPieceCount(), pieces + 5);
 }
 
 class GamePageShotTest : public GamePageTest {

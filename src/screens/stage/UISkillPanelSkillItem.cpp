@@ -45,7 +45,7 @@ void UISkillPanelSkillItem::awake() {
     }
     if (_nameText)
         _nameText->SetFontAction(engine::Action<>(*this, [this] {
-            if (_selfData) InitData(*_selfData);
+            if (selfData()) InitData(*selfData());
         }));
     auto& bus = EventDispatcher::Instance();
     bus.AddListener(EnumEventType::Event_Guide_ClickSkill,
@@ -73,10 +73,19 @@ void UISkillPanelSkillItem::DestroyTimer() {
     _timerEvent = {};
 }
 
+SkillUse* UISkillPanelSkillItem::selfData() const {
+    if (!_bound) return nullptr;
+    for (SkillUse& s : PlayerMgr::Instance().Skills())
+        if (s.typeId == _selfType) return &s;
+    return nullptr;
+}
+
 float UISkillPanelSkillItem::rest() const {
+    const SkillUse* data = selfData();
+    if (!data) return 0;
     const float cd = _skillConfig ? float(_skillConfig->cd) : 0.0f;
     const auto elapsed =
-        std::chrono::duration<double>(now().ToTimePoint() - _selfData->useTime.ToTimePoint()).count();
+        std::chrono::duration<double>(now().ToTimePoint() - data->useTime.ToTimePoint()).count();
     return cd - float(elapsed);
 }
 
@@ -90,7 +99,8 @@ void UISkillPanelSkillItem::showReady() {
 
 void UISkillPanelSkillItem::InitData(SkillUse& data) {
     DestroyTimer();
-    _selfData = &data;
+    _selfType = data.typeId;
+    _bound = true;
     const SkillConfig* config = SkillMgr::Instance().GetSkillConfig(data.typeId);
     _skillConfig = config ? std::optional<SkillConfig>(*config) : std::nullopt;
     if (_icon && _skillConfig) _icon->setSprite(AssetHelper::GetSkillIcon(_skillConfig->icon));
@@ -98,7 +108,9 @@ void UISkillPanelSkillItem::InitData(SkillUse& data) {
 }
 
 void UISkillPanelSkillItem::refresh() {
-    SkillUse& data = *_selfData;
+    SkillUse* found = selfData();
+    if (!found) return;
+    SkillUse& data = *found;
     const bool locked = data.state == SkillUseState::Lock;
     if (_lock) _lock->gameObject().setActive(locked);
     if (_icon) _icon->gameObject().setActive(!locked);
@@ -132,26 +144,26 @@ void UISkillPanelSkillItem::refresh() {
 }
 
 void UISkillPanelSkillItem::tick() {
-    if (!_selfData) return;
+    if (!selfData()) return;
     const float cd = _skillConfig ? float(_skillConfig->cd) : 0.0f;
     const float r = rest();
     if (_cdImg && cd > 0) _cdImg->setFillAmount(std::max(r, 0.0f) / cd);
     if (_nameText) _nameText->setText(TimeUtils::secondsToString(std::int64_t(std::max(r, 0.0f))));
     if (r <= 0) {
-        _selfData->state = SkillUseState::None;
+        selfData()->state = SkillUseState::None;
         showReady();
         DestroyTimer();
     }
 }
 
 void UISkillPanelSkillItem::OnSelfBtnClick() {
-    if (!_selfData || !GameCtrl::Instance().InGaming() || _selfData->state != SkillUseState::None) return;
-    const SkillType type = _selfData->typeId;
+    if (!selfData() || !GameCtrl::Instance().InGaming() || selfData()->state != SkillUseState::None) return;
+    const SkillType type = selfData()->typeId;
     PlayerMgr::Instance().OnTaskDataChanged(QuestType::UseSkill, 1);
     SkillTrigger::Instance().TriggerSkill(type);
-    _selfData->state = SkillUseState::Using;
-    _selfData->useTime = now();
-    InitData(*_selfData);
+    selfData()->state = SkillUseState::Using;
+    selfData()->useTime = now();
+    InitData(*selfData());
     EventDispatcher::Instance().TriggerEvent(
         EventArgsOne<SkillType>(EnumEventType::Event_GamePage_UseSkill, type));
     dropLift();
@@ -167,9 +179,9 @@ void UISkillPanelSkillItem::dropLift() {
 
 void UISkillPanelSkillItem::OnStartGuide(const BaseEventArgs& e) {
     const auto* args = dynamic_cast<const EventArgsOne<GuideType>*>(&e);
-    if (!args || args->param1 != GuideType::ClickBuilding_101 || !_selfData) return;
+    if (!args || args->param1 != GuideType::ClickBuilding_101 || !selfData()) return;
     auto& skills = PlayerMgr::Instance().Skills();
-    if (skills.empty() || skills.front().typeId != _selfData->typeId) return;
+    if (skills.empty() || skills.front().typeId != selfData()->typeId) return;
     UIFramework::UIDepth* d = gameObject().getOrAddComponent<UIFramework::UIDepth>();
     d->SortingOrder(15);
     uiDepth = d;

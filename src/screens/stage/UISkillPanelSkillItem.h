@@ -21,10 +21,11 @@ class UISkillPanelSkillItem : public engine::Component {
 public:
     static void describe(engine::Fields<UISkillPanelSkillItem>& f);
 
-    SkillType GetSkillType() const { return _selfData ? _selfData->typeId : SkillType::None; }
+    SkillType GetSkillType() const { return _bound ? _selfType : SkillType::None; }
     engine::Vec3 SelfBtnPos() const;
 
-    // Binds the cell to the player's record of a skill (which must outlive the cell) and refreshes it.
+    // Binds the cell to the player's record of a skill and refreshes it. The record is looked up
+    // by type at each use, so the player's list may be rebuilt meanwhile.
     void InitData(SkillUse& data);
     void OnSelfBtnClick();
     void DestroyTimer();
@@ -50,7 +51,10 @@ private:
     engine::Ref<engine::ui::Button> _selfBtn;
     engine::Ref<engine::ui::Image> _cdImg, _icon, _lock;
     engine::Ref<UIFramework::MyText> _nameText;
-    SkillUse* _selfData = nullptr;
+    // The record bound, looked up in the player's list by skill type.
+    SkillUse* selfData() const;
+    SkillType _selfType = SkillType::None;
+    bool _bound = false;
     std::optional<SkillConfig> _skillConfig;
     Foundation::TimerEvent _timerEvent;
     engine::Ref<UIFramework::UIDepth> uiDepth;
