@@ -15,6 +15,7 @@
 #include "foundation/EventArgs.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Long2.h"
+#include "foundation/Timer.h"
 #include "game/config/ConstantConfig.h"
 #include "game/config/UnitConvertMgr.h"
 #include "game/config/UpItemConfigMgr.h"
@@ -287,6 +288,20 @@ TEST_F(LobbyTest, TheStripCountsWinsTowardTheBoxAndEndsWithIt) {
     EXPECT_EQ(cells[5]->SelfImg()->color().w, 0);
 }
 
+TEST_F(LobbyTest, TheTopBarStepsBelowTheUnsafeTopAndTheBottomMakesRoomForTheBanner) {
+    const float h = engine::ui::Screen::height();
+    engine::ui::Screen::setSafeArea({0, 0, engine::ui::Screen::width(), h - 96});
+    preparePlayer([](Player&) {});
+    UIMainPage* page = openLobby();
+    EXPECT_FLOAT_EQ(page->_topRect.get()->offsetMax().y, -96);
+    EXPECT_EQ(page->_downRect.get()->anchoredPosition(), engine::Vec2(0, 170));
+    UIController::Instance()->ClosePage<UIMainPage>();
+    frame();
+    preparePlayer([](Player& p) { p.noAds = true; });
+    page = openLobby();
+    EXPECT_EQ(page->_downRect.get()->anchoredPosition(), engine::Vec2(0, 20));
+}
+
 TEST_F(LobbyTest, TheBackKeyQuitsOnlyWithNoWindowOpen) {
     openLobby();
     rt_->app().reachability = engine::Reachability::NotReachable;
@@ -381,6 +396,29 @@ TEST_F(LobbyTest, AnyArgumentLoadsTheBuildingSceneAndTheStartUpBarFinishesOnALon
     }
     EXPECT_TRUE(ended);
     EXPECT_NE(dynamic_cast<UIMainPage*>(UIController::Instance()->CurrentPage()), nullptr);
+}
+
+TEST_F(LobbyTest, TheStartUpPageStartsTheConnectivityWatchWhenTheGameNeedsTheNetwork) {
+    for (const bool needed : {false, true}) {
+        ConstantMgr::Config->isNetwork = needed;
+        UILoadingPage* start =
+            UIController::Instance()->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage);
+        ASSERT_NE(start, nullptr);
+        const engine::Ref<UILoadingPage> ref(start);
+        for (int i = 0; i < 600 && ref.get() && !ref.get()->LoadEnded(); ++i) frameWhileLoading(0.1);
+        EXPECT_EQ(Foundation::Timer::Instance()->GetIsExistTimer(NetworkCtrl::kTimerKey), needed);
+        if (!needed) UIController::Instance()->ClosePage<UIMainPage>();
+        frame();
+    }
+    // Offline, the next check opens the popup over the lobby.
+    rt_->app().reachability = engine::Reachability::NotReachable;
+    wait(ConstantMgr::Config->networkTime + 0.5);
+    EXPECT_TRUE(NetworkCtrl::Instance()->IsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    rt_->app().reachability = engine::Reachability::ViaCarrier;
+    wait(ConstantMgr::Config->networkTime + 0.5);
+    EXPECT_FALSE(NetworkCtrl::Instance()->IsOpen());
+    EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
 TEST_F(LobbyTest, OfflineFreezesUnderThePopupAndARetryOnlineResumes) {

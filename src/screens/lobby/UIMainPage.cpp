@@ -22,6 +22,7 @@
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/LayoutCheck.h"
 #include "screens/common/ScreenText.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPageLvItem.h"
@@ -39,8 +40,7 @@ namespace Ruinfield {
 
 namespace {
 
-constexpr int kStageTextId = 8;  // "{0}" is the stage number
-constexpr float kReferenceHeight = 1920;
+constexpr int kStageTextId = 8;         // "{0}" is the stage number
 constexpr float kDownWithBanner = 170;  // room for the banner advertisement
 constexpr float kDownWithoutBanner = 20;
 constexpr float kShakeAngle = 5;
@@ -59,12 +59,6 @@ void checkBadge(const engine::Ref<UIFramework::RedDotItem>& badge) {
 
 void setButtonActive(const engine::Ref<UIFramework::MyButton>& button, bool active) {
     if (UIFramework::MyButton* b = button.get()) b->gameObject().setActive(active);
-}
-
-// Windows of the lobby whose screens come later have no layout yet; their buttons then open
-// nothing.
-bool hasLayout(const std::string& path) {
-    return UIController::LoadTemplate(path) != nullptr;
 }
 
 // Opens a lobby window over the page, hiding the one shown before.
@@ -96,11 +90,11 @@ void UIMainPage::describe(engine::Fields<UIMainPage>& f) {
 }
 
 void UIMainPage::awake() {
-    // The top bar steps down below the part of the screen the safe area leaves out.
+    // The top bar steps down below the part of the screen the safe area leaves out; the canvas
+    // already works in logical pixels, so the offset needs no scaling to a reference height.
     if (engine::ui::RectTransform* top = _topRect.get()) {
         const engine::ui::Rect safe = engine::ui::Screen::safeArea();
         const float screenH = engine::ui::Screen::height();
-        (void)kReferenceHeight;
         top->setOffsetMax({0, safe.height + safe.y - screenH});
     }
     if (engine::GameObject* money = _moneyBg.get()) _localPos = money->transform().localPosition();
