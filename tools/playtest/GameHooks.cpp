@@ -10,6 +10,7 @@
 #include "engine/scene/Runtime.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
+#include "screens/stage/UISkillPanelSkillItem.h"
 #include "ui/UIController.h"
 #include "ui/UIPage.h"
 #include "ui/UIWindow.h"
@@ -120,6 +121,22 @@ void addGameHooks(Hooks& hooks) {
             }
         }
         return std::nullopt;
+    };
+    // Ready skills: unlocked and not cooling down, with their cell on the screen.
+    hooks.player.readySkills = [locate = hooks.locate]() {
+        std::vector<engine::Vec2> out;
+        auto& pm = Ruinfield::PlayerMgr::Instance();
+        if (!pm.GetPlayer() || !locate) return out;
+        engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+            auto* cell = dynamic_cast<Ruinfield::UISkillPanelSkillItem*>(&c);
+            if (!cell || !cell->isActiveAndEnabled()) return;
+            for (const Ruinfield::SkillUse& use : pm.Skills()) {
+                if (use.typeId != cell->GetSkillType() || use.state != Ruinfield::SkillUseState::None)
+                    continue;
+                if (const auto at = locate(cell->gameObject())) out.push_back(*at);
+            }
+        });
+        return out;
     };
     hooks.player.over = []() -> std::string {
         auto& stage = Ruinfield::GameCtrl::Instance();

@@ -153,9 +153,10 @@ json Playtest::play(double seconds) {
             return {{"ok", true}, {"result", why}};
         }
         if (runtime_.app().quitRequested()) return fail("the game quit while playing");
-        if (i % 90 == 89 && p.readySkills) {
+        const auto ready = i % 90 == 89 && p.readySkills ? p.readySkills() : std::vector<engine::Vec2>{};
+        if (!ready.empty()) {
             release();
-            for (const engine::Vec2 at : p.readySkills()) {
+            for (const engine::Vec2 at : ready) {
                 input.pointerDown(0, at);
                 frames(2);
                 input.pointerUp(0, at);
