@@ -126,6 +126,7 @@ TEST_F(Socket, ExchangesFramesAndDropsPingReplies) {
 TEST_F(Socket, PingsEveryFiveSecondsOfGameTimeUntilClosed) {
     LoopbackServer server;
     connectTo(server);
+    frames(2);  // the ping timer is registered on the main thread
     const std::size_t timersBefore = TarnFramework::TimerManager::Instance().Count();
     frames(40, 0.1);  // 4 s
     EXPECT_TRUE(server.received().empty());
