@@ -175,6 +175,14 @@ void GameFixture::startPlayer() {
     PlayerMgr::Instance().Init();
 }
 
+void GameFixture::startNewPlayerInMemory() {
+    rt->app().persistentDataPath.clear();
+    loadTables();
+    startPlayer();
+    takeEvents();
+    takeReports();
+}
+
 void GameFixture::restartPlayer() {
     PlayerMgr::Release();
     PlayerMgr::Instance().Init();

@@ -41,6 +41,8 @@ public:
     // Loads the player; again after a release, as the next start of the game.
     void startPlayer();
     void restartPlayer();
+    // Tables read and a new player kept in memory, with nothing left to take of the start.
+    void startNewPlayerInMemory();
     // The clock of the game from now on.
     void setNow(const DateTime& utc);
 

@@ -14,13 +14,7 @@ using game_test::GameFixture;
 
 class GoodsRedDot : public ::testing::Test, public GameFixture {
 protected:
-    GoodsRedDot() {
-        rt->app().persistentDataPath.clear();
-        loadTables();
-        startPlayer();
-        takeEvents();
-        takeReports();
-    }
+    GoodsRedDot() { startNewPlayerInMemory(); }
     PlayerMgr& pm() { return PlayerMgr::Instance(); }
 };
 

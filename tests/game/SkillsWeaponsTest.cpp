@@ -20,13 +20,7 @@ using game_test::GameFixture;
 // (shop offer only), storm (2 advertisements or 50 money); the nuclear strike needs no unlock.
 class SkillsWeapons : public ::testing::Test, public GameFixture {
 protected:
-    SkillsWeapons() {
-        rt->app().persistentDataPath.clear();
-        loadTables();
-        startPlayer();
-        takeEvents();
-        takeReports();
-    }
+    SkillsWeapons() { startNewPlayerInMemory(); }
     PlayerMgr& pm() { return PlayerMgr::Instance(); }
     std::vector<SkillType> order() {
         std::vector<SkillType> types;

@@ -14,13 +14,7 @@ using game_test::GameFixture;
 // Buildings 1 and 2; stages 1 and 3 in Europe, 2 in Asia, 4 in no continent.
 class TasksBuildings : public ::testing::Test, public GameFixture {
 protected:
-    TasksBuildings() {
-        rt->app().persistentDataPath.clear();
-        loadTables();
-        startPlayer();
-        takeEvents();
-        takeReports();
-    }
+    TasksBuildings() { startNewPlayerInMemory(); }
     PlayerMgr& pm() { return PlayerMgr::Instance(); }
     std::vector<int> taskOrder() {
         std::vector<int> ids;
