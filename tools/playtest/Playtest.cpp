@@ -52,6 +52,7 @@ bool parseNumber(const std::string& s, double& out) {
 
 Playtest::Playtest(engine::Runtime& runtime, Hooks hooks) : runtime_(runtime), hooks_(std::move(hooks)) {
     engine::Time::setRealClock([this] { return clock_; });
+    runtime_.scenes().setWaitForReads(true);
     engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error) errors_.emplace_back(line);
     });

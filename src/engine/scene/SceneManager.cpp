@@ -120,6 +120,7 @@ void SceneManager::update() {
         return;
     }
     if (op->parse_.valid()) {
+        if (waitForReads_) op->parse_.wait();
         if (op->parse_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
             op->progress_ = std::min(0.8f, op->progress_ + 0.1f);
             return;

@@ -59,6 +59,9 @@ public:
     // Loaded scenes, oldest first.
     std::vector<std::string> loadedScenes() const;
     bool loading() const { return !queue_.empty(); }
+    // With a virtual clock the frame in which a read finishes must not depend on the
+    // machine's load: each update then waits for the read in progress.
+    void setWaitForReads(bool wait) { waitForReads_ = wait; }
     // Raised after a scene has become active, with its path.
     Event<const std::string&> sceneLoaded;
 
@@ -71,6 +74,7 @@ private:
     std::vector<std::shared_ptr<SceneLoad>> queue_;    // the front one runs
     std::vector<std::pair<std::string, int>> loaded_;  // path and world scene, oldest first
     std::string active_;
+    bool waitForReads_ = false;
 };
 
 }  // namespace engine

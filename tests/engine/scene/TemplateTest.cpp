@@ -165,5 +165,18 @@ TEST_F(TemplateTest, AsyncSceneLoadReportsProgressAndKeepsSurvivors) {
     EXPECT_NE(world().find("Hill"), nullptr);
 }
 
+TEST_F(TemplateTest, WaitingForReadsLoadsInAFixedNumberOfFrames) {
+    rt->scenes().setWaitForReads(true);
+    for (const char* path : {"Scenes/Second", "Scenes/First"}) {
+        auto op = rt->scenes().loadAsync(path);
+        frame();
+        EXPECT_FLOAT_EQ(op->progress(), 0.9f) << "read in the first frame, however slow the worker";
+        EXPECT_FALSE(op->isDone());
+        frame();
+        EXPECT_TRUE(op->isDone() && !op->failed());
+        EXPECT_EQ(rt->scenes().activeSceneName(), path);
+    }
+}
+
 }  // namespace
 }  // namespace engine
