@@ -404,14 +404,14 @@ def draw(items, box, size, ox, oy):
 def portrait(shapes, bg):
     items, bbox = portrait_items(shapes)
     body = draw(items, bbox, 208, 24, 20)
-    return ('<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">\n'
+    return ('<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 256 256">\n'
             f'  <rect x="8" y="8" width="240" height="240" rx="36" fill="{bg}"/>\n'
             '  <ellipse cx="128" cy="222" rx="92" ry="16" fill="#000000" fill-opacity="0.12"/>\n  '
             + "\n  ".join(body) + "\n</svg>\n")
 
 
 def portrait_all(all_shapes):
-    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="256" height="256" viewBox="0 0 256 256">',
+    out = ['<svg xmlns="http://www.w3.org/2000/svg" width="400" height="400" viewBox="0 0 256 256">',
            '  <rect x="8" y="8" width="240" height="240" rx="36" fill="#ffe9a8"/>']
     spots = ((16, 20, 96), (144, 20, 96), (80, 72, 96), (16, 140, 96), (144, 140, 96))
     for shapes, (ox, oy, size) in zip(all_shapes, spots):

@@ -119,8 +119,7 @@ void CameraMove::update() {
         return;
     }
     // The desktop's wheel is a pinch of its own: so many pixels of finger spread per unit.
-    if (const float pinch = input.pinchDelta();
-        pinch != 0 && !_inFocusAnim && !PointerOverUI(input.pointerPosition()))
+    if (const float pinch = input.pinchDelta(); pinch != 0 && !_inFocusAnim)
         SetCamZoom(pinch * _wheelPixels * engine::Time::deltaTime() * _touchZoomSpeed);
 }
 

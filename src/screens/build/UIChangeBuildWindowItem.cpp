@@ -84,7 +84,7 @@ void UIChangeBuildWindowItem::InitData() {
         p = _playerData ? _playerData->process : 0.0f;
     }
     if (engine::ui::Slider* s = _progressSlider.get()) s->setValue(p);
-    if (UIFramework::MyText* t = _progressText.get()) t->setText(ProgressText());
+    if (engine::ui::Text* t = _progressText.get()) t->setText(ProgressText());
     setActive(_progressSlider, _isUnlock && !complete);
     UpdateSelect();
 }

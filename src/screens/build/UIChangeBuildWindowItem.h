@@ -49,7 +49,7 @@ private:
     engine::Ref<engine::ui::Image> _buildingIcon;
     engine::Ref<engine::ui::Image> _lockImg;
     engine::Ref<engine::ui::Slider> _progressSlider;
-    engine::Ref<UIFramework::MyText> _progressText;
+    engine::Ref<engine::ui::Text> _progressText;
     engine::Ref<UIFramework::MyButton> _selfBtn;
     engine::Ref<engine::ui::Image> _completeImg;
     std::string _blueItemBg, _greenItemBg, _greyItemBg;  // picture paths
