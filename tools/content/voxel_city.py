@@ -128,7 +128,7 @@ def skyscraper():
     glass, band, top = "#4aa3df", "#eef3f7", "#2d5f8f"
     s = [box([0, 1, 0], [18, 2, 18], "#b8c0c8")]
     y = 2
-    for w, h in ((16, 18), (14, 14), (11, 12), (8, 8)):
+    for w, h in ((16, 14), (14, 12), (11, 10), (8, 6)):
         s.append(box([0, y + h / 2, 0], [w, h, w], glass))
         for k in range(0, h, 2):
             s.append(box([0, y + k + 0.5, 0], [w + 0.2, 1, w + 0.2], band))
@@ -273,6 +273,10 @@ def groups(bid, lot):
     return out
 
 
+def top(shapes):
+    return max(sh["c"][1] + (sh["r"] if sh["t"] == "sph" else sh["s"][1] / 2) for sh in shapes)
+
+
 def scene(counts):
     objs = [
         {"name": "Sun", "rotation": [50, -35, 0], "components": [
@@ -309,7 +313,7 @@ def scene(counts):
                 {"name": "Model", "id": f"{gid}model", "template": f"Prefabs/Models/Build/{name}"},
                 {"name": "Cubes", "id": f"{gid}cubes", "position": [0, 0.5, 0],
                  "components": [{"type": "VoxelCubeCreater", "_voxelStructure": f"Voxels/{name}"}]},
-                {"name": "Centre", "id": f"{gid}centre", "position": [0, 8, 0]},
+                {"name": "Centre", "id": f"{gid}centre", "position": [0, round(top(fn()) * 0.45, 1), 0]},
                 {"name": "Plot", "children": [node("Lot", [0, 0.03, 0], [30, 0.06, 26], "#b5dc8e")]}]})
         objs.append({"name": f"Blocks {name}", "children": groups(bid, [0, 0, 0]), "position": lot})
     return {"objects": objs}
