@@ -14,6 +14,7 @@
 #include "game/config/ConstantConfig.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/build/BuildUiHooks.h"
+#include "gameplay/build/BuildingAnimGroup.h"
 #include "gameplay/build/CameraMove.h"
 #include "gameplay/build/VoxelBuilding.h"
 #include "gameplay/build/VoxelBuildingCtrl.h"
@@ -232,6 +233,23 @@ TEST(VoxelModelTest, APaletteIndexOutOfRangeIsRefusedNamingTheFile) {
                             R"({"palette": ["#ff0000"], "voxels": [[0, 0, 0, -1]]})",
                             R"({"palette": ["#ff0000"], "voxels": [[0, 0]]})", R"({"voxels": []})"})
         EXPECT_EQ(engine::voxelStructureFromJson(nlohmann::json::parse(bad), "Voxels/Bad"), nullptr) << bad;
+}
+
+}  // namespace gameplay_test
+
+namespace gameplay_test {
+
+// A building without block groups, or with an empty one, ends its block animation at once and
+// stays buildable.
+TEST_F(BuildModeTest, MissingOrEmptyBlockGroupsEndTheAnimationAtOnce) {
+    engine::GameObject* go = world().create("Bare");
+    auto* bare = go->addComponent<VoxelBuilding>();
+    auto* empty = go->addComponent<BuildingAnimGroup>();
+    frame();
+    bare->StartBlockAnim();
+    EXPECT_FALSE(bare->InBlockAnim());
+    empty->StartAnim();
+    EXPECT_FALSE(empty->InAnim());
 }
 
 }  // namespace gameplay_test
