@@ -647,8 +647,9 @@ TEST_F(ContentCheck, TheContentHoldsWhatTheRulesExpect) {
     // The build page's piece offer grants pieces: "2:<count>".
     const auto offer = rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig);
     const int pieceGoodsId = config().pieceAdGoodsId;
-    const auto piece = std::find_if(offer.begin(), offer.end(),
-                                    [pieceGoodsId](const ShopGoodsConfig& g) { return g.id == pieceGoodsId; });
+    const auto piece = std::find_if(offer.begin(), offer.end(), [pieceGoodsId](const ShopGoodsConfig& g) {
+        return g.id == pieceGoodsId;
+    });
     ASSERT_NE(piece, offer.end()) << "goods " << pieceGoodsId;
     const auto pieceParts = split(piece->content, ':');
     EXPECT_TRUE(pieceParts.size() == 2 && pieceParts[0] == "2" && isInteger(pieceParts[1])) << piece->content;
