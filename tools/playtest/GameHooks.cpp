@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "game/config/ConstantConfig.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
@@ -96,6 +97,31 @@ void addGameHooks(Hooks& hooks) {
         PatchContext ctx;
         ctx.ignoreUnknownFields = true;
         engine::Codec<Ruinfield::Player>::get().read(*patch, &record, ctx);
+    };
+
+    // Fields of the tuning record set by `tuning`, applied as the game reads it.
+    auto tuning = std::make_shared<json>(json::object());
+    hooks.commands["tuning"] = {true, [tuning](const std::vector<std::string>& args) -> json {
+                                    std::string text;
+                                    for (std::size_t i = 1; i < args.size(); ++i)
+                                        text += (i > 1 ? " " : "") + args[i];
+                                    json fields = json::parse(text, nullptr, false);
+                                    if (!fields.is_object())
+                                        return {{"ok", false}, {"error", "tuning takes a JSON object"}};
+                                    Ruinfield::ConstantConfig scratch;
+                                    PatchContext ctx;
+                                    engine::Codec<Ruinfield::ConstantConfig>::get().read(fields, &scratch,
+                                                                                         ctx);
+                                    if (ctx.errors > 0) return {{"ok", false}, {"error", ctx.first}};
+                                    for (auto it = fields.begin(); it != fields.end(); ++it)
+                                        (*tuning)[it.key()] = it.value();
+                                    return {{"ok", true}};
+                                }};
+    Ruinfield::ConstantMgr::OnConfigRead = [tuning](Ruinfield::ConstantConfig& config) {
+        if (tuning->empty()) return;
+        PatchContext ctx;
+        ctx.ignoreUnknownFields = true;
+        engine::Codec<Ruinfield::ConstantConfig>::get().read(*tuning, &config, ctx);
     };
 
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
