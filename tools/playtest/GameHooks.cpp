@@ -52,14 +52,15 @@ json windowsOpen() {
     if (UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr) {
         for (const auto& type : page->WindowTypeList()) {
             UIFramework::UIWindow* w = page->GetWindowByType(type);
-            if (!w || !w->gameObject().activeInHierarchy()) continue;
+            // A closed window stays parked, still active, for a while: it is not open.
+            if (!w || !w->IsActive || !w->gameObject().activeInHierarchy()) continue;
             out.push_back(std::string(w->typeName()));
             listed.push_back(w);
         }
     }
     engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
         auto* popup = dynamic_cast<UIFramework::UIPopup*>(&c);
-        if (!popup || !popup->gameObject().activeInHierarchy()) return;
+        if (!popup || !popup->IsActive || !popup->gameObject().activeInHierarchy()) return;
         if (std::find(listed.begin(), listed.end(), popup) == listed.end())
             out.push_back(std::string(popup->typeName()));
     });
