@@ -664,7 +664,11 @@ TEST_F(ContentCheck, WindowCellsMatchTheirTables) {
               static_cast<int>(QuestConfigTaskMgr::Instance().TaskProgressConfigs().size()));
 
     std::set<int> goods;
-    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig)) goods.insert(g.id);
+    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig)) {
+        goods.insert(g.id);
+        // The shop's cells know one way to pay: a rewarded advertisement.
+        EXPECT_EQ(g.buyWay, static_cast<int>(BuyWay::WatchAd)) << "shop goods " << g.id;
+    }
     int cells = 0;
     for (const char* file :
          {"Prefabs/UI/UIShopPopup/UIShopPopup.json", "Prefabs/UI/UIShopPopup/UIShopPopup_Min.json"}) {

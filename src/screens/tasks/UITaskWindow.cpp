@@ -59,7 +59,7 @@ void UITaskWindow::awake() {
 
 void UITaskWindow::onDestroy() {
     listen(false);
-    Foundation::Timer::Instance()->DestroyTimer(_timer, false);
+    if (Foundation::Timer* timers = Foundation::Timer::Instance()) timers->DestroyTimer(_timer, false);
     _payouts.settle();
 }
 
@@ -143,7 +143,8 @@ void UITaskWindow::RefreshCountDown() {
         1.0f, _restCD, Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
             --_restCD;
             showCountDown();
-            if (_restCD <= 0) Foundation::Timer::Instance()->DestroyTimer(_timer, false);
+            if (Foundation::Timer* t = Foundation::Timer::Instance(); t && _restCD <= 0)
+                t->DestroyTimer(_timer, false);
         }));
 }
 
