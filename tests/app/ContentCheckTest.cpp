@@ -655,7 +655,8 @@ TEST_F(ContentCheck, WindowCellsMatchTheirTables) {
         });
         return n;
     };
-    std::map<std::string, engine::Json> byFile(layouts().begin(), layouts().end());
+    const auto all = layouts();
+    std::map<std::string, engine::Json> byFile(all.begin(), all.end());
     const engine::Json& tasks = byFile["Prefabs/UI/UITaskWindow/UITaskWindow.json"];
     ASSERT_FALSE(tasks.is_null());
     EXPECT_EQ(countOf(tasks, "UITaskWindowItem_Daily"),

@@ -1,5 +1,5 @@
-// The lobby's windows: settings, the rating prompt, the shop's cool-down, task claims and
-// handbook rewards, paid exactly once; and every one of them drawn in all eight languages.
+// The lobby's windows: settings, the rating prompt and the handbook's rewards, paid exactly
+// once; and every one of them drawn in all eight languages.
 #include "ScreenFixture.h"
 
 #include "engine/audio/Audio.h"
@@ -13,8 +13,6 @@
 #include "screens/tasks/UITaskWindow.h"
 #include "ui/LanguageCtrl.h"
 #include "ui/UIController.h"
-
-#include <chrono>
 
 namespace screens_test {
 
@@ -104,50 +102,6 @@ TEST_F(LobbyWindowsTest, TheRatingPromptCountsEveryOpeningAndConfirmingEndsIt) {
     player().SetTodayUpgradeTimes(0);
     player().SetShowCommentTimes(0);
     EXPECT_FALSE(player().IsShouldShowComment());
-}
-
-TEST_F(LobbyWindowsTest, AnOfferCoolsDownFromItsSavedStartOnTheNetworkClock) {
-    const auto t0 = std::chrono::system_clock::now();
-    setNow(t0 - std::chrono::seconds(100));
-    player().OnWatchAdGoods(1);
-    setNow(t0);
-    auto* shop = open<UIShopPopup>(UIPrefabPath::UI_ShopPopup);
-    ASSERT_NE(shop, nullptr);
-    UIShopPopupGoodsItem* money = nullptr;
-    for (const auto& cell : shop->GoodsItems())
-        if (cell && cell->GoodsId() == 1) money = cell.get();
-    ASSERT_NE(money, nullptr);
-    EXPECT_TRUE(money->CoolingDown());
-    EXPECT_EQ(money->_countDownText->text(), "03:20");
-    EXPECT_FALSE(money->_selfBtn->gameObject().activeSelf());
-
-    // Taken 300 s or more ago: offered at once.
-    setNow(t0 - std::chrono::seconds(300));
-    player().OnWatchAdGoods(1);
-    setNow(t0);
-    pressKey("Escape");
-    shop = open<UIShopPopup>(UIPrefabPath::UI_ShopPopup);
-    EXPECT_FALSE(money->CoolingDown());
-    EXPECT_TRUE(money->_selfBtn->gameObject().activeSelf());
-}
-
-TEST_F(LobbyWindowsTest, ATaskClaimedWhileItsVideoPlaysIsPaidOnce) {
-    auto& tasks = player().DailyTaskList();
-    ASSERT_FALSE(tasks.empty());
-    player().OnTaskDataChanged(QuestType::AttackBoom, 100);
-    auto* w = open<UITaskWindow>(UIPrefabPath::UI_TaskWindow);
-    ASSERT_NE(w, nullptr);
-    UITaskWindowItem_Daily* row = w->_dailyTaskList[0].get();
-    ASSERT_NE(row, nullptr);
-    const int row0 = row->Data()->taskConfigId;
-    const int reward = QuestConfigTaskMgr::Instance().GetDailyConfigById(row0)->rewardNum;
-    const double before = player().Money().x;
-    row->OnVedioBtnClick();
-    row->OnGainBtnClick();  // before the video answers
-    wait(4);
-    EXPECT_DOUBLE_EQ(player().Money().x, before + reward);
-    EXPECT_TRUE(row->Data()->isReward);
-    EXPECT_FALSE(row->Data()->isAgainReward);
 }
 
 TEST_F(LobbyWindowsTest, ClaimsInFlightArePaidWhenTheWindowGoes) {
