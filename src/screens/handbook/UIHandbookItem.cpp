@@ -6,21 +6,12 @@
 #include "game/config/UnitConvertMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/res/AssetHelper.h"
+#include "screens/common/ChildRefs.h"
 #include "screens/common/ScreenText.h"
 
 #include <algorithm>
 
 namespace Ruinfield {
-
-namespace {
-
-template <class T>
-engine::Ref<T> childOf(engine::Transform& root, const char* path) {
-    engine::Transform* t = root.find(path);
-    return engine::Ref<T>(t ? t->gameObject().getComponent<T>() : nullptr);
-}
-
-}  // namespace
 
 void UIHandbookItem::describe(engine::Fields<UIHandbookItem>& f) {
     f("_selfImgSp", &UIHandbookItem::_selfImgSp)("_selfImgSp_grey", &UIHandbookItem::_selfImgSp_grey)(
@@ -38,7 +29,7 @@ void UIHandbookItem::awake() {
     _cityIcon = childOf<engine::ui::Image>(root, "cityIcon");
     _rewardBtn = childOf<UIFramework::MyButton>(root, "rewardBtn");
     _rewardBtn_text = childOf<engine::ui::Text>(root, "rewardBtn/rewardText");
-    if (engine::Transform* t = root.find("rewardBtn/redDot")) _rewardBtn_redDot = &t->gameObject();
+    _rewardBtn_redDot = childObject(root, "rewardBtn/redDot");
     _nameBg = childOf<engine::ui::Image>(root, "nameBg");
     _cityNameText = childOf<engine::ui::Text>(root, "nameBg/cityName");
     if (auto* b = _rewardBtn.get()) b->onClick.add(engine::Action<>(this, &UIHandbookItem::OnRewardBtnClick));

@@ -7,6 +7,7 @@
 #include "game/player/PlayerMgr.h"
 #include "game/res/AssetHelper.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/ChildRefs.h"
 #include "screens/common/ScreenText.h"
 #include "screens/lobby/UIMainPage.h"
 #include "ui/UIController.h"
@@ -29,17 +30,6 @@ const char* rewardPicName(int rewardType) {
             break;
     }
     return "";
-}
-
-template <class T>
-engine::Ref<T> childOf(engine::Transform& root, const char* path) {
-    engine::Transform* t = root.find(path);
-    return engine::Ref<T>(t ? t->gameObject().getComponent<T>() : nullptr);
-}
-
-engine::ObjectRef childObject(engine::Transform& root, const char* path) {
-    engine::Transform* t = root.find(path);
-    return engine::ObjectRef(t ? &t->gameObject() : nullptr);
 }
 
 void setText(const engine::Ref<engine::ui::Text>& text, const std::string& value) {

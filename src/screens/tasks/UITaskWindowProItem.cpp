@@ -5,22 +5,13 @@
 #include "foundation/EventDispatcher.h"
 #include "game/player/PlayerMgr.h"
 #include "game/res/AssetHelper.h"
+#include "screens/common/ChildRefs.h"
 #include "screens/lobby/UIMainPage.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
 
 namespace Ruinfield {
-
-namespace {
-
-template <class T>
-engine::Ref<T> childOf(engine::Transform& root, const char* path) {
-    engine::Transform* t = root.find(path);
-    return engine::Ref<T>(t ? t->gameObject().getComponent<T>() : nullptr);
-}
-
-}  // namespace
 
 void UITaskWindowProItem::describe(engine::Fields<UITaskWindowProItem>& f) {
     using C = UITaskWindowProItem;
@@ -34,8 +25,8 @@ void UITaskWindowProItem::awake() {
     _rewardImg = childOf<engine::ui::Image>(root, "rewardImg");
     _rewardText = childOf<engine::ui::Text>(root, "rewardText");
     _proText = childOf<engine::ui::Text>(root, "proText");
-    if (engine::Transform* t = root.find("finishImg")) _finishImg = &t->gameObject();
-    if (engine::Transform* t = root.find("spine_card")) _spineLight = &t->gameObject();
+    _finishImg = childObject(root, "finishImg");
+    _spineLight = childObject(root, "spine_card");
     if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
         _mainPage = dynamic_cast<UIMainPage*>(ui->CurrentPage());
     if (auto* b = _selfBtn.get())
