@@ -108,6 +108,9 @@ constexpr std::array kCodeTextIds = {
     651,  // build mode: the building number label
     652,  // building choice: go to a complete building
     653,  // building choice: go to an incomplete building
+    48,   // the shop's description
+    76,   // the daily task window's refresh count-down
+    85,   // the handbook's count of passed cities
 };
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -657,6 +660,45 @@ TEST_F(ContentCheck, TheContentHoldsWhatTheRulesExpect) {
     EXPECT_FALSE(config().isNetwork);
     EXPECT_GE(config().shopAdCD, 1) << "a count-down of 0 repeats never completes";
     EXPECT_GE(config().boxMaxNum, 1);
+}
+
+// The windows whose cells stand for table rows: one task row per daily quest, one chest per
+// progress row, and every shop cell offers a goods row.
+TEST_F(ContentCheck, WindowCellsMatchTheirTables) {
+    const auto countOf = [](const engine::Json& layout, const std::string& type) {
+        int n = 0;
+        eachValue(layout, [&](const engine::Json& j) {
+            if (j.is_object() && j.value("type", "") == type) ++n;
+        });
+        return n;
+    };
+    const auto all = layouts();
+    std::map<std::string, engine::Json> byFile(all.begin(), all.end());
+    const engine::Json& tasks = byFile["Prefabs/UI/UITaskWindow/UITaskWindow.json"];
+    ASSERT_FALSE(tasks.is_null());
+    EXPECT_EQ(countOf(tasks, "UITaskWindowItem_Daily"),
+              static_cast<int>(QuestConfigTaskMgr::Instance().DailyQuestConfigs().size()));
+    EXPECT_EQ(countOf(tasks, "UITaskWindowProItem"),
+              static_cast<int>(QuestConfigTaskMgr::Instance().TaskProgressConfigs().size()));
+
+    std::set<int> goods;
+    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig)) {
+        goods.insert(g.id);
+        // The shop's cells know one way to pay: a rewarded advertisement.
+        EXPECT_EQ(g.buyWay, static_cast<int>(BuyWay::WatchAd)) << "shop goods " << g.id;
+    }
+    int cells = 0;
+    for (const char* file :
+         {"Prefabs/UI/UIShopPopup/UIShopPopup.json", "Prefabs/UI/UIShopPopup/UIShopPopup_Min.json"}) {
+        ASSERT_FALSE(byFile[file].is_null()) << file;
+        eachValue(byFile[file], [&](const engine::Json& j) {
+            if (!j.is_object() || j.value("type", "") != "UIShopPopupGoodsItem") return;
+            ++cells;
+            EXPECT_TRUE(goods.count(j.value("_goodsId", 0))) << file << ": goods " << j.value("_goodsId", 0);
+        });
+    }
+    EXPECT_EQ(cells, static_cast<int>(goods.size()) + 2)
+        << "the full shop offers every row, the small one two";
 }
 
 // A player who wins every stage in order, takes every handbook reward and breaks every crate,
