@@ -23,11 +23,14 @@ constexpr float kLooseScale = 0.9f;  // loose colliders are a little smaller, so
 constexpr float kBoxScale = 0.85f;
 constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
 constexpr float kSettleSpin = 0.6f;
-constexpr float kFallDepth = 60;
+constexpr float kFallDepth = 60;  // pieces that fall this far below the body are gone
 constexpr float kBreakSpeed = 2;  // a body striking the building faster than this breaks what it hits
 // Static fragments are kept in compounds of one cell of this size each: a compound's contacts
 // cost in proportion to its children, so small ones keep debris against the building cheap.
-constexpr float kChunkSize = 2.5f;  // pieces that fall this far below the body are gone
+constexpr float kChunkSize = 2.5f;
+// Standing fragments are drawn in meshes of this many consecutive fragments (of the plan, so
+// neighbours in space): few draws, and knocking one loose rebuilds only its share.
+constexpr int kMeshChunk = 256;
 
 // Plans by building path, fractured once while anything uses them.
 std::map<std::string, std::weak_ptr<BuildingPlan>>& planCache() {
@@ -228,8 +231,9 @@ void FracturedBody::build() {
         pieces_[std::size_t(i)].standingHome = c;
         c->add(i);
     }
-    chunks_.assign(plan_->shapes.size(), nullptr);
-    chunkDirty_.assign(plan_->shapes.size(), true);
+    const std::size_t meshChunks = (pieces_.size() + kMeshChunk - 1) / kMeshChunk;
+    chunks_.assign(meshChunks, nullptr);
+    chunkDirty_.assign(meshChunks, true);
     rubbleDirty_ = true;
     built_ = true;
     poseVersion_ = 0;
@@ -347,7 +351,7 @@ void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
     }
     if (p.home) p.home->remove(i);
     if (p.phase == Phase::Standing) {
-        chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+        chunkDirty_[std::size_t(i / kMeshChunk)] = true;
     } else {
         rubbleDirty_ = true;
     }
@@ -426,7 +430,7 @@ void FracturedBody::hide(int i) {
     switch (p.phase) {
         case Phase::Standing:
             if (p.home) p.home->remove(i);
-            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            chunkDirty_[std::size_t(i / kMeshChunk)] = true;
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
@@ -449,7 +453,7 @@ void FracturedBody::show(int i) {
     switch (p.phase) {
         case Phase::Standing:
             p.standingHome->add(i);
-            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            chunkDirty_[std::size_t(i / kMeshChunk)] = true;
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
@@ -660,8 +664,9 @@ void FracturedBody::collect(Renderer& renderer) {
         Mesh& m = *chunks_[s];
         if (chunkDirty_[s]) {
             clearMesh(m);
-            for (int i = 0; i < int(pieces_.size()); ++i) {
-                if (geo[std::size_t(i)].shape != int(s) || !isStanding(i)) continue;
+            const int end = std::min(int(pieces_.size()), int(s + 1) * kMeshChunk);
+            for (int i = int(s) * kMeshChunk; i < end; ++i) {
+                if (!isStanding(i)) continue;
                 one.clear();
                 plan_->appendMesh(one, i, Vec3(0));
                 appendTo(m, one, Quat(1, 0, 0, 0), Vec3(0));
