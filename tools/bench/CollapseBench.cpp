@@ -59,8 +59,8 @@ StepTimes stockCollapse(const BuildingPlan& plan, int steps) {
     world.setGravity(btVector3(0, -9.81f, 0));
 
     btBoxShape groundShape(btVector3(40, 0.5f, 40));
-    btRigidBody ground(btRigidBody::btRigidBodyConstructionInfo(
-        0, nullptr, &groundShape, btVector3(0, 0, 0)));
+    btRigidBody ground(
+        btRigidBody::btRigidBodyConstructionInfo(0, nullptr, &groundShape, btVector3(0, 0, 0)));
     ground.setWorldTransform(btTransform(btQuaternion::getIdentity(), btVector3(0, -0.5f, 0)));
     world.addRigidBody(&ground);
 

@@ -26,7 +26,7 @@ std::shared_ptr<engine::BuildingPlan> towerOf(int fragments);
 StepTimes stockCollapse(const engine::BuildingPlan& plan, int steps);
 
 struct OurCollapse {
-    StepTimes collapse;    // the first step includes letting go of the whole building
+    StepTimes collapse;     // the first step includes letting go of the whole building
     double standingMs = 0;  // a step of the standing building on its turning plot
     int piled = 0;          // fragments that came to rest in the rubble
 };

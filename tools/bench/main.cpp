@@ -56,8 +56,8 @@ struct Answer {
 };
 
 std::vector<Answer> runScript(const std::string& playtest, const std::string& script) {
-    const std::filesystem::path file = std::filesystem::temp_directory_path() /
-                                       fmt::format("ruinfield-bench-{}.play", ::getpid());
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / fmt::format("ruinfield-bench-{}.play", ::getpid());
     std::ofstream(file) << script;
     const std::string cmd = fmt::format("'{}' --size 540x960 '{}' 2>/dev/null", playtest, file.string());
     std::vector<Answer> out;
@@ -115,7 +115,8 @@ GameFigures measureGame(const std::string& playtest, const std::string& content)
             "player {{\"currentStageNum\": {}, \"oilLv\": 40, \"hadGuideIds\": [{{\"guideType\": 101, "
             "\"isComplete\": true}}, {{\"guideType\": 102, \"isComplete\": true}}, {{\"guideType\": 103, "
             "\"isComplete\": true}}], \"skills\": [{{\"typeId\": 1, \"state\": 1}}, {{\"typeId\": 2, "
-            "\"state\": 1}}, {{\"typeId\": 3, \"state\": 1}}, {{\"typeId\": 4, \"state\": 1}}, {{\"typeId\": 5, "
+            "\"state\": 1}}, {{\"typeId\": 3, \"state\": 1}}, {{\"typeId\": 4, \"state\": 1}}, {{\"typeId\": "
+            "5, "
             "\"state\": 1}}, {{\"typeId\": 6, \"state\": 1}}, {{\"typeId\": 7, \"state\": 1}}]}}\n"
             "until UIMainPage 60\n"
             "wait 2\n"
@@ -148,8 +149,8 @@ GameFigures measureGame(const std::string& playtest, const std::string& content)
             g.heaviest = scene;
         }
         g.drawCalls = std::max(g.drawCalls, draw.value("drawCallsMax", 0));
-        fmt::print(stderr, "{}: load {:.0f} ms, frame p99 {:.1f} ms, median {:.1f} ms, draw calls {}\n", scene,
-                   load, p99, draw.value("frameMsMedian", 0.0), draw.value("drawCallsMax", 0));
+        fmt::print(stderr, "{}: load {:.0f} ms, frame p99 {:.1f} ms, median {:.1f} ms, draw calls {}\n",
+                   scene, load, p99, draw.value("frameMsMedian", 0.0), draw.value("drawCallsMax", 0));
     }
     return g;
 }
@@ -181,11 +182,13 @@ int main(int argc, char** argv) {
         const StepTimes stock = stockCollapse(*plan, steps);
         const OurCollapse ours = ourCollapse(plan, steps, RUINFIELD_CONTENT);
         const double p99 = ours.collapse.percentile(0.99);
-        fmt::print(stderr, "{} fragments: stock p99 {:.2f} ms, ours p99 {:.2f} ms (median {:.2f}), piled {}\n",
+        fmt::print(stderr,
+                   "{} fragments: stock p99 {:.2f} ms, ours p99 {:.2f} ms (median {:.2f}), piled {}\n",
                    plan->fragments().size(), stock.percentile(0.99), p99, ours.collapse.median(), ours.piled);
         out[fmt::format("collapse_ratio_{}", n)] = round2(stock.percentile(0.99) / p99);
         if (n == 2000) ours2000 = p99;
-        if (n == 4000) out["standing_ratio"] = std::round(ours.standingMs / ours.collapse.median() * 10000) / 10000;
+        if (n == 4000)
+            out["standing_ratio"] = std::round(ours.standingMs / ours.collapse.median() * 10000) / 10000;
     }
     {
         const OurCollapse ours = ourCollapse(towerOf(8000), steps, RUINFIELD_CONTENT);

@@ -72,7 +72,8 @@ void Playtest::frame() {
     }
     const auto t0 = std::chrono::steady_clock::now();
     runtime_.frame(true);
-    frameMs_.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    frameMs_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     if (hooks_.drawCalls) drawCallsMax_ = std::max(drawCallsMax_, hooks_.drawCalls());
 }
 

@@ -99,6 +99,7 @@ private:
     void show(int i);
     void syncCompounds();
     void breakOnImpact(btCollisionWorld& world);
+    std::vector<char> restingOnMovers(btCollisionWorld& world) const;
     void fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
     void beforeStep(float dt) override;
     void afterStep(float dt) override;

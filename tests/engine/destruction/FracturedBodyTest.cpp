@@ -244,22 +244,24 @@ TEST(FracturedBodyRubble, CollapsedTowerPilesOnTheGroundWithNothingInTheAir) {
     int unsupported = 0;
     for (Fragment* f : body->fragments()) {
         const FragmentGeometry& g = f->geometry();
+        std::vector<Vec3> corners;
         float low = 1e9f, high = -1e9f;
-        Vec3 lowest(0);
         for (const Vec3& v : g.vertices) {
-            const Vec3 w = f->position() + f->rotation() * (v - g.centroid);
-            if (w.y < low) lowest = w;
-            low = std::min(low, w.y);
-            high = std::max(high, w.y);
+            corners.push_back(f->position() + f->rotation() * (v - g.centroid));
+            low = std::min(low, corners.back().y);
+            high = std::max(high, corners.back().y);
         }
         EXPECT_GT(low, -0.1f) << "fragment " << f->index() << " sank into the ground";
         top = std::max(top, high);
-        // Something other than the fragment itself lies just under its lowest corner.
-        std::array<Collider*, 16> found{};
-        const int n = physics.overlapBox(lowest - Vec3(0, 0.12f, 0), Vec3(0.15f, 0.1f, 0.15f), Quat(1, 0, 0, 0),
-                                         ~0u, found);
+        // Something other than the fragment itself lies just under one of its lower corners.
         bool held = false;
-        for (int k = 0; k < std::min(n, int(found.size())); ++k) held = held || found[std::size_t(k)] != f;
+        for (const Vec3& c : corners) {
+            if (c.y > low + 0.3f * (high - low)) continue;
+            std::array<Collider*, 16> found{};
+            const int n = physics.overlapBox(c - Vec3(0, 0.1f, 0), Vec3(0.08f), Quat(1, 0, 0, 0), ~0u, found);
+            for (int k = 0; k < std::min(n, int(found.size())); ++k)
+                held = held || found[std::size_t(k)] != f;
+        }
         unsupported += held ? 0 : 1;
     }
     EXPECT_EQ(unsupported, 0) << "rubble hangs in the air";
