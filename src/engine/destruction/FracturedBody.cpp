@@ -39,6 +39,19 @@ std::map<std::string, std::weak_ptr<BuildingPlan>>& planCache() {
     return cache;
 }
 
+// Calls `f(manifold, mine, other)` for each side of every touching pair of the last step.
+template <class F>
+void forEachContactSide(btCollisionWorld& world, F&& f) {
+    btDispatcher* dispatcher = world.getDispatcher();
+    const int n = dispatcher->getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
+        if (pm->getNumContacts() == 0) continue;
+        f(*pm, pm->getBody0(), pm->getBody1(), 0);
+        f(*pm, pm->getBody1(), pm->getBody0(), 1);
+    }
+}
+
 class PieceLink final : public BodyLink {
 public:
     Collider* collider(int) const override { return fragment; }
@@ -585,55 +598,41 @@ void FracturedBody::afterStep(float dt) {
 // By piece, whether it lies on a body that still moves: a contact with a dynamic body pushes it up.
 std::vector<char> FracturedBody::restingOnMovers(btCollisionWorld& world) const {
     std::vector<char> out(pieces_.size(), 0);
-    btDispatcher* dispatcher = world.getDispatcher();
-    const int n = dispatcher->getNumManifolds();
-    for (int m = 0; m < n; ++m) {
-        const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
-        if (pm->getNumContacts() == 0) continue;
-        for (int side = 0; side < 2; ++side) {
-            const btCollisionObject* mine = side == 0 ? pm->getBody0() : pm->getBody1();
-            const btCollisionObject* other = side == 0 ? pm->getBody1() : pm->getBody0();
-            if (other->isStaticOrKinematicObject()) continue;
-            const auto* link = dynamic_cast<const PieceLink*>(Physics::linkOf(mine));
-            if (!link || !link->fragment || link->fragment->body_.get() != this) continue;
-            const int piece = link->fragment->index();
-            for (int c = 0; c < pm->getNumContacts(); ++c) {
-                const btManifoldPoint& pt = pm->getContactPoint(c);
-                // The normal points from the second body to the first: up into this one from a
-                // body under it. One contact cannot put each of two bodies on the other.
-                const float up = side == 0 ? pt.m_normalWorldOnB.y() : -pt.m_normalWorldOnB.y();
-                if (pt.getDistance() < 0.02f && up > 0.3f) out[std::size_t(piece)] = 1;
-            }
+    forEachContactSide(world, [&](const btPersistentManifold& pm, const btCollisionObject* mine,
+                                  const btCollisionObject* other, int side) {
+        if (other->isStaticOrKinematicObject()) return;
+        const auto* link = dynamic_cast<const PieceLink*>(Physics::linkOf(mine));
+        if (!link || !link->fragment || link->fragment->body_.get() != this) return;
+        const int piece = link->fragment->index();
+        for (int c = 0; c < pm.getNumContacts(); ++c) {
+            const btManifoldPoint& pt = pm.getContactPoint(c);
+            // The normal points from the second body to the first: up into this one from a
+            // body under it. One contact cannot put each of two bodies on the other.
+            const float up = side == 0 ? pt.m_normalWorldOnB.y() : -pt.m_normalWorldOnB.y();
+            if (pt.getDistance() < 0.02f && up > 0.3f) out[std::size_t(piece)] = 1;
         }
-    }
+    });
     return out;
 }
 
 // Bodies of the scene (not fragments) that strike standing fragments fast enough knock them loose.
 void FracturedBody::breakOnImpact(btCollisionWorld& world) {
-    btDispatcher* dispatcher = world.getDispatcher();
     std::vector<std::pair<int, btVector3>> struck;
-    const int n = dispatcher->getNumManifolds();
-    for (int m = 0; m < n; ++m) {
-        const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
-        if (pm->getNumContacts() == 0) continue;
-        for (int side = 0; side < 2; ++side) {
-            const btCollisionObject* mine = side == 0 ? pm->getBody0() : pm->getBody1();
-            const btCollisionObject* other = side == 0 ? pm->getBody1() : pm->getBody0();
-            auto* compound = dynamic_cast<Compound*>(Physics::linkOf(mine));
-            if (!compound || compound->pieces != &pieces_) continue;
-            const BodyLink* link = Physics::linkOf(other);
-            const btRigidBody* hitter = btRigidBody::upcast(other);
-            if (!link || link->quiet || !hitter) continue;
-            const btVector3 v = hitter->getLinearVelocity();
-            if (v.length2() < kBreakSpeed * kBreakSpeed) continue;
-            const btManifoldPoint& pt = pm->getContactPoint(0);
-            if (pt.getDistance() > 0.01f) continue;
-            const int child = side == 0 ? pt.m_index0 : pt.m_index1;
-            if (child < 0 || child >= int(compound->pieceOf.size())) continue;
-            struck.emplace_back(compound->pieceOf[std::size_t(child)], v);
-        }
-    }
+    forEachContactSide(world, [&](const btPersistentManifold& pm, const btCollisionObject* mine,
+                                  const btCollisionObject* other, int side) {
+        auto* compound = dynamic_cast<Compound*>(Physics::linkOf(mine));
+        if (!compound || compound->pieces != &pieces_) return;
+        const BodyLink* link = Physics::linkOf(other);
+        const btRigidBody* hitter = btRigidBody::upcast(other);
+        if (!link || link->quiet || !hitter) return;
+        const btVector3 v = hitter->getLinearVelocity();
+        if (v.length2() < kBreakSpeed * kBreakSpeed) return;
+        const btManifoldPoint& pt = pm.getContactPoint(0);
+        if (pt.getDistance() > 0.01f) return;
+        const int child = side == 0 ? pt.m_index0 : pt.m_index1;
+        if (child < 0 || child >= int(compound->pieceOf.size())) return;
+        struck.emplace_back(compound->pieceOf[std::size_t(child)], v);
+    });
     if (struck.empty()) return;
     for (const auto& [piece, v] : struck)
         if (pieces_[std::size_t(piece)].phase == Phase::Standing) loosen(piece, toGlm(v) * 0.6f, true);
