@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <sstream>
@@ -66,7 +67,31 @@ Playtest::~Playtest() {
 
 void Playtest::frame() {
     clock_ += kFrameSeconds;
-    runtime_.frame(false);
+    if (!drawing_) {
+        runtime_.frame(false);
+        return;
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    runtime_.frame(true);
+    frameMs_.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    if (hooks_.drawCalls) drawCallsMax_ = std::max(drawCallsMax_, hooks_.drawCalls());
+}
+
+// What the frames drawn since `draw on` took.
+json Playtest::drawReport() const {
+    std::vector<double> sorted = frameMs_;
+    std::sort(sorted.begin(), sorted.end());
+    auto at = [&](double p) {
+        if (sorted.empty()) return 0.0;
+        const auto i = static_cast<std::size_t>(std::ceil(p * static_cast<double>(sorted.size())));
+        return sorted[std::min(sorted.size() - 1, i > 0 ? i - 1 : 0)];
+    };
+    return {{"ok", true},
+            {"frames", sorted.size()},
+            {"frameMsMedian", at(0.5)},
+            {"frameMsP99", at(0.99)},
+            {"drawCallsMax", drawCallsMax_}};
 }
 
 void Playtest::frames(int n) {
@@ -433,6 +458,18 @@ json Playtest::execute(const std::string& line) {
         runtime_.app().reachability =
             args[1] == "on" ? engine::Reachability::ViaLocalArea : engine::Reachability::NotReachable;
         return {{"ok", true}};
+    }
+    if (cmd == "draw") {
+        if (args.size() != 2 || (args[1] != "on" && args[1] != "off")) return fail("draw takes on or off");
+        if (!hooks_.shot) return fail("this run cannot draw");
+        if (args[1] == "on") {
+            drawing_ = true;
+            frameMs_.clear();
+            drawCallsMax_ = 0;
+            return {{"ok", true}};
+        }
+        drawing_ = false;
+        return drawReport();
     }
     if (cmd == "shot") {
         if (args.size() != 2) return fail("shot takes a file name");

@@ -28,6 +28,8 @@ struct Hooks {
     std::function<engine::Vec2()> screenSize;
     // Draws one frame and writes it as PNG; an error text on failure.
     std::function<std::optional<std::string>(const std::string& file)> shot;
+    // Draw calls of the last drawn frame.
+    std::function<int()> drawCalls;
     // Where on the screen (pixels, origin bottom left) an object shows; none when it is
     // hidden, off the screen or covered.
     std::function<std::optional<engine::Vec2>(engine::GameObject&)> locate;
@@ -84,6 +86,7 @@ private:
     void frames(int n);
     nlohmann::json texts();
     nlohmann::json play(double seconds);
+    nlohmann::json drawReport() const;
     nlohmann::json soak(double seconds, std::uint64_t seed);
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
                                        std::string& error);
@@ -95,6 +98,10 @@ private:
     nlohmann::json undrained_ = nlohmann::json::object();
     bool held_ = false;
     bool started_ = false;
+    // While `draw on` holds, every frame is drawn: wall milliseconds and draw calls of each.
+    bool drawing_ = false;
+    std::vector<double> frameMs_;
+    int drawCallsMax_ = 0;
 };
 
 }  // namespace ruinfield::playtest

@@ -168,6 +168,7 @@ int main(int argc, char** argv) {
         if (!engine::Renderer::savePng(renderer.readPixels(), path)) return "cannot write " + path;
         return std::nullopt;
     };
+    hooks.drawCalls = [&renderer] { return renderer.drawCalls(); };
     hooks.commands["ads"] = {true, [](const std::vector<std::string>& args) -> nlohmann::json {
                                  static const std::map<std::string, DesktopSdk::Ads> modes = {
                                      {"succeed", DesktopSdk::Ads::Succeed},

@@ -23,16 +23,33 @@ constexpr float kLooseScale = 0.9f;  // loose colliders are a little smaller, so
 constexpr float kBoxScale = 0.85f;
 constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
 constexpr float kSettleSpin = 0.6f;
-constexpr float kFallDepth = 60;
-constexpr float kBreakSpeed = 2;  // a body striking the building faster than this breaks what it hits
+constexpr float kSettleDrop = 1.5f;  // how far a settling piece looks down for what it lies on
+constexpr float kFallDepth = 60;     // pieces that fall this far below the body are gone
+constexpr float kBreakSpeed = 2;     // a body striking the building faster than this breaks what it hits
 // Static fragments are kept in compounds of one cell of this size each: a compound's contacts
 // cost in proportion to its children, so small ones keep debris against the building cheap.
-constexpr float kChunkSize = 2.5f;  // pieces that fall this far below the body are gone
+constexpr float kChunkSize = 2.5f;
+// Standing fragments are drawn in meshes of this many consecutive fragments (of the plan, so
+// neighbours in space): few draws, and knocking one loose rebuilds only its share.
+constexpr int kMeshChunk = 256;
 
 // Plans by building path, fractured once while anything uses them.
 std::map<std::string, std::weak_ptr<BuildingPlan>>& planCache() {
     static std::map<std::string, std::weak_ptr<BuildingPlan>> cache;
     return cache;
+}
+
+// Calls `f(manifold, mine, other)` for each side of every touching pair of the last step.
+template <class F>
+void forEachContactSide(btCollisionWorld& world, F&& f) {
+    btDispatcher* dispatcher = world.getDispatcher();
+    const int n = dispatcher->getNumManifolds();
+    for (int m = 0; m < n; ++m) {
+        const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
+        if (pm->getNumContacts() == 0) continue;
+        f(*pm, pm->getBody0(), pm->getBody1(), 0);
+        f(*pm, pm->getBody1(), pm->getBody0(), 1);
+    }
 }
 
 class PieceLink final : public BodyLink {
@@ -54,7 +71,7 @@ struct FracturedBody::Piece {
     float still = 0;
     btTransform rest = btTransform::getIdentity();  // in the body's frame, about the centroid
     std::unique_ptr<btConvexHullShape> hull;
-    std::unique_ptr<btConvexHullShape> small;  // the hull at 90 %: inertia and the ground of flying debris
+    std::unique_ptr<btConvexHullShape> small;  // the hull at 90 %, for the inertia
     std::unique_ptr<btBoxShape> box;           // what a fully colliding piece collides with
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<PieceLink> link;
@@ -228,8 +245,9 @@ void FracturedBody::build() {
         pieces_[std::size_t(i)].standingHome = c;
         c->add(i);
     }
-    chunks_.assign(plan_->shapes.size(), nullptr);
-    chunkDirty_.assign(plan_->shapes.size(), true);
+    const std::size_t meshChunks = (pieces_.size() + kMeshChunk - 1) / kMeshChunk;
+    chunks_.assign(meshChunks, nullptr);
+    chunkDirty_.assign(meshChunks, true);
     rubbleDirty_ = true;
     built_ = true;
     poseVersion_ = 0;
@@ -347,7 +365,7 @@ void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
     }
     if (p.home) p.home->remove(i);
     if (p.phase == Phase::Standing) {
-        chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+        chunkDirty_[std::size_t(i / kMeshChunk)] = true;
     } else {
         rubbleDirty_ = true;
     }
@@ -392,7 +410,23 @@ void FracturedBody::settle(int i) {
     Physics* physics = Physics::instance();
     if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
     p.inWorld = false;
-    p.rest = bodyPose().inverse() * p.rigid->getWorldTransform();
+    // A fully colliding piece lay on its box, which the hull that is drawn and piled on does not
+    // fill and at corners passes: the hull comes down onto the static geometry under it, and out
+    // of the ground it would sink into.
+    btTransform pose = p.rigid->getWorldTransform();
+    if (physics && p.full) {
+        const btTransform below(pose.getBasis(), pose.getOrigin() - btVector3(0, kSettleDrop, 0));
+        btCollisionWorld::ClosestConvexResultCallback sweep(pose.getOrigin(), below.getOrigin());
+        sweep.m_collisionFilterGroup = physics_group::kDynamic;
+        sweep.m_collisionFilterMask = physics_group::kStatic;
+        physics->world().convexSweepTest(p.hull.get(), pose, below, sweep);
+        if (sweep.hasHit() && sweep.m_closestHitFraction > 0)
+            pose.getOrigin().setY(pose.getOrigin().y() - kSettleDrop * sweep.m_closestHitFraction);
+    }
+    p.rest = bodyPose().inverse() * pose;
+    const btVector3 down = p.rest.getBasis().transpose() * btVector3(0, -1, 0);
+    const float low = (p.rest * p.hull->localGetSupportingVertex(down)).y();
+    if (low < 0 && low > -1) p.rest.getOrigin().setY(p.rest.getOrigin().y() - low);
     p.rigid.reset();
     if (p.full) --fullCount_;
     p.full = false;
@@ -426,7 +460,7 @@ void FracturedBody::hide(int i) {
     switch (p.phase) {
         case Phase::Standing:
             if (p.home) p.home->remove(i);
-            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            chunkDirty_[std::size_t(i / kMeshChunk)] = true;
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
@@ -449,7 +483,7 @@ void FracturedBody::show(int i) {
     switch (p.phase) {
         case Phase::Standing:
             p.standingHome->add(i);
-            chunkDirty_[std::size_t(plan_->fragments()[std::size_t(i)].shape)] = true;
+            chunkDirty_[std::size_t(i / kMeshChunk)] = true;
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
@@ -527,6 +561,7 @@ void FracturedBody::afterStep(float dt) {
     const btVector3 gravity = toBt(physics ? physics->gravity() : Vec3(0, -9.81f, 0));
     const float groundY = transform().position().y;
     btCollisionWorld* world = physics ? &const_cast<Physics*>(physics)->world() : nullptr;
+    const std::vector<char> carried = world ? restingOnMovers(*world) : std::vector<char>(pieces_.size(), 0);
     for (int i : moving_) {
         Piece& p = pieces_[std::size_t(i)];
         if (!p.rigid || p.hidden) continue;
@@ -547,6 +582,8 @@ void FracturedBody::afterStep(float dt) {
         } else if (speed > 3 * kSettleSpeed || spin > 3 * kSettleSpin) {
             p.still = 0;
         }
+        // What lies on a body still moving waits for it, or it would stay in the air once that moves on.
+        if (carried[std::size_t(i)]) continue;
         if (p.still >= settleTime_ || p.rigid->getActivationState() == ISLAND_SLEEPING) settled.push_back(i);
     }
     for (int i : settled) settle(i);
@@ -558,31 +595,44 @@ void FracturedBody::afterStep(float dt) {
     }
 }
 
+// By piece, whether it lies on a body that still moves: a contact with a dynamic body pushes it up.
+std::vector<char> FracturedBody::restingOnMovers(btCollisionWorld& world) const {
+    std::vector<char> out(pieces_.size(), 0);
+    forEachContactSide(world, [&](const btPersistentManifold& pm, const btCollisionObject* mine,
+                                  const btCollisionObject* other, int side) {
+        if (other->isStaticOrKinematicObject()) return;
+        const auto* link = dynamic_cast<const PieceLink*>(Physics::linkOf(mine));
+        if (!link || !link->fragment || link->fragment->body_.get() != this) return;
+        const int piece = link->fragment->index();
+        for (int c = 0; c < pm.getNumContacts(); ++c) {
+            const btManifoldPoint& pt = pm.getContactPoint(c);
+            // The normal points from the second body to the first: up into this one from a
+            // body under it. One contact cannot put each of two bodies on the other.
+            const float up = side == 0 ? pt.m_normalWorldOnB.y() : -pt.m_normalWorldOnB.y();
+            if (pt.getDistance() < 0.02f && up > 0.3f) out[std::size_t(piece)] = 1;
+        }
+    });
+    return out;
+}
+
 // Bodies of the scene (not fragments) that strike standing fragments fast enough knock them loose.
 void FracturedBody::breakOnImpact(btCollisionWorld& world) {
-    btDispatcher* dispatcher = world.getDispatcher();
     std::vector<std::pair<int, btVector3>> struck;
-    const int n = dispatcher->getNumManifolds();
-    for (int m = 0; m < n; ++m) {
-        const btPersistentManifold* pm = dispatcher->getManifoldByIndexInternal(m);
-        if (pm->getNumContacts() == 0) continue;
-        for (int side = 0; side < 2; ++side) {
-            const btCollisionObject* mine = side == 0 ? pm->getBody0() : pm->getBody1();
-            const btCollisionObject* other = side == 0 ? pm->getBody1() : pm->getBody0();
-            auto* compound = dynamic_cast<Compound*>(Physics::linkOf(mine));
-            if (!compound || compound->pieces != &pieces_) continue;
-            const BodyLink* link = Physics::linkOf(other);
-            const btRigidBody* hitter = btRigidBody::upcast(other);
-            if (!link || link->quiet || !hitter) continue;
-            const btVector3 v = hitter->getLinearVelocity();
-            if (v.length2() < kBreakSpeed * kBreakSpeed) continue;
-            const btManifoldPoint& pt = pm->getContactPoint(0);
-            if (pt.getDistance() > 0.01f) continue;
-            const int child = side == 0 ? pt.m_index0 : pt.m_index1;
-            if (child < 0 || child >= int(compound->pieceOf.size())) continue;
-            struck.emplace_back(compound->pieceOf[std::size_t(child)], v);
-        }
-    }
+    forEachContactSide(world, [&](const btPersistentManifold& pm, const btCollisionObject* mine,
+                                  const btCollisionObject* other, int side) {
+        auto* compound = dynamic_cast<Compound*>(Physics::linkOf(mine));
+        if (!compound || compound->pieces != &pieces_) return;
+        const BodyLink* link = Physics::linkOf(other);
+        const btRigidBody* hitter = btRigidBody::upcast(other);
+        if (!link || link->quiet || !hitter) return;
+        const btVector3 v = hitter->getLinearVelocity();
+        if (v.length2() < kBreakSpeed * kBreakSpeed) return;
+        const btManifoldPoint& pt = pm.getContactPoint(0);
+        if (pt.getDistance() > 0.01f) return;
+        const int child = side == 0 ? pt.m_index0 : pt.m_index1;
+        if (child < 0 || child >= int(compound->pieceOf.size())) return;
+        struck.emplace_back(compound->pieceOf[std::size_t(child)], v);
+    });
     if (struck.empty()) return;
     for (const auto& [piece, v] : struck)
         if (pieces_[std::size_t(piece)].phase == Phase::Standing) loosen(piece, toGlm(v) * 0.6f, true);
@@ -602,12 +652,14 @@ void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float grou
     btTransformUtil::integrateTransform(b.getWorldTransform(), v, w, dt, next);
     // The lowest point of the hull, against the ground of the building's plot or whatever
     // static lies below on the way: the standing building, rubble, other static geometry.
+    // The drawn hull, not the smaller one, so that it rests on what is under its lowest corner.
     const btVector3 down = next.getBasis().transpose() * btVector3(0, -1, 0);
-    const float low = (next * p.small->localGetSupportingVertex(down)).y();
+    const btVector3 lowest = next * p.hull->localGetSupportingVertex(down);
+    const float low = lowest.y();
     float floor = groundY;
     if (world && v.y() < 0) {
-        const btVector3 from = b.getWorldTransform().getOrigin();
-        const btVector3 to(next.getOrigin().x(), low - 0.02f, next.getOrigin().z());
+        const btVector3 from(lowest.x(), b.getWorldTransform().getOrigin().y(), lowest.z());
+        const btVector3 to(lowest.x(), low - 0.02f, lowest.z());
         btCollisionWorld::ClosestRayResultCallback ray(from, to);
         ray.m_collisionFilterGroup = physics_group::kDynamic;
         ray.m_collisionFilterMask = physics_group::kStatic;
@@ -660,8 +712,9 @@ void FracturedBody::collect(Renderer& renderer) {
         Mesh& m = *chunks_[s];
         if (chunkDirty_[s]) {
             clearMesh(m);
-            for (int i = 0; i < int(pieces_.size()); ++i) {
-                if (geo[std::size_t(i)].shape != int(s) || !isStanding(i)) continue;
+            const int end = std::min(int(pieces_.size()), int(s + 1) * kMeshChunk);
+            for (int i = int(s) * kMeshChunk; i < end; ++i) {
+                if (!isStanding(i)) continue;
                 one.clear();
                 plan_->appendMesh(one, i, Vec3(0));
                 appendTo(m, one, Quat(1, 0, 0, 0), Vec3(0));

@@ -75,7 +75,7 @@ public:
     // Lets whatever lost its way to the ground fall.
     void checkConnectivity();
 
-    // Standing fragments go out merged per shape and the rubble merged, both in the body's
+    // Standing fragments go out merged in runs of a few hundred and the rubble merged, both in the body's
     // frame; moving fragments merged in the world's frame.
     void collect(Renderer& renderer) override;
 
@@ -99,6 +99,7 @@ private:
     void show(int i);
     void syncCompounds();
     void breakOnImpact(btCollisionWorld& world);
+    std::vector<char> restingOnMovers(btCollisionWorld& world) const;
     void fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
     void beforeStep(float dt) override;
     void afterStep(float dt) override;
@@ -116,7 +117,7 @@ private:
     Compound* chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local);
     std::vector<std::unique_ptr<Compound>> compounds_;
     std::unordered_map<long long, Compound*> standingCells_, rubbleCells_;
-    std::vector<std::shared_ptr<Mesh>> chunks_;  // standing fragments per shape
+    std::vector<std::shared_ptr<Mesh>> chunks_;  // standing fragments, a run of the plan's each
     std::vector<bool> chunkDirty_;
     std::shared_ptr<Mesh> rubbleMesh_, movingMesh_;
     std::shared_ptr<Material> material_;

@@ -4,7 +4,28 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
+#include <map>
+#include <tuple>
+
 namespace engine {
+
+namespace {
+// Untextured materials built from equal fields are one material, so that renderers of one mesh
+// and look draw as one instanced call. A renderer that changes its own copies it first.
+std::shared_ptr<Material> sharedPlainMaterial(const Material& m) {
+    using Key = std::tuple<float, float, float, float, int, float, bool, bool>;
+    static std::map<Key, std::weak_ptr<Material>> cache;
+    const Key key{m.color.x,      m.color.y,  m.color.z,     m.color.w,
+                  int(m.shading), m.emission, m.castShadows, m.doubleSided};
+    std::weak_ptr<Material>& slot = cache[key];
+    std::shared_ptr<Material> out = slot.lock();
+    if (!out) {
+        out = std::make_shared<Material>(m);
+        slot = out;
+    }
+    return out;
+}
+}  // namespace
 
 void MeshRenderer::describe(Fields<MeshRenderer>& f) {
     f("mesh", &MeshRenderer::meshPath_);
@@ -22,14 +43,20 @@ void MeshRenderer::build() {
     Runtime* rt = Runtime::tryGet();
     if (!mesh_ && !meshPath_.empty() && rt) mesh_ = rt->assets().load<Mesh>(meshPath_);
     if (!material_) {
-        material_ = std::make_shared<Material>();
-        material_->color = color_;
-        material_->shading = shading_;
-        material_->emission = emission_;
-        material_->castShadows = castShadows_;
-        material_->doubleSided = doubleSided_;
-        if (!texturePath_.empty() && rt) material_->texture = rt->assets().load<Texture>(texturePath_);
-        ownsMaterial_ = true;
+        Material m;
+        m.color = color_;
+        m.shading = shading_;
+        m.emission = emission_;
+        m.castShadows = castShadows_;
+        m.doubleSided = doubleSided_;
+        if (texturePath_.empty()) {
+            material_ = sharedPlainMaterial(m);
+            ownsMaterial_ = false;
+        } else {
+            if (rt) m.texture = rt->assets().load<Texture>(texturePath_);
+            material_ = std::make_shared<Material>(std::move(m));
+            ownsMaterial_ = true;
+        }
     }
 }
 
