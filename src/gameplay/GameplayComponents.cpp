@@ -1,8 +1,12 @@
 #include "gameplay/GameplayComponents.h"
 
+#include "gameplay/skills/DensityBombingSkill.h"
+#include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/MeteoriteSkill.h"
 #include "gameplay/skills/NuclearSkill.h"
 #include "gameplay/skills/PendulumBobSkill.h"
+#include "gameplay/skills/TornadoSkill.h"
+#include "gameplay/skills/UFOSkill.h"
 #include "gameplay/stage/Building.h"
 #include "gameplay/stage/Bullet.h"
 #include "gameplay/stage/CameraFunc.h"
@@ -23,6 +27,10 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<Nuclear>();
     registry.add<PendulumBob>();
     registry.add<PendulumBobBall>();
+    registry.add<Tornado>();
+    registry.add<UFO>();
+    registry.add<Lightning>();
+    registry.add<DensityBombingBullet>();
 }
 
 }  // namespace Ruinfield

@@ -15,6 +15,7 @@
 #include "screens/stage/UIFxTouchAimModel.h"
 #include "screens/stage/UIGamePage.h"
 #include "screens/stage/UIGuideWindow.h"
+#include "screens/stage/UIPMWindow.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
 
 namespace Ruinfield {
@@ -39,6 +40,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMainPageLvItem>();
     registry.add<UIMainPageItemAnimation>();
     registry.add<UINetworkWindow>();
+    registry.add<UIPMWindow>();
 }
 
 }  // namespace Ruinfield

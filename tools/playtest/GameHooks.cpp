@@ -1,6 +1,8 @@
 #include "GameHooks.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Screen.h"
 #include "engine/destruction/FracturedBody.h"
@@ -8,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/ResourceManager.h"
+#include "foundation/UpdateManager.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
@@ -176,6 +180,23 @@ void addGameHooks(Hooks& hooks) {
                       {"fragments", fragments},
                       {"loose", loose}};
         s["sounds"] = std::exchange(*sounds, {});
+        // What stays behind a stage: pooled copies still out, frame listeners and timers of the
+        // scheduler, and the sounds that loop.
+        json loops = json::array();
+        engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+            auto* source = dynamic_cast<engine::AudioSource*>(&c);
+            if (source && source->loop() && source->isPlaying() && source->clip())
+                loops.push_back("Audio/" + source->clip()->name());
+        });
+        s["loops"] = std::move(loops);
+        const ResourceManager* pools = ResourceManager::Instance();
+        s["pooledInUse"] = pools ? pools->ObjectsInUse() : 0;
+        const auto* updates = ViredoVodededod::UpdateManager::Instance();
+        s["updaters"] = updates ? updates->ListenerCount(ViredoVodededod::UpdaterType::Update) +
+                                      updates->ListenerCount(ViredoVodededod::UpdaterType::FixedUpdate) +
+                                      updates->ListenerCount(ViredoVodededod::UpdaterType::LateUpdate) +
+                                      updates->TimerCount()
+                                : 0;
     });
 }
 
