@@ -29,10 +29,7 @@ constexpr float kNoWay = 1e-3f;     // units: closer than this counts as no way 
 void DensityBombingSkill::InitData() {
     _properties.reset();
     _attackCount = (_bulletCount + _bulletCountPerAttack - 1) / _bulletCountPerAttack;
-    if (!ReadConfig(true)) return;
-    if (const AttackProperties* p =
-            AttackPropertiesMgr::Instance().GetAttackProperties(_skillConfig->attackId))
-        _properties = *p;
+    if (ReadConfig(true)) _properties = AttackRow();
 }
 
 bool DensityBombingSkill::Enable() {

@@ -31,11 +31,8 @@ constexpr float kBeamMiss = 100;  // beam length when nothing lies below
 void LightningStormSkill::InitData() {
     _properties.reset();
     if (!ReadConfig(true)) return;
-    if (const AttackProperties* p =
-            AttackPropertiesMgr::Instance().GetAttackProperties(_skillConfig->attackId)) {
-        _properties = *p;
-        _attackInterval = p->attackCD;
-    }
+    _properties = AttackRow();
+    if (_properties) _attackInterval = _properties->attackCD;
 }
 
 bool LightningStormSkill::Enable() {

@@ -22,10 +22,7 @@ using ViredoVodededod::Extension;
 
 void UFOSkill::InitData() {
     _properties.reset();
-    if (!ReadConfig(true)) return;
-    if (const AttackProperties* p =
-            AttackPropertiesMgr::Instance().GetAttackProperties(_skillConfig->attackId))
-        _properties = *p;
+    if (ReadConfig(true)) _properties = AttackRow();
 }
 
 bool UFOSkill::Enable() {
