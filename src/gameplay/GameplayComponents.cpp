@@ -1,5 +1,9 @@
 #include "gameplay/GameplayComponents.h"
 
+#include "gameplay/build/BuildingAnimGroup.h"
+#include "gameplay/build/CameraMove.h"
+#include "gameplay/build/VoxelBuilding.h"
+#include "gameplay/build/VoxelCubeCreater.h"
 #include "gameplay/skills/DensityBombingSkill.h"
 #include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/MeteoriteSkill.h"
@@ -31,6 +35,10 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<UFO>();
     registry.add<Lightning>();
     registry.add<DensityBombingBullet>();
+    registry.add<VoxelCubeCreater>();
+    registry.add<BuildingAnimGroup>();
+    registry.add<VoxelBuilding>();
+    registry.add<CameraMove>();
 }
 
 }  // namespace Ruinfield

@@ -1,5 +1,9 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/build/UIBuidlCompleteWindow.h"
+#include "screens/build/UIBuildingPage.h"
+#include "screens/build/UIChangeBuildWindow.h"
+#include "screens/build/UIChangeBuildWindowItem.h"
 #include "screens/common/TipsCtrl.h"
 #include "screens/common/UIDescTips.h"
 #include "screens/common/UIFxCtrl.h"
@@ -41,6 +45,10 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMainPageItemAnimation>();
     registry.add<UINetworkWindow>();
     registry.add<UIPMWindow>();
+    registry.add<UIBuildingPage>();
+    registry.add<UIChangeBuildWindow>();
+    registry.add<UIChangeBuildWindowItem>();
+    registry.add<UIBuidlCompleteWindow>();
 }
 
 }  // namespace Ruinfield

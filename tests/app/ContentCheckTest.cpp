@@ -5,6 +5,7 @@
 // make an economy that an earning player can climb.
 #include "app/lib/ConfigStep.h"
 #include "app/lib/Game.h"
+#include "engine/assets/VoxelStructure.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Fields.h"
@@ -34,6 +35,7 @@
 #include "game/res/AssetHelper.h"
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
+#include "game/scene/SceneCtrl.h"
 #include "gameplay/skills/DensityBombingSkill.h"
 #include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/TornadoSkill.h"
@@ -109,6 +111,10 @@ struct FlyerConfig {
 // Text ids that the code names by number.
 constexpr std::array kCodeTextIds = {
     103,  // the daily countdown's long form
+    650,  // build mode: no building piece held
+    651,  // build mode: the building number label
+    652,  // building choice: go to a complete building
+    653,  // building choice: go to an incomplete building
 };
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -519,6 +525,7 @@ TEST_F(ContentCheck, EveryPictureSoundAndTemplateNamedExists) {
     for (const SkillConfig& s : rowsOf<SkillConfig>(Files::skillConfig))
         EXPECT_TRUE(AssetHelper::GetSkillIcon(s.icon)) << "skill " << s.id << ": " << s.icon;
     EXPECT_TRUE(AssetHelper::GetSkillIcon(TexturePath::allSkillIcon));
+    EXPECT_TRUE(AssetHelper::GetBuildingPic("buildingIcon_all")) << "the all-complete window's picture";
     for (const WeaponConfig& w : WeaponMgr::Instance().ConfigList())
         EXPECT_TRUE(AssetHelper::GetWeaponIcon(w.icon)) << "weapon " << w.id << ": " << w.icon;
     for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList())
@@ -643,6 +650,16 @@ TEST_F(ContentCheck, TheContentHoldsWhatTheRulesExpect) {
     EXPECT_EQ(goodsTypes, (std::set<int>{0, 1, 2, 3, 4, 5, 6}));
     for (const auto& flyer : rowsOf<FlyerConfig>(Files::flyerConfig)) flyerRewards.insert(flyer.rewardType);
     EXPECT_EQ(flyerRewards, (std::set<int>{1, 2, 3}));
+
+    // The build page's piece offer grants pieces: "2:<count>".
+    const auto offer = rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig);
+    const int pieceGoodsId = config().pieceAdGoodsId;
+    const auto piece = std::find_if(offer.begin(), offer.end(), [pieceGoodsId](const ShopGoodsConfig& g) {
+        return g.id == pieceGoodsId;
+    });
+    ASSERT_NE(piece, offer.end()) << "goods " << pieceGoodsId;
+    const auto pieceParts = split(piece->content, ':');
+    EXPECT_TRUE(pieceParts.size() == 2 && pieceParts[0] == "2" && isInteger(pieceParts[1])) << piece->content;
 
     EXPECT_FALSE(config().isNetwork);
     EXPECT_GE(config().shopAdCD, 1) << "a count-down of 0 repeats never completes";
@@ -808,6 +825,40 @@ TEST_F(ContentCheck, TheSkillsModelsAndRowsAreThere) {
     }
     rt.frame(true);
     engine::Layers::reset();
-}
+    // Every city building's scene holds that building, each with a voxel model of 300 to 4,000
+    // cubes that reads without an error, a finished model and blocks that drop in.
+    TEST_F(ContentCheck, EveryCityBuildingStandsInItsSceneWithItsModels) {
+        auto& assets = runtime().assets();
+        for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList()) {
+            SCOPED_TRACE("building " + std::to_string(b.id));
+            const auto scene = assets.loadJson(SceneCtrl::ScenePath(b.sceneName));
+            ASSERT_TRUE(scene);
+            int found = 0;
+            eachValue(*scene, [&](const engine::Json& j) {
+                if (!j.is_object() || j.value("name", "").rfind("Building ", 0) != 0 ||
+                    !j.contains("components"))
+                    return;
+                for (const auto& c : j["components"]) {
+                    if (c.value("type", "") != "VoxelBuilding" || c.value("_buildingId", 0) != b.id) continue;
+                    ++found;
+                    EXPECT_GE(c["_animGroupList"].size(), 1u) << "blocks to drop in";
+                    for (const auto& child : j["children"]) {
+                        if (child.contains("template")) {
+                            EXPECT_TRUE(assets.exists(child["template"].get<std::string>(), {".json"}));
+                        }
+                        for (const auto& cc : child.value("components", engine::Json::array()))
+                            if (cc.value("type", "") == "VoxelCubeCreater") {
+                                auto model = assets.load<engine::VoxelStructure>(
+                                    cc["_voxelStructure"].get<std::string>());
+                                ASSERT_TRUE(model);
+                                EXPECT_GE(model->voxels.size(), 300u);
+                                EXPECT_LE(model->voxels.size(), 4000u);
+                            }
+                    }
+                }
+            });
+            EXPECT_EQ(found, 1);
+        }
+    }
 
 }  // namespace
