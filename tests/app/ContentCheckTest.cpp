@@ -825,40 +825,41 @@ TEST_F(ContentCheck, TheSkillsModelsAndRowsAreThere) {
     }
     rt.frame(true);
     engine::Layers::reset();
-    // Every city building's scene holds that building, each with a voxel model of 300 to 4,000
-    // cubes that reads without an error, a finished model and blocks that drop in.
-    TEST_F(ContentCheck, EveryCityBuildingStandsInItsSceneWithItsModels) {
-        auto& assets = runtime().assets();
-        for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList()) {
-            SCOPED_TRACE("building " + std::to_string(b.id));
-            const auto scene = assets.loadJson(SceneCtrl::ScenePath(b.sceneName));
-            ASSERT_TRUE(scene);
-            int found = 0;
-            eachValue(*scene, [&](const engine::Json& j) {
-                if (!j.is_object() || j.value("name", "").rfind("Building ", 0) != 0 ||
-                    !j.contains("components"))
-                    return;
-                for (const auto& c : j["components"]) {
-                    if (c.value("type", "") != "VoxelBuilding" || c.value("_buildingId", 0) != b.id) continue;
-                    ++found;
-                    EXPECT_GE(c["_animGroupList"].size(), 1u) << "blocks to drop in";
-                    for (const auto& child : j["children"]) {
-                        if (child.contains("template")) {
-                            EXPECT_TRUE(assets.exists(child["template"].get<std::string>(), {".json"}));
-                        }
-                        for (const auto& cc : child.value("components", engine::Json::array()))
-                            if (cc.value("type", "") == "VoxelCubeCreater") {
-                                auto model = assets.load<engine::VoxelStructure>(
-                                    cc["_voxelStructure"].get<std::string>());
-                                ASSERT_TRUE(model);
-                                EXPECT_GE(model->voxels.size(), 300u);
-                                EXPECT_LE(model->voxels.size(), 4000u);
-                            }
+}
+
+// Every city building's scene holds that building, each with a voxel model of 300 to 4,000
+// cubes that reads without an error, a finished model and blocks that drop in.
+TEST_F(ContentCheck, EveryCityBuildingStandsInItsSceneWithItsModels) {
+    auto& assets = runtime().assets();
+    for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList()) {
+        SCOPED_TRACE("building " + std::to_string(b.id));
+        const auto scene = assets.loadJson(SceneCtrl::ScenePath(b.sceneName));
+        ASSERT_TRUE(scene);
+        int found = 0;
+        eachValue(*scene, [&](const engine::Json& j) {
+            if (!j.is_object() || j.value("name", "").rfind("Building ", 0) != 0 || !j.contains("components"))
+                return;
+            for (const auto& c : j["components"]) {
+                if (c.value("type", "") != "VoxelBuilding" || c.value("_buildingId", 0) != b.id) continue;
+                ++found;
+                EXPECT_GE(c["_animGroupList"].size(), 1u) << "blocks to drop in";
+                for (const auto& child : j["children"]) {
+                    if (child.contains("template")) {
+                        EXPECT_TRUE(assets.exists(child["template"].get<std::string>(), {".json"}));
                     }
+                    for (const auto& cc : child.value("components", engine::Json::array()))
+                        if (cc.value("type", "") == "VoxelCubeCreater") {
+                            auto model =
+                                assets.load<engine::VoxelStructure>(cc["_voxelStructure"].get<std::string>());
+                            ASSERT_TRUE(model);
+                            EXPECT_GE(model->voxels.size(), 300u);
+                            EXPECT_LE(model->voxels.size(), 4000u);
+                        }
                 }
-            });
-            EXPECT_EQ(found, 1);
-        }
+            }
+        });
+        EXPECT_EQ(found, 1);
     }
+}
 
 }  // namespace
