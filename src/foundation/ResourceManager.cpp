@@ -150,3 +150,9 @@ const Pool* ResourceManager::FindPool(std::string_view poolName) const {
     auto it = poolDict.find(poolName);
     return it == poolDict.end() ? nullptr : it->second.get();
 }
+
+int ResourceManager::ObjectsInUse() const {
+    int n = 0;
+    for (const auto& [name, pool] : poolDict) n += pool->ObjectsInUse();
+    return n;
+}

@@ -64,6 +64,8 @@ public:
     void ReturnObjectToPool(engine::GameObject* go);
     void ReturnTransformToPool(engine::Transform* t);
     const Pool* FindPool(std::string_view poolName) const;
+    // Copies taken from every pool and not given back.
+    int ObjectsInUse() const;
 
 private:
     std::map<std::string, std::unique_ptr<Pool>, std::less<>> poolDict;

@@ -4,9 +4,13 @@
 #include "gameplay/build/CameraMove.h"
 #include "gameplay/build/VoxelBuilding.h"
 #include "gameplay/build/VoxelCubeCreater.h"
+#include "gameplay/skills/DensityBombingSkill.h"
+#include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/MeteoriteSkill.h"
 #include "gameplay/skills/NuclearSkill.h"
 #include "gameplay/skills/PendulumBobSkill.h"
+#include "gameplay/skills/TornadoSkill.h"
+#include "gameplay/skills/UFOSkill.h"
 #include "gameplay/stage/Building.h"
 #include "gameplay/stage/Bullet.h"
 #include "gameplay/stage/CameraFunc.h"
@@ -27,6 +31,10 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<Nuclear>();
     registry.add<PendulumBob>();
     registry.add<PendulumBobBall>();
+    registry.add<Tornado>();
+    registry.add<UFO>();
+    registry.add<Lightning>();
+    registry.add<DensityBombingBullet>();
     registry.add<VoxelCubeCreater>();
     registry.add<BuildingAnimGroup>();
     registry.add<VoxelBuilding>();

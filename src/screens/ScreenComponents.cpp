@@ -23,6 +23,7 @@
 #include "screens/stage/UIFxTouchAimModel.h"
 #include "screens/stage/UIGamePage.h"
 #include "screens/stage/UIGuideWindow.h"
+#include "screens/stage/UIPMWindow.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
 #include "screens/tasks/UITaskWindow.h"
 
@@ -48,6 +49,7 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMainPageLvItem>();
     registry.add<UIMainPageItemAnimation>();
     registry.add<UINetworkWindow>();
+    registry.add<UIPMWindow>();
     registry.add<UIBuildingPage>();
     registry.add<UIChangeBuildWindow>();
     registry.add<UIChangeBuildWindowItem>();

@@ -13,6 +13,7 @@
 #include "engine/destruction/BuildingPlan.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 #include "foundation/AdjustContentCtrl.h"
 #include "foundation/Long2.h"
@@ -32,10 +33,16 @@
 #include "game/config/WeaponMgr.h"
 #include "game/goods/Goods.h"
 #include "game/res/AssetHelper.h"
+#include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
 #include "game/scene/SceneCtrl.h"
+#include "gameplay/skills/DensityBombingSkill.h"
+#include "gameplay/skills/LightningStormSkill.h"
+#include "gameplay/skills/TornadoSkill.h"
+#include "gameplay/skills/UFOSkill.h"
 #include "platform/TableReader.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/UIPrefabPath.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -825,6 +832,41 @@ TEST(Content, EveryBuildingReadsAndStandsOnTheGround) {
     engine::Log::setListener(previous);
     EXPECT_GT(checked, 1);
     for (const auto& e : errors) ADD_FAILURE() << e;
+}
+
+// What the skills and the tuning panel load by path, and the rows they read.
+TEST_F(ContentCheck, TheSkillsModelsAndRowsAreThere) {
+    auto& rt = runtime();
+    const auto settings = rt.assets().loadJson("ProjectSettings");
+    ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
+    auto carries = [](const char* path, auto* component) {
+        engine::GameObject* made = engine::instantiate(path);
+        using T = std::remove_pointer_t<decltype(component)>;
+        const bool has = made && made->getComponent<T>();
+        if (made) engine::Runtime::get().world().destroy(made);
+        return has;
+    };
+    EXPECT_TRUE(carries(PrefabName::tornado, static_cast<Tornado*>(nullptr)));
+    EXPECT_TRUE(carries(PrefabName::ufo, static_cast<UFO*>(nullptr)));
+    EXPECT_TRUE(carries(PrefabName::lightning, static_cast<Lightning*>(nullptr)));
+    EXPECT_TRUE(carries(PrefabName::densityBombingBullet, static_cast<DensityBombingBullet*>(nullptr)));
+    EXPECT_TRUE(rt.assets().exists(UIFramework::UIPrefabPath::UI_PMWindow, {".json"}));
+    for (const char* sound : {GameAudio::tornadoLoop, GameAudio::ufoFlying, GameAudio::lightningRelease,
+                              GameAudio::densityBombingShoot, GameAudio::densityBombingHit})
+        EXPECT_TRUE(rt.assets().load<engine::AudioClip>(sound)) << sound;
+    for (SkillType type :
+         {SkillType::Tornado, SkillType::LightningStorm, SkillType::UFO, SkillType::DensityBombing}) {
+        const SkillConfig* row = SkillMgr::Instance().GetSkillConfig(type);
+        ASSERT_TRUE(row) << int(type);
+        EXPECT_TRUE(AttackPropertiesMgr::Instance().GetAttackProperties(row->attackId)) << int(type);
+        EXPECT_GT(row->stayTime, 0) << int(type);
+    }
+    for (const SceneConfig& scene : rowsOf<SceneConfig>(Files::sceneConfig)) {
+        EXPECT_GT(scene.UFOHeight, 0) << scene.sceneName;
+        EXPECT_GT(scene.targetRadius, 0) << scene.sceneName;
+    }
+    rt.frame(true);
+    engine::Layers::reset();
 }
 
 // Every city building's scene holds that building, each with a voxel model of 300 to 4,000

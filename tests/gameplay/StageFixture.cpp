@@ -28,6 +28,7 @@
 #include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/GunCtrl.h"
 #include "gameplay/stage/ImpulseCtrl.h"
+#include "ui/SelfRotate.h"
 
 #include <algorithm>
 
@@ -43,6 +44,7 @@ StageFixture::StageFixture() : engine::test::RuntimeFixture(RUINFIELD_CONTENT) {
     engine::registerDestructionComponents(rt->registry());
     Foundation::RegisterComponents(rt->registry());
     RegisterGameplayComponents(rt->registry());
+    rt->registry().add<SelfRotate>();  // the skills' models spin
     engine::registerAudioAssets(rt->assets());
     engine::registerAnimAssets(rt->assets());
     engine::registerRenderAssetLoaders(rt->assets());

@@ -3,6 +3,8 @@
 #include "app/lib/GameLauncher.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Screen.h"
@@ -12,6 +14,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/Long2.h"
+#include "foundation/ResourceManager.h"
+#include "foundation/UpdateManager.h"
 #include "game/config/ConstantConfig.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
@@ -237,6 +241,23 @@ void addGameHooks(Hooks& hooks) {
                       {"fragments", fragments},
                       {"loose", loose}};
         s["sounds"] = std::exchange(*sounds, {});
+        // What stays behind a stage: pooled copies still out, frame listeners and timers of the
+        // scheduler, and the sounds that loop.
+        json loops = json::array();
+        engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+            auto* source = dynamic_cast<engine::AudioSource*>(&c);
+            if (source && source->loop() && source->isPlaying() && source->clip())
+                loops.push_back("Audio/" + source->clip()->name());
+        });
+        s["loops"] = std::move(loops);
+        const ResourceManager* pools = ResourceManager::Instance();
+        s["pooledInUse"] = pools ? pools->ObjectsInUse() : 0;
+        const auto* updates = ViredoVodededod::UpdateManager::Instance();
+        s["updaters"] = updates ? updates->ListenerCount(ViredoVodededod::UpdaterType::Update) +
+                                      updates->ListenerCount(ViredoVodededod::UpdaterType::FixedUpdate) +
+                                      updates->ListenerCount(ViredoVodededod::UpdaterType::LateUpdate) +
+                                      updates->TimerCount()
+                                : 0;
     });
 }
 

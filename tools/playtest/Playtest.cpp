@@ -498,6 +498,21 @@ json Playtest::execute(const std::string& line) {
             return fail(fmt::format("expected {} at {}, got {}", want.dump(), args[1], got.dump()));
         return {{"ok", true}};
     }
+    if (cmd == "above") {
+        double floor = 0;
+        if (args.size() < 3 || !parseNumber(args[2], floor))
+            return fail("above takes a JSON pointer and a number");
+        json s = state(false);
+        json got;
+        try {
+            got = s.at(json::json_pointer(args[1]));
+        } catch (const std::exception&) {
+            return fail("above: the state has nothing at " + args[1]);
+        }
+        if (!got.is_number() || got.get<double>() <= floor)
+            return fail(fmt::format("expected more than {} at {}, got {}", args[2], args[1], got.dump()));
+        return {{"ok", true}};
+    }
     if (extra != hooks_.commands.end()) return extra->second.run(args);
     return fail("unknown command '" + cmd + "'");
 }

@@ -1,10 +1,8 @@
 #include "gameplay/skills/MeteoriteSkill.h"
 
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
-#include "foundation/AudioCtrl.h"
 #include "foundation/CustomMathfTool.h"
 #include "game/config/SceneConfigMgr.h"
 #include "game/player/PlayerMgr.h"
@@ -18,7 +16,6 @@
 namespace Ruinfield {
 
 using ViredoVodededod::CustomMathfTool;
-using ViredoVodededod::Extension;
 
 void MeteoriteSkill::ReleaseSkill() {
     if (!_skillConfig) return;
@@ -53,22 +50,10 @@ void Meteorite::Init(engine::Vec3 moveDir, const AttackData& attackData,
     _groundLayer = engine::Layers::nameToLayer(Layers::Ground);
     _hitLayer = engine::Layers::nameToLayer(Layers::Hit);
     _moveDir = moveDir;
-    _attackData = attackData;
-    _destroyCallback = std::move(destroyCallback);
     transform().setForward(_moveDir);
-    _alive = true;
-    TarnFramework::AudioCtrl::Instance().PlayMultipleSound(GameAudio::meteoriteFly, false, 1);
-    if (engine::ParticleSystem* trail = _trailFx.get()) trail->play();
-    _moveUpdater.Destroy();
-    _moveUpdater =
-        Extension::AddUpdateListener(this, ViredoVodededod::UpdaterType::Update,
-                                     ViredoVodededod::BreakConditionHandler(this, &Meteorite::Ended),
-                                     engine::Action<>(this, &Meteorite::Move));
+    Arm(attackData, std::move(destroyCallback));
+    Launch(GameAudio::meteoriteFly);
     if (!_attackWay) _attackWay = std::make_unique<NormalAttack>();
-}
-
-void Meteorite::Move() {
-    if (_alive) transform().translate(_moveDir * engine::Time::deltaTime() * _attackData.speed);
 }
 
 void Meteorite::onTriggerEnter(engine::Collider& other) {
@@ -94,24 +79,8 @@ void Meteorite::DestroyBullet() {
     Finish();
 }
 
-void Meteorite::Finish() {
-    engine::Action<Meteorite*> callback = std::move(_destroyCallback);
-    _destroyCallback = {};
-    if (callback) callback(this);
-    DestroyModel();
-}
-
 void Meteorite::CheckHitObject() {
     CheckHitObjects(transform().position(), _attackData.attackRadius, _hitResultArr);
-}
-
-void Meteorite::DestroyModel() {
-    _moveUpdater.Destroy();
-    _moveUpdater = {};
-    if (engine::ParticleSystem* trail = _trailFx.get()) trail->stop();
-    _alive = false;
-    _destroyCallback = {};
-    ModelCreater::DestroyModel(&gameObject());
 }
 
 }  // namespace Ruinfield

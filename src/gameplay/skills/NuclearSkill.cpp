@@ -1,6 +1,5 @@
 #include "gameplay/skills/NuclearSkill.h"
 
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
@@ -14,8 +13,6 @@
 #include "gameplay/stage/ModelCreater.h"
 
 namespace Ruinfield {
-
-using ViredoVodededod::Extension;
 
 void NuclearSkill::ReleaseSkill() {
     if (!_skillConfig) return;
@@ -43,20 +40,9 @@ void Nuclear::Init(engine::Vec3 moveDir, const AttackData& attackData,
                    engine::Action<Nuclear*> destroyCallback) {
     _groundLayer = engine::Layers::nameToLayer(Layers::Ground);
     _moveDir = moveDir;
-    _attackData = attackData;
-    _destroyCallback = std::move(destroyCallback);
     transform().setForward(_moveDir);
-    _alive = true;
-    TarnFramework::AudioCtrl::Instance().PlayMultipleSound(GameAudio::nuclearFly, false, 1);
-    if (engine::ParticleSystem* trail = _trailFx.get()) trail->play();
-    _moveUpdater.Destroy();
-    _moveUpdater = Extension::AddUpdateListener(this, ViredoVodededod::UpdaterType::Update,
-                                                ViredoVodededod::BreakConditionHandler(this, &Nuclear::Ended),
-                                                engine::Action<>(this, &Nuclear::Move));
-}
-
-void Nuclear::Move() {
-    if (_alive) transform().translate(_moveDir * engine::Time::deltaTime() * _attackData.speed);
+    Arm(attackData, std::move(destroyCallback));
+    Launch(GameAudio::nuclearFly);
 }
 
 void Nuclear::onTriggerEnter(engine::Collider& other) {
@@ -65,21 +51,9 @@ void Nuclear::onTriggerEnter(engine::Collider& other) {
     if (engine::Bomb* b = bomb.get()) b->explode(0);
     const engine::Vec3 here = transform().position();
     ModelCreater::CreateParticle(FxPrefabPath::fx_nuclearHit, here, nullptr, -1);
-    engine::Action<Nuclear*> callback = std::move(_destroyCallback);
-    _destroyCallback = {};
-    if (callback) callback(this);
     const AttackData data = _attackData;
-    DestroyModel();
+    Finish();
     ImpulseCtrl::Instance().GenerateImpulse(data, here);
-}
-
-void Nuclear::DestroyModel() {
-    _moveUpdater.Destroy();
-    _moveUpdater = {};
-    if (engine::ParticleSystem* trail = _trailFx.get()) trail->stop();
-    _alive = false;
-    _destroyCallback = {};
-    ModelCreater::DestroyModel(&gameObject());
 }
 
 }  // namespace Ruinfield

@@ -2,29 +2,19 @@
 // through everything and goes off only on the ground.
 #pragma once
 
-#include "engine/core/Delegate.h"
 #include "engine/destruction/Bomb.h"
-#include "engine/render/ParticleSystem.h"
-#include "engine/scene/ComponentType.h"
 #include "engine/scene/Handles.h"
-#include "engine/scene/Template.h"
-#include "foundation/UpdateManager.h"
-#include "game/config/AttackData.h"
 #include "gameplay/skills/SkillBase.h"
+#include "gameplay/skills/SkillProjectile.h"
 
 namespace Ruinfield {
 
-class Nuclear : public engine::Component {
-    RF_COMPONENT(Nuclear, engine::Component)
+class Nuclear : public SkillProjectile<Nuclear> {
+    RF_COMPONENT(Nuclear, SkillProjectile<Nuclear>)
 public:
-    static void describe(engine::Fields<Nuclear>& f) {
-        f("trailFx", &Nuclear::_trailFx)("bomb", &Nuclear::bomb);
-    }
+    static void describe(engine::Fields<Nuclear>& f) { f("bomb", &Nuclear::bomb); }
 
     void Init(engine::Vec3 moveDir, const AttackData& attackData, engine::Action<Nuclear*> destroyCallback);
-    void DestroyModel();
-    void Dispose() { DestroyModel(); }
-    bool Alive() const { return _alive; }
 
     engine::Ref<engine::Bomb> bomb;  // its range and strength are the template's
 
@@ -32,16 +22,7 @@ protected:
     void onTriggerEnter(engine::Collider& other) override;
 
 private:
-    void Move();
-    bool Ended() const { return !_alive; }
-
-    engine::Ref<engine::ParticleSystem> _trailFx;
-    bool _alive = false;
-    ViredoVodededod::UpdateEvent _moveUpdater;
-    engine::Vec3 _moveDir{0, -1, 0};
-    AttackData _attackData;
     int _groundLayer = -1;
-    engine::Action<Nuclear*> _destroyCallback;
 };
 
 class NuclearSkill : public SkillBase {

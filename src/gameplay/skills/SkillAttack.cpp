@@ -1,6 +1,8 @@
 #include "gameplay/skills/SkillAttack.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "game/config/SkillMgr.h"
 
@@ -20,6 +22,11 @@ std::optional<AttackData> SkillAttackData(const SkillConfig& row) {
 float MainCameraX() {
     engine::Camera* cam = engine::Camera::main();
     return cam ? cam->transform().position().x : 0.0f;
+}
+
+engine::Transform* StruckTransform(const engine::Collider& collider) {
+    if (engine::Rigidbody* body = collider.attachedRigidbody()) return &body->transform();
+    return &collider.transform();
 }
 
 }  // namespace Ruinfield

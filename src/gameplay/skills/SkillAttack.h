@@ -5,6 +5,11 @@
 
 #include <optional>
 
+namespace engine {
+class Collider;
+class Transform;
+}  // namespace engine
+
 namespace Ruinfield {
 
 struct SkillConfig;
@@ -13,5 +18,7 @@ struct SkillConfig;
 std::optional<AttackData> SkillAttackData(const SkillConfig& row);
 // The world x of the main camera; skills appear in front of it.
 float MainCameraX();
+// Where a strike on a collider blasts: the pivot of its rigidbody's object, else of its own.
+engine::Transform* StruckTransform(const engine::Collider& collider);
 
 }  // namespace Ruinfield

@@ -38,4 +38,10 @@ bool SkillBase::ReadConfig(bool withStayTime) {
     return true;
 }
 
+std::optional<AttackProperties> SkillBase::AttackRow() const {
+    if (!_skillConfig) return std::nullopt;
+    const AttackProperties* row = AttackPropertiesMgr::Instance().GetAttackProperties(_skillConfig->attackId);
+    return row ? std::optional<AttackProperties>(*row) : std::nullopt;
+}
+
 }  // namespace Ruinfield

@@ -4,6 +4,7 @@
 
 #include "engine/core/Trackable.h"
 #include "foundation/UpdateManager.h"
+#include "game/config/AttackPropertiesMgr.h"
 #include "game/config/SkillMgr.h"
 #include "game/player/Player.h"
 
@@ -34,6 +35,8 @@ public:
 protected:
     // Reads the skill's table row into _skillConfig and, when asked, its stay time.
     bool ReadConfig(bool withStayTime);
+    // The attack row that the table row names; none without either.
+    std::optional<AttackProperties> AttackRow() const;
 
     float _stayTime = 0;  // seconds
     ViredoVodededod::TimerEvent _stopTimer;

@@ -2,9 +2,13 @@
 
 #include "game/config/SkillMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "gameplay/skills/DensityBombingSkill.h"
+#include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/MeteoriteSkill.h"
 #include "gameplay/skills/NuclearSkill.h"
 #include "gameplay/skills/PendulumBobSkill.h"
+#include "gameplay/skills/TornadoSkill.h"
+#include "gameplay/skills/UFOSkill.h"
 
 namespace Ruinfield {
 
@@ -32,6 +36,18 @@ std::unique_ptr<SkillBase> SkillTrigger::CreateSkill(SkillType type) {
             break;
         case SkillType::PendulumBob:
             skill = std::make_unique<PendulumBobSkill>();
+            break;
+        case SkillType::Tornado:
+            skill = std::make_unique<TornadoSkill>();
+            break;
+        case SkillType::LightningStorm:
+            skill = std::make_unique<LightningStormSkill>();
+            break;
+        case SkillType::UFO:
+            skill = std::make_unique<UFOSkill>();
+            break;
+        case SkillType::DensityBombing:
+            skill = std::make_unique<DensityBombingSkill>();
             break;
         default:
             return nullptr;
