@@ -5,6 +5,7 @@
 #include "engine/canvas/Screen.h"
 #include "engine/destruction/FracturedBody.h"
 #include "engine/destruction/Fragment.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -130,7 +131,9 @@ std::optional<engine::Vec2> flyerLead() {
             bulletSpeed = row->speed;
     const float flight =
         glm::length(at - Ruinfield::GameCtrl::Instance().ShootPos()) / std::max(bulletSpeed, 1.0f);
-    const float lead = std::min(flyer->Config().speed * flight, 1.8f * flyer->transform().localScale().x);
+    const auto* body = flyer->getComponent<engine::SphereCollider>();
+    const float front = body ? 0.85f * body->radius() * flyer->transform().localScale().x : 0.0f;
+    const float lead = std::min(flyer->Config().speed * flight, front);
     return onScreen(at + flyer->MoveDir() * lead);
 }
 

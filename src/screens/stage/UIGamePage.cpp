@@ -158,6 +158,8 @@ void UIGamePage::InitPage(const std::any&) {
     if (engine::GameObject* g = _process_Reward.get()) g->setActive(reward);
     if (engine::GameObject* g = _process_Normal.get()) g->setActive(!reward);
     setActive(_oilSlider.get(), !reward);
+    // A reward stage has no fuel: its icon goes with the bar.
+    if (engine::Transform* fuel = _oilNode.get()) fuel->gameObject().setActive(!reward);
     if (_lvText && _stageConfig)
         _lvText->setText(
             UIFramework::LanguageCtrl::Instance()->GetLanguageById(_stageConfig->stageName).value_or(""));
