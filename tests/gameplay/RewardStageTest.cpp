@@ -68,7 +68,7 @@ TEST_F(RewardStageTest, AGroupTextReadsAsKindsAndCountsAndABadEntryIsRefused) {
     EXPECT_EQ(group.id, 7);
     EXPECT_EQ(group.itemDataArr[1].id, 3);
     EXPECT_EQ(group.itemDataArr[1].count, 2);
-    for (const char* bad : {"1:8,x:2", "1", "1:2:3", "1:2a"}) {
+    for (const char* bad : {"1:8,x:2", "1", "1:2:3", "1:2a", "1:2,"}) {
         SCOPED_TRACE(bad);
         EXPECT_ANY_THROW(group.Init({1, bad}));
     }

@@ -1,20 +1,18 @@
 #include "game/config/RewardStageMgr.h"
 
+#include "foundation/StringUtils.h"
 #include "game/config/Files.h"
 #include "platform/TableReader.h"
 
-#include <sstream>
 #include <stdexcept>
 
 namespace Ruinfield {
 
 namespace {
 
+// Split at each separator, empty parts kept: "1:2," names a group with an empty entry.
 std::vector<std::string> split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::stringstream in(text);
-    for (std::string part; std::getline(in, part, separator);) parts.push_back(part);
-    return parts;
+    return StringUtils::GetString2Array(text, std::string_view(&separator, 1));
 }
 
 // The whole text as an integer; throws for anything else.
