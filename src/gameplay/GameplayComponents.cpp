@@ -15,8 +15,13 @@
 #include "gameplay/stage/Bullet.h"
 #include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/Explosive.h"
+#include "gameplay/stage/FxAnimMoneyNode.h"
 #include "gameplay/stage/ParticleFx.h"
 #include "gameplay/stage/PlayerInputManager.h"
+#include "gameplay/stage/RewardFlyer.h"
+#include "gameplay/stage/RewardItem.h"
+#include "gameplay/stage/RewardItemGenerator.h"
+#include "gameplay/stage/RewardStageMovement.h"
 
 namespace Ruinfield {
 
@@ -39,6 +44,13 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<BuildingAnimGroup>();
     registry.add<VoxelBuilding>();
     registry.add<CameraMove>();
+    registry.add<RewardItem>();
+    registry.add<BrokenRewardItem>();
+    registry.add<RewardItemGenerator>();
+    registry.add<RewardStageMovement>();
+    registry.add<RewardFlyer>();
+    registry.add<FxAnimMoneyNode>();
+    registry.add<FxAnimMoney>();
 }
 
 }  // namespace Ruinfield

@@ -21,9 +21,11 @@
 #include "game/config/BuildingMgr.h"
 #include "game/config/ConstantConfig.h"
 #include "game/config/Files.h"
+#include "game/config/FlyerMgr.h"
 #include "game/config/GuideMgr.h"
 #include "game/config/NotificationInfoMgr.h"
 #include "game/config/QuestConfigTaskMgr.h"
+#include "game/config/RewardStageMgr.h"
 #include "game/config/SceneConfigMgr.h"
 #include "game/config/ShopGoodsMgr.h"
 #include "game/config/SkillMgr.h"
@@ -40,6 +42,9 @@
 #include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/TornadoSkill.h"
 #include "gameplay/skills/UFOSkill.h"
+#include "gameplay/stage/FxAnimMoneyNode.h"
+#include "gameplay/stage/RewardFlyer.h"
+#include "gameplay/stage/RewardItem.h"
 #include "platform/TableReader.h"
 #include "ui/LanguageCtrl.h"
 #include "ui/UIPrefabPath.h"
@@ -60,53 +65,6 @@ using namespace Ruinfield;
 using Foundation::Long2;
 
 namespace {
-
-// Rows of the reward stage and flyer tables, whose readers the game does not have yet: the
-// check holds the tables to these fields until the game's own records take their place.
-struct RewardItemConfig {
-    int id = 0;
-    int health = 0;
-    int rewardType = 0;
-    std::string reward;
-    std::string prefabName;
-    float height = 0;
-    static void describe(engine::Fields<RewardItemConfig>& f) {
-        using R = RewardItemConfig;
-        f("id", &R::id)("health", &R::health)("rewardType", &R::rewardType)("reward", &R::reward)(
-            "prefabName", &R::prefabName)("height", &R::height);
-    }
-};
-struct RewardItemArrConfig {
-    int id = 0;
-    std::string array;
-    static void describe(engine::Fields<RewardItemArrConfig>& f) {
-        f("id", &RewardItemArrConfig::id)("array", &RewardItemArrConfig::array);
-    }
-};
-struct RewardStageConfig {
-    int stageId = 0;
-    std::string rewardItemArr;
-    int row = 0;
-    float rowOffset = 0;
-    float colOffset = 0;
-    float camMoveSpeed = 0;
-    static void describe(engine::Fields<RewardStageConfig>& f) {
-        using R = RewardStageConfig;
-        f("stageId", &R::stageId)("rewardItemArr", &R::rewardItemArr)("row", &R::row)(
-            "rowOffset", &R::rowOffset)("colOffset", &R::colOffset)("camMoveSpeed", &R::camMoveSpeed);
-    }
-};
-struct FlyerConfig {
-    int id = 0;
-    float speed = 0;
-    int health = 0;
-    int rewardType = 0;
-    std::string rewardNum;
-    static void describe(engine::Fields<FlyerConfig>& f) {
-        f("id", &FlyerConfig::id)("speed", &FlyerConfig::speed)("health", &FlyerConfig::health)(
-            "rewardType", &FlyerConfig::rewardType)("rewardNum", &FlyerConfig::rewardNum);
-    }
-};
 
 // Text ids that the code names by number.
 constexpr std::array kCodeTextIds = {
@@ -419,6 +377,13 @@ TEST_F(ContentCheck, RowsNameRowsThatExist) {
             EXPECT_TRUE(laidOut.count(s.id)) << "stage " << s.id << ": no layout";
         }
 
+    // Every reward stage's layout as the game joins it: a group for each of its generators.
+    for (const auto& layout : rowsOf<RewardStageConfig>(Files::rewardStageConfig)) {
+        const RewardStageData* data = RewardStageMgr::Instance().GetRewardStageData(layout.stageId);
+        EXPECT_TRUE(data && data->itemDataArr.size() == split(layout.rewardItemArr, ',').size())
+            << "reward layout " << layout.stageId;
+    }
+
     for (const auto& flyer : rowsOf<FlyerConfig>(Files::flyerConfig)) {
         const std::string where = "flyer " + std::to_string(flyer.id);
         EXPECT_GE(flyer.health, 1) << where;
@@ -543,6 +508,21 @@ TEST_F(ContentCheck, EveryPictureSoundAndTemplateNamedExists) {
     for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig))
         EXPECT_TRUE(engine::ui::Sprite::load(runtime().assets(), std::string("Textures/shopIcon/") + g.icon))
             << "shop goods " << g.id << ": " << g.icon;
+
+    // The crates, the flyer and the crate's coin burst carry what the game takes them for.
+    auto carries = [this](const std::string& path, auto* kind) {
+        using T = std::remove_pointer_t<decltype(kind)>;
+        engine::GameObject* go = engine::instantiate(path, nullptr);
+        const bool ok = go && go->getComponent<T>();
+        if (go) runtime().world().destroy(go);
+        return ok;
+    };
+    for (const auto& item : rowsOf<RewardItemConfig>(Files::rewardItemConfig))
+        EXPECT_TRUE(carries(std::string(PrefabPath::rewardItemPath) + item.prefabName, (RewardItem*)nullptr))
+            << "reward item " << item.id << ": " << item.prefabName;
+    EXPECT_TRUE(carries(PrefabName::rewardFlyer, (RewardFlyer*)nullptr)) << PrefabName::rewardFlyer;
+    EXPECT_TRUE(carries(FxPrefabPath::fx_AnimMoney, (FxAnimMoneyNode*)nullptr)) << FxPrefabPath::fx_AnimMoney;
+    EXPECT_TRUE(runtime().assets().exists(FxPrefabPath::fx_spine_rewardLevel, {".json"}));
 
     // Every resource path a layout names: templates, styles, pictures, sounds.
     auto& assets = runtime().assets();

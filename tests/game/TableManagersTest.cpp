@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "game/config/BuildingMgr.h"
 #include "game/config/Files.h"
+#include "game/config/FlyerMgr.h"
 #include "game/config/QuestConfigTaskMgr.h"
+#include "game/config/RewardStageMgr.h"
 #include "game/config/ShopGoodsMgr.h"
 #include "game/config/SkillMgr.h"
 #include "game/config/StageMgr.h"
@@ -82,6 +84,48 @@ TEST_F(TableManagers, RequiredTablesThrowAnErrorThatNamesThem) {
     } catch (const TableReadError& e) {
         EXPECT_EQ(e.path(), Files::dailyQuestConfig);
     }
+}
+
+// The reward tables are read in three guarded steps: a failed step is logged and the next still
+// runs; a stage layout that names a missing group stops the layouts there, keeping those before.
+TEST_F(TableManagers, RewardTablesFailStepByStep) {
+    writeTable(
+        Files::rewardItemConfig,
+        R"([{"id": 1, "health": 1, "rewardType": 1, "reward": "100,0", "prefabName": "CrateWood", "height": 1},
+                   {"id": 1, "health": 2, "rewardType": 1, "reward": "200,0", "prefabName": "CrateWood", "height": 1}])");
+    writeTable(Files::rewardItemArrConfig, R"([{"id": 3, "array": "1:2"}, {"id": 5, "array": "1:1,1:4"}])");
+    writeTable(
+        Files::rewardStageConfig,
+        R"([{"stageId": 5, "rewardItemArr": "5,3", "row": 4, "rowOffset": 0, "colOffset": -4.5, "camMoveSpeed": 3},
+                   {"stageId": 9, "rewardItemArr": "3,8", "row": 4, "rowOffset": 0, "colOffset": 0, "camMoveSpeed": 3},
+                   {"stageId": 13, "rewardItemArr": "3", "row": 4, "rowOffset": 0, "colOffset": 0, "camMoveSpeed": 3}])");
+    writeTable(Files::flyerConfig, "{");
+    const auto errors = errorsOf([] {
+        RewardStageMgr::Instance().Init();
+        FlyerMgr::Instance().Init();
+    });
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_TRUE(errors[0].starts_with("读取配置文件JsonData/RewardItemConfig失败：")) << errors[0];
+    EXPECT_TRUE(errors[1].starts_with("读取配置文件JsonData/RewardStageConfig失败：")) << errors[1];
+    EXPECT_TRUE(errors[2].starts_with("读取配置文件JsonData/FlyerConfig失败：")) << errors[2];
+    auto& mgr = RewardStageMgr::Instance();
+    EXPECT_EQ(mgr.GetRewardItemConfig(1), nullptr);
+    ASSERT_NE(mgr.GetRewardItemArrConfig(5), nullptr);
+    // Groups in the order the layout names them.
+    const RewardStageData* first = mgr.GetRewardStageData(5);
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(first->itemDataArr.size(), 2u);
+    EXPECT_EQ(first->itemDataArr[0].id, 5);
+    EXPECT_EQ(first->itemDataArr[0].itemDataArr.size(), 2u);
+    EXPECT_EQ(first->itemDataArr[1].id, 3);
+    EXPECT_FLOAT_EQ(first->colOffset, -4.5f);
+    const RewardStageData* failed = mgr.GetRewardStageData(9);
+    ASSERT_NE(failed, nullptr);
+    EXPECT_TRUE(failed->itemDataArr.empty());
+    EXPECT_EQ(mgr.GetRewardStageData(13), nullptr);
+    EXPECT_EQ(FlyerMgr::Instance().GetRandomConfig(), nullptr);
+    RewardStageMgr::Release();
+    FlyerMgr::Release();
 }
 
 }  // namespace

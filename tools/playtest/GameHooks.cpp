@@ -10,15 +10,19 @@
 #include "engine/canvas/Screen.h"
 #include "engine/destruction/FracturedBody.h"
 #include "engine/destruction/Fragment.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/Long2.h"
 #include "foundation/ResourceManager.h"
 #include "foundation/UpdateManager.h"
+#include "game/config/AttackPropertiesMgr.h"
 #include "game/config/ConstantConfig.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
+#include "gameplay/stage/RewardFlyer.h"
+#include "gameplay/stage/RewardItem.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
 #include "ui/UIController.h"
 #include "ui/UIPage.h"
@@ -73,6 +77,73 @@ json windowsOpen() {
             out.push_back(std::string(popup->typeName()));
     });
     return out;
+}
+
+template <class T>
+std::vector<T*> live() {
+    std::vector<T*> out;
+    engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+        if (auto* t = dynamic_cast<T*>(&c); t && t->isActiveAndEnabled()) out.push_back(t);
+    });
+    return out;
+}
+
+// Where a world point shows, when it is on the screen in front of the camera and no UI covers it.
+std::optional<engine::Vec2> onScreen(engine::Vec3 world) {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::Vec3 p = camera->worldToScreenPoint(world);
+    const float w = static_cast<float>(engine::ui::Screen::pixelWidth());
+    const float h = static_cast<float>(engine::ui::Screen::pixelHeight());
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > w || p.y > h) return std::nullopt;
+    const engine::Vec2 at(p.x, p.y);
+    if (!engine::ui::EventSystem::raycastAll(at).empty()) return std::nullopt;
+    return at;
+}
+
+// The middle of the nearest whole crate that shows on the screen.
+std::optional<engine::Vec2> nearestCrate() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) return std::nullopt;
+    const engine::Vec3 eye = camera->transform().position();
+    std::optional<engine::Vec2> best;
+    float bestDistance = 0;
+    for (Ruinfield::RewardItem* crate : live<Ruinfield::RewardItem>()) {
+        if (!crate->Alive()) continue;
+        const engine::Vec3 middle = crate->transform().position() + engine::Vec3(0, 0.9f, 0);
+        const float d = glm::length(middle - eye);
+        if (best && d >= bestDistance) continue;
+        if (const auto at = onScreen(middle)) {
+            best = at;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+Ruinfield::RewardFlyer* flyingFlyer() {
+    for (Ruinfield::RewardFlyer* flyer : live<Ruinfield::RewardFlyer>())
+        if (flyer->Alive()) return flyer;
+    return nullptr;
+}
+
+// Where to tap so that a shot meets the flyer: ahead of it by the way it flies while the shot
+// is under way, but no further than its front, so that the aim still lands on it.
+std::optional<engine::Vec2> flyerLead() {
+    Ruinfield::RewardFlyer* flyer = flyingFlyer();
+    if (!flyer) return std::nullopt;
+    const engine::Vec3 at = flyer->transform().position();
+    float bulletSpeed = 40;
+    if (Ruinfield::ConstantMgr::Config)
+        if (const auto* row = Ruinfield::AttackPropertiesMgr::Instance().GetAttackProperties(
+                Ruinfield::ConstantMgr::Config->normalAttackId))
+            bulletSpeed = row->speed;
+    const float flight =
+        glm::length(at - Ruinfield::GameCtrl::Instance().ShootPos()) / std::max(bulletSpeed, 1.0f);
+    const auto* body = flyer->getComponent<engine::SphereCollider>();
+    const float front = body ? 0.85f * body->radius() * flyer->transform().localScale().x : 0.0f;
+    const float lead = std::min(flyer->Config().speed * flight, front);
+    return onScreen(at + flyer->MoveDir() * lead);
 }
 
 bool windowOpen(std::string_view type) {
@@ -134,6 +205,9 @@ void addGameHooks(Hooks& hooks) {
     };
 
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
+    hooks.conditions["flyer"] = [] { return flyingFlyer() && flyerLead(); };
+    hooks.points["flyer"] = flyerLead;
+    hooks.points["crate"] = nearestCrate;
 
     // Holds on a standing fragment that shows on the screen, cycling through them.
     auto next = std::make_shared<std::size_t>(0);
@@ -155,7 +229,7 @@ void addGameHooks(Hooks& hooks) {
                 return at;
             }
         }
-        return std::nullopt;
+        return nearestCrate();
     };
     // Ready skills: unlocked and not cooling down, with their cell on the screen.
     hooks.player.readySkills = [locate = hooks.locate]() {
@@ -178,6 +252,9 @@ void addGameHooks(Hooks& hooks) {
         if (windowOpen("UIUseBoomWindow")) return "fuel out";
         if (stage.InGaming()) return {};
         if (stage.CurrentProcess().Value() >= 1) return "won";
+        if (stage.CurrentStageType() == Ruinfield::StageType::Reward &&
+            stage.RewardProcessValue().Value() >= 1)
+            return "won";
         return "not in play";
     };
 
@@ -240,6 +317,15 @@ void addGameHooks(Hooks& hooks) {
                       {"fuel", std::round(double(stage.RestOilValue().Value()) * 1000) / 1000},
                       {"fragments", fragments},
                       {"loose", loose}};
+        int crates = 0, broken = 0;
+        for (Ruinfield::RewardItem* crate : live<Ruinfield::RewardItem>())
+            (crate->Alive() ? crates : broken) += 1;
+        s["stage"]["rewardProgress"] = std::round(double(stage.RewardProcessValue().Value()) * 1000) / 1000;
+        s["stage"]["crates"] = crates;
+        s["stage"]["cratesBroken"] = broken;
+        Ruinfield::RewardFlyer* flyer = flyingFlyer();
+        s["flyer"] = flyer ? json{{"health", flyer->Health()}, {"rewardType", flyer->Config().rewardType}}
+                           : json(nullptr);
         s["sounds"] = std::exchange(*sounds, {});
         // What stays behind a stage: pooled copies still out, frame listeners and timers of the
         // scheduler, and the sounds that loop.

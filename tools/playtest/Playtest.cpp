@@ -113,8 +113,19 @@ std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& arg
         error = "expected a target: X Y or Class.field";
         return std::nullopt;
     }
-    // Class.field or Class[2].field
     const std::string& t = args[from];
+    // @name: a named point of the scene
+    if (t.size() > 1 && t[0] == '@') {
+        const auto point = hooks_.points.find(t.substr(1));
+        if (point == hooks_.points.end()) {
+            error = "no point named " + t.substr(1);
+            return std::nullopt;
+        }
+        auto at = point->second();
+        if (!at) error = t.substr(1) + " is not on the screen";
+        return at;
+    }
+    // Class.field or Class[2].field
     const auto dot = t.rfind('.');
     if (dot == std::string::npos) {
         error = "expected a target: X Y or Class.field";

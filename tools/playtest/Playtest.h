@@ -46,6 +46,9 @@ struct Hooks {
     std::map<std::string, Command> commands;
     // Named states that `until NAME` waits for, such as "playing".
     std::map<std::string, std::function<bool()>> conditions;
+    // Named points of the scene that `@NAME` targets (pixels, origin bottom left), such as
+    // "flyer"; none while there is nothing to point at.
+    std::map<std::string, std::function<std::optional<engine::Vec2>()>> points;
     // The simple player of `play`: where to hold (pixels), the ready skill buttons to tap,
     // and why play is over (empty while it goes on).
     struct Player {

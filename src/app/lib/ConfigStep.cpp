@@ -5,9 +5,11 @@
 #include "game/config/AttackPropertiesMgr.h"
 #include "game/config/BuildingMgr.h"
 #include "game/config/ConstantConfig.h"
+#include "game/config/FlyerMgr.h"
 #include "game/config/GuideMgr.h"
 #include "game/config/NotificationInfoMgr.h"
 #include "game/config/QuestConfigTaskMgr.h"
+#include "game/config/RewardStageMgr.h"
 #include "game/config/SceneConfigMgr.h"
 #include "game/config/ShopGoodsMgr.h"
 #include "game/config/SkillMgr.h"
@@ -36,7 +38,9 @@ std::optional<ConfigError> runConfigStep() {
         SceneConfigMgr::Instance().Init();
         GuideMgr::Instance().Init();
         BuildingMgr::Instance().Init();
+        FlyerMgr::Instance().Init();
         ShopGoodsMgr::Instance().Init();
+        RewardStageMgr::Instance().Init();
         WeaponMgr::Instance().Init();
         QuestConfigTaskMgr::Instance().Init();
         NotificationInfoMgr::Instance().Init();

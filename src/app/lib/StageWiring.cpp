@@ -4,12 +4,14 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "game/config/FlyerMgr.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/skills/SkillTrigger.h"
 #include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/ModelCreater.h"
+#include "gameplay/stage/RewardFlyer.h"
 #include "gameplay/stage/Shooter.h"
 #include "screens/end/UIGameResultWindow.h"
 #include "screens/end/UIUseBoomWindow.h"
@@ -88,22 +90,24 @@ public:
         if (shooter_) shooter_->Dispose();
     }
     void DisposeSkills() override { SkillTrigger::Instance().Dispose(); }
-    // The flyer comes with its own template; a game without one has no flyer.
+    // With no flyer row, or no flyer template, no flyer comes.
     bool SpawnFlyer() override {
+        if (FlyerMgr::Instance().ConfigList().empty()) return false;
         if (!engine::Runtime::get().assets().exists(PrefabName::rewardFlyer, {".json"})) return false;
-        engine::GameObject* go = ModelCreater::CreateObject(PrefabName::rewardFlyer);
-        flyer_ = go;
-        return go != nullptr;
+        auto* flyer = ModelCreater::CreateModel<RewardFlyer>(PrefabName::rewardFlyer);
+        if (!flyer || !flyer->Init()) return false;
+        flyer_ = flyer;
+        return true;
     }
     void DestroyFlyer() override {
-        if (engine::GameObject* go = flyer_.get()) ModelCreater::DestroyModel(go);
+        if (RewardFlyer* flyer = flyer_.get()) flyer->DestroyModel();
         flyer_ = {};
     }
 
 private:
     engine::Ref<CameraFunc> rig_;
     std::unique_ptr<Shooter> shooter_;
-    engine::ObjectRef flyer_;
+    engine::Ref<RewardFlyer> flyer_;
 };
 
 }  // namespace
@@ -116,6 +120,8 @@ void wireStage() {
     GameCtrlSeam::SetCurrentPercent = [](float share) { GameCtrl::Instance().SetCurrentPercent(share); };
     GameCtrlSeam::ShootPos = [] { return GameCtrl::Instance().ShootPos(); };
     GameCtrlSeam::GunPos = [] { return GameCtrl::Instance().GunPos(); };
+    GameCtrlSeam::SetRewardProcess = [](float process) { GameCtrl::Instance().SetRewardProcess(process); };
+    GameCtrlSeam::SuccessEndGame = [] { GameCtrl::Instance().SuccessEndGame(); };
 }
 
 }  // namespace ruinfield

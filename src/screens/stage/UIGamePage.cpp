@@ -17,6 +17,7 @@
 #include "game/res/AssetHelper.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/stage/GameCtrl.h"
+#include "gameplay/stage/ModelCreater.h"
 #include "platform/PlatformFactory.h"
 #include "screens/common/GraphicFade.h"
 #include "screens/common/LayoutCheck.h"
@@ -130,6 +131,7 @@ void UIGamePage::subscribe(bool on) {
         {EnumEventType::Event_Game_End, EventHandler(this, &UIGamePage::OnGameEnd)},
         {EnumEventType::Event_RewardFlyer_AddMoney, EventHandler(this, &UIGamePage::OnAddRewardFlyerMoney)},
         {EnumEventType::Event_RewardFlyer_AddPiece, EventHandler(this, &UIGamePage::OnAddRewardFlyerPiece)},
+        {EnumEventType::Event_GamePage_PlayAnimMoney, EventHandler(this, &UIGamePage::OnPlayAnimMoney)},
     };
     auto& bus = EventDispatcher::Instance();
     if (on) {
@@ -156,6 +158,8 @@ void UIGamePage::InitPage(const std::any&) {
     if (engine::GameObject* g = _process_Reward.get()) g->setActive(reward);
     if (engine::GameObject* g = _process_Normal.get()) g->setActive(!reward);
     setActive(_oilSlider.get(), !reward);
+    // A reward stage has no fuel: its icon goes with the bar.
+    if (engine::Transform* fuel = _oilNode.get()) fuel->gameObject().setActive(!reward);
     if (_lvText && _stageConfig)
         _lvText->setText(
             UIFramework::LanguageCtrl::Instance()->GetLanguageById(_stageConfig->stageName).value_or(""));
@@ -331,8 +335,30 @@ void UIGamePage::OnAddRewardFlyerPiece(const BaseEventArgs& e) {
               engine::Action<>(*this, [count] { PlayerMgr::Instance().AddBuildingPiece(count); }));
 }
 
+// A broken crate's coins jump out in the scene and fly to the money counter; the money is
+// credited when the last coin arrives. A burst still flying when the stage ends pays nothing.
+void UIGamePage::OnPlayAnimMoney(const BaseEventArgs& e) {
+    const auto* args = dynamic_cast<const EventArgsTwo<engine::Vec3, std::string>*>(&e);
+    engine::ui::Image* money = _moneyImg.get();
+    if (!args || !money) return;
+    const Long2 amount(args->param2);
+    if (!_envTrans)
+        if (engine::GameObject* env = engine::Runtime::get().world().find("Env"))
+            _envTrans = &env->transform();
+    auto* node = ModelCreater::CreateModel<FxAnimMoneyNode>(FxPrefabPath::fx_AnimMoney, _envTrans.get());
+    if (!node) return;
+    _animMoney = node;
+    node->transform().setPosition(args->param1);
+    node->Init(money->transform().position(), engine::Action<>(*this, [this, amount] {
+                   PlayerMgr::Instance().AddCoin(CoinType::money, amount);
+                   _animMoney = {};
+               }));
+}
+
 void UIGamePage::OnGameEnd(const BaseEventArgs&) {
     hideFinger();
+    if (FxAnimMoneyNode* burst = _animMoney.get()) burst->DestroyModel();
+    _animMoney = {};
 }
 
 void UIGamePage::OnGamePagePlayEffect(const BaseEventArgs&) {

@@ -1,7 +1,8 @@
 // The page shown while a stage is played: the city's name and number, the break progress (or
 // a reward stage's rig progress), the fuel bar with its low-fuel warning and the add-fuel
 // advertisement, the money and piece counters, the skill row, settings and back. It turns the
-// bonus flyer's rewards into coins that credit the wallet when they land, plays the win
+// bonus flyer's rewards and the broken crates' money into coins that credit the wallet when
+// they land, plays the win
 // confetti, and shows the three tutorial steps of the first stage.
 #pragma once
 
@@ -15,6 +16,7 @@
 #include "foundation/Timer.h"
 #include "game/config/StageMgr.h"
 #include "game/guide/GameGuideCtrl.h"
+#include "gameplay/stage/FxAnimMoneyNode.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
 #include "ui/UIDepth.h"
 #include "ui/UIPage.h"
@@ -75,6 +77,7 @@ private:
     void OnGamePagePlayEffect(const BaseEventArgs&);
     void OnAddRewardFlyerMoney(const BaseEventArgs& e);
     void OnAddRewardFlyerPiece(const BaseEventArgs& e);
+    void OnPlayAnimMoney(const BaseEventArgs& e);
     void OnShooterFire(const BaseEventArgs&);
     void OnBulletAimAtBuilding(const BaseEventArgs&) {}
     void OnGamePageClickGuide(const BaseEventArgs& e);
@@ -114,6 +117,8 @@ private:
     engine::Ref<UIFramework::UIDepth> _uiDepth;
     engine::Sequence _sequenceFinger;
     engine::Sequence _warningPulse;
+    engine::Ref<engine::Transform> _envTrans;
+    engine::Ref<FxAnimMoneyNode> _animMoney;  // the most recent crate coin burst
 };
 
 }  // namespace Ruinfield
