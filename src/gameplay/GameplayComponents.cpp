@@ -1,6 +1,9 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/skills/MeteoriteSkill.h"
+#include "gameplay/preview/PreviewBullet.h"
+#include "gameplay/preview/UISpineFx.h"
+#include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "gameplay/skills/NuclearSkill.h"
 #include "gameplay/skills/PendulumBobSkill.h"
 #include "gameplay/stage/Building.h"
@@ -23,6 +26,11 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<Nuclear>();
     registry.add<PendulumBob>();
     registry.add<PendulumBobBall>();
+    registry.add<WeaponPreviewCtrl>();
+    registry.add<WeaponPreview>();
+    registry.add<PreviewBullet>();
+    registry.add<UISpineFx>();
+    registry.add<UIWeapinWindowSkillSpine>();
 }
 
 }  // namespace Ruinfield

@@ -1,11 +1,17 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/arsenal/UIArsenalItem.h"
+#include "screens/arsenal/UIRandomWeaponController.h"
+#include "screens/arsenal/UIWeaponWindow.h"
 #include "screens/common/TipsCtrl.h"
 #include "screens/common/UIDescTips.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/common/UINetworkWindow.h"
 #include "screens/common/UITipsModelPopup.h"
 #include "screens/end/UIGameResultWindow.h"
+#include "screens/end/UIRandomBoxWindow.h"
+#include "screens/end/UIUnlockSkillWindow.h"
+#include "screens/end/UIUnlockWeaponWindow.h"
 #include "screens/end/UIUseBoomWindow.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPage.h"
@@ -39,6 +45,17 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMainPageLvItem>();
     registry.add<UIMainPageItemAnimation>();
     registry.add<UINetworkWindow>();
+    registry.add<UIUnlockSkillWindow>();
+    registry.add<UIUnlockWeaponWindow>();
+    registry.add<UIRandomBoxWindow>();
+    registry.add<UIWeaponWindow>();
+    registry.add<UIWeaponItem>();
+    registry.add<UISkillItem>();
+    registry.add<UIWeaponItemNode>();
+    registry.add<UISkillItemNode>();
+    registry.add<UIRandomWeaponController>();
+    registry.add<UIRandomWeaponItem>();
+    registry.add<UIRandomWeaponItemData>();
 }
 
 }  // namespace Ruinfield
