@@ -1,9 +1,9 @@
 #include "gameplay/GameplayComponents.h"
 
-#include "gameplay/skills/MeteoriteSkill.h"
 #include "gameplay/preview/PreviewBullet.h"
 #include "gameplay/preview/UISpineFx.h"
 #include "gameplay/preview/WeaponPreviewCtrl.h"
+#include "gameplay/skills/MeteoriteSkill.h"
 #include "gameplay/skills/NuclearSkill.h"
 #include "gameplay/skills/PendulumBobSkill.h"
 #include "gameplay/stage/Building.h"

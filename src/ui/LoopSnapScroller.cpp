@@ -87,8 +87,10 @@ void LoopSnapScroller::refresh() {
     if (n == 0 || !source_) return;
     // Outside a loop the strip stops at its ends.
     if (!loop) position_ = std::clamp(position_, 0.0f, std::max(0.0f, contentSize() - viewSize()));
-    const int first = int(std::floor(position_ / size));
-    const int last = int(std::floor((position_ + viewSize()) / size));
+    // A content shifted along the strip moves the snap point off the view's leading edge.
+    const float inset = _content ? _content->anchoredPosition().x : 0.0f;
+    const int first = int(std::floor((position_ - inset) / size));
+    const int last = int(std::floor((position_ - inset + viewSize()) / size));
     for (auto it = active_.begin(); it != active_.end();) {
         if (it->first < first || it->first > last || !it->second) {
             if (it->second) recycle(*it->second);

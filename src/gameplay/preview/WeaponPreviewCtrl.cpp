@@ -20,6 +20,8 @@ void WeaponPreviewCtrl::describe(engine::Fields<WeaponPreviewCtrl>& f) {
 void WeaponPreviewCtrl::awake() {
     _instance = this;
     engine::Runtime::get().world().dontDestroyOnLoad(&gameObject());
+    // Until it has a picture to draw into, the camera would draw over the screen.
+    if (engine::Camera* cam = _previewCamera.get(); cam && !_target) cam->setEnabled(false);
 }
 
 void WeaponPreviewCtrl::onDestroy() {
@@ -38,6 +40,7 @@ std::shared_ptr<engine::Texture> WeaponPreviewCtrl::PreviewTexture() {
         _target = engine::RenderTexture::create(_textureWidth, _textureHeight);
         if (!_target) return nullptr;
         cam->setTargetTexture(_target);
+        cam->setEnabled(true);
     }
     return _target->color();
 }

@@ -125,13 +125,11 @@ void UIWeaponWindow::InitWindow(const std::any&) {
 }
 
 void UIWeaponWindow::OnSkillTabChange(bool on) {
-    if (on) InitSkillNode(true);
+    InitSkillNode(on);
 }
 
 void UIWeaponWindow::OnWeaponTabChange(bool on) {
-    if (!on) return;
-    InitSkillNode(false);
-    InitWeaponNode(true);
+    InitWeaponNode(on);
 }
 
 void UIWeaponWindow::InitSkillNode(bool show) {
@@ -147,10 +145,7 @@ void UIWeaponWindow::InitSkillNode(bool show) {
             grid->UpdateContne(rows);
         }
     }
-    if (show) {
-        setActive(_weaponNode, false);
-        ShowSkillPreview();
-    }
+    if (show) ShowSkillPreview();
 }
 
 void UIWeaponWindow::InitWeaponNode(bool show) {
