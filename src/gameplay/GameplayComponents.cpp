@@ -1,6 +1,7 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/preview/PreviewBullet.h"
+#include "gameplay/preview/SkillPreviews.h"
 #include "gameplay/preview/UISpineFx.h"
 #include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "gameplay/skills/MeteoriteSkill.h"
@@ -31,6 +32,14 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<PreviewBullet>();
     registry.add<UISpineFx>();
     registry.add<UIWeapinWindowSkillSpine>();
+    registry.add<SkillPreview_Meteorite>();
+    registry.add<SkillPreview_PendulumBob>();
+    registry.add<SkillPreview_Tornado>();
+    registry.add<SkillPreview_LightningStorm>();
+    registry.add<SkillPreview_UFO>();
+    registry.add<SkillPreview_DensityBombing>();
+    registry.add<PreviewDensityBombingBullet>();
+    registry.add<PreviewLightning>();
 }
 
 }  // namespace Ruinfield

@@ -5,6 +5,7 @@
 // make an economy that an earning player can climb.
 #include "app/lib/ConfigStep.h"
 #include "app/lib/Game.h"
+#include "engine/anim/BoneAnimator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Fields.h"
@@ -32,6 +33,8 @@
 #include "game/goods/Goods.h"
 #include "game/res/AssetHelper.h"
 #include "game/res/ResourcePaths.h"
+#include "gameplay/preview/PreviewBullet.h"
+#include "gameplay/preview/UISpineFx.h"
 #include "platform/TableReader.h"
 #include "ui/LanguageCtrl.h"
 
@@ -766,6 +769,42 @@ TEST(Content, EveryBuildingReadsAndStandsOnTheGround) {
     engine::Log::setListener(previous);
     EXPECT_GT(checked, 1);
     for (const auto& e : errors) ADD_FAILURE() << e;
+}
+
+// The arsenal's pictures in motion: every weapon's preview shot, every needs-unlock skill's
+// looping picture, and the events the interface effects wait for.
+TEST_F(ContentCheck, TheArsenalsPreviewsAndEffectsExist) {
+    auto& rt = runtime();
+    const auto made = [&rt](const std::string& path) {
+        engine::GameObject* go = rt.assets().exists(path, {".json"}) ? engine::instantiate(path) : nullptr;
+        return go;
+    };
+    for (const WeaponConfig& w : WeaponMgr::Instance().ConfigList()) {
+        engine::GameObject* go = made(std::string(PrefabPath::modelPath) + w.previewBullet);
+        ASSERT_NE(go, nullptr) << "weapon " << w.id << ": " << w.previewBullet;
+        auto* bullet = go->getComponent<PreviewBullet>();
+        ASSERT_NE(bullet, nullptr) << w.previewBullet;
+        EXPECT_TRUE(rt.assets().exists(bullet->HitFxPath(), {".json"})) << w.previewBullet << ": " << bullet->HitFxPath();
+        rt.world().destroy(go);
+    }
+    for (const SkillConfig& s : SkillMgr::Instance().ConfigList()) {
+        engine::GameObject* go = made(std::string(FxPrefabPath::fx_skillSpinePath) + s.spineName);
+        ASSERT_NE(go, nullptr) << "skill " << s.id << ": " << s.spineName;
+        EXPECT_NE(go->getComponent<UIWeapinWindowSkillSpine>(), nullptr) << s.spineName;
+        rt.world().destroy(go);
+    }
+    for (const auto& [path, event] : {std::pair{FxPrefabPath::fx_spine_openBox, "open"},
+                                      std::pair{FxPrefabPath::uiFx_WeaponUnlock, "unlock"}}) {
+        engine::GameObject* go = made(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* animator = go->getComponent<engine::BoneAnimator>();
+        ASSERT_NE(animator, nullptr) << path;
+        ASSERT_TRUE(animator->skeleton()) << path;
+        EXPECT_TRUE(animator->skeleton()->hasEvent(event)) << path << ": " << event;
+        EXPECT_NE(go->getComponent<UISpineFx>(), nullptr) << path;
+        rt.world().destroy(go);
+    }
+    rt.frame(true);
 }
 
 }  // namespace
