@@ -784,7 +784,8 @@ TEST_F(ContentCheck, TheArsenalsPreviewsAndEffectsExist) {
         ASSERT_NE(go, nullptr) << "weapon " << w.id << ": " << w.previewBullet;
         auto* bullet = go->getComponent<PreviewBullet>();
         ASSERT_NE(bullet, nullptr) << w.previewBullet;
-        EXPECT_TRUE(rt.assets().exists(bullet->HitFxPath(), {".json"})) << w.previewBullet << ": " << bullet->HitFxPath();
+        EXPECT_TRUE(rt.assets().exists(bullet->HitFxPath(), {".json"}))
+            << w.previewBullet << ": " << bullet->HitFxPath();
         rt.world().destroy(go);
     }
     for (const SkillConfig& s : SkillMgr::Instance().ConfigList()) {

@@ -95,12 +95,17 @@ TEST_F(ArsenalTest, TheSkillCelebrationClosesOnceInRealTimeAndStartsTheGameAgain
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(ArsenalTest, ExactMoneyBuysTheFirstSkillAndTheMaskLiftsAfterTheCelebration) {
-    const SkillConfig& first = SkillMgr::Instance().GetFirstConfig();
+TEST_F(ArsenalTest, ExactMoneyBuysALockedSkillAndTheMaskLiftsAfterTheCelebration) {
+    const auto& skills = SkillMgr::Instance().ConfigList();
+    ASSERT_GE(skills.size(), 2u);
+    const SkillConfig& first = skills[1];
+    ASSERT_FALSE(player().IsSkillUnlock(first.type));
     player().AddCoin(CoinType::money, Long2(std::string_view(first.unlockCost)) - player().Money());
     auto* w = open<UIWeaponWindow>(UIPrefabPath::UI_WeaponWindow);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->CurrentSelectSkill(), first.type);
+    // Every opening starts on the first skill.
+    EXPECT_EQ(w->CurrentSelectSkill(), SkillMgr::Instance().GetFirstConfig().type);
+    w->SetCurrentSelectSkill(first.type);
     EXPECT_TRUE(active(w, "Panel/SkillNode/Buttons/BuyNode/BuySkillButton"));
     EXPECT_FALSE(active(w, "Panel/SkillNode/Buttons/BuyNode/BuySkillGray"));
     w->OnBuySkillBtnClick();
@@ -134,6 +139,7 @@ TEST_F(ArsenalTest, TheReelStopsOnTheChosenWeaponWhichIsGrantedOnlyThen) {
     ASSERT_NE(w, nullptr);
     auto* reel = w->transform().find("Reel")->gameObject().getComponent<UIRandomWeaponController>();
     ASSERT_NE(reel, nullptr);
+    tap(&w->transform().find("Panel/Tabs/WeaponTab")->gameObject());
     w->OnWeaponAdBtnClick();
     wait(0.6);
     EXPECT_TRUE(reel->gameObject().activeSelf());
