@@ -161,14 +161,21 @@ TEST_F(ArsenalTest, TheReelStopsOnTheChosenWeaponWhichIsGrantedOnlyThen) {
 
 TEST_F(ArsenalTest, EveryTextFitsInEveryLanguage) {
     player().SetBoxProgress(1.0f);
-    for (const std::string& path :
-         {UIPrefabPath::UI_WeaponWindow, UIPrefabPath::UI_RandomBoxWindow, UIPrefabPath::UI_UnlockSkillWindow,
-          UIPrefabPath::UI_UnlockWeaponWindow}) {
+    for (const std::string& path : {UIPrefabPath::UI_RandomBoxWindow, UIPrefabPath::UI_UnlockSkillWindow,
+                                    UIPrefabPath::UI_UnlockWeaponWindow}) {
         SCOPED_TRACE(path);
         auto* w = open<UIFramework::UIWindow>(path);
         ASSERT_NE(w, nullptr);
         expectTextsFit(&w->gameObject());
     }
+    // The arsenal on a locked skill, on the weapon tab, and with its reel showing.
+    auto* w = open<UIWeaponWindow>(UIPrefabPath::UI_WeaponWindow);
+    ASSERT_NE(w, nullptr);
+    w->SetCurrentSelectSkill(SkillMgr::Instance().ConfigList()[1].type);
+    expectTextsFit(&w->gameObject());
+    tap(&w->transform().find("Panel/Tabs/WeaponTab")->gameObject());
+    w->transform().find("Reel")->gameObject().setActive(true);
+    expectTextsFit(&w->gameObject());
 }
 
 }  // namespace screens_test
