@@ -117,6 +117,17 @@ TEST_F(ArsenalTest, ExactMoneyBuysALockedSkillAndTheMaskLiftsAfterTheCelebration
     EXPECT_FALSE(active(w, "Mask"));
 }
 
+TEST_F(ArsenalTest, AClosedArsenalDoesNotCelebrateAnUnlockFromElsewhere) {
+    auto* w = open<UIWeaponWindow>(UIPrefabPath::UI_WeaponWindow);
+    ASSERT_NE(w, nullptr);
+    w->OnBackBtnClick();
+    wait(1.0);  // closed and parked, still listening
+    player().UnlockSkill(SkillMgr::Instance().ConfigList()[1].type);
+    wait(0.5);
+    EXPECT_EQ(dynamic_cast<UIUnlockSkillWindow*>(UIController::Instance()->ActiveUIPanel()), nullptr);
+    EXPECT_FALSE(active(w, "Mask"));
+}
+
 TEST_F(ArsenalTest, AnAdvertisementCountsForTheSkillSelectedWhenItWasAsked) {
     auto* w = open<UIWeaponWindow>(UIPrefabPath::UI_WeaponWindow);
     ASSERT_NE(w, nullptr);

@@ -278,7 +278,7 @@ void UIWeaponWindow::OnSkillUnlock(const BaseEventArgs& args) {
     if (!e) return;
     if (_skillTab_redDot) _skillTab_redDot->Check();
     // A parked window hears the event too; only the open one celebrates.
-    if (!gameObject().activeInHierarchy() || _isCloseWin) return;
+    if (!IsActive || _isCloseWin) return;
     setActive(_maskGo, true);
     setActive(_buySkillBtnNode, false);
     setActive(_skillAdBtn.get(), false);
@@ -293,7 +293,7 @@ void UIWeaponWindow::OnWeaponUnlock(const BaseEventArgs&) {
 }
 
 void UIWeaponWindow::OnUnlockSkillWindowClose(const BaseEventArgs&) {
-    if (!gameObject().activeInHierarchy()) return;
+    if (!IsActive) return;
     EventDispatcher::Instance().TriggerEvent(EventArgsOne<SkillType>(
         EnumEventType::Event_WeaponWindow_PlayUnlockSkillAnim, _currentSelectSkillType));
 }
