@@ -1,5 +1,9 @@
 #include "gameplay/GameplayComponents.h"
 
+#include "gameplay/build/BuildingAnimGroup.h"
+#include "gameplay/build/CameraMove.h"
+#include "gameplay/build/VoxelBuilding.h"
+#include "gameplay/build/VoxelCubeCreater.h"
 #include "gameplay/preview/PreviewBullet.h"
 #include "gameplay/preview/SkillPreviews.h"
 #include "gameplay/preview/UISpineFx.h"
@@ -40,6 +44,10 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<SkillPreview_DensityBombing>();
     registry.add<PreviewDensityBombingBullet>();
     registry.add<PreviewLightning>();
+    registry.add<VoxelCubeCreater>();
+    registry.add<BuildingAnimGroup>();
+    registry.add<VoxelBuilding>();
+    registry.add<CameraMove>();
 }
 
 }  // namespace Ruinfield
