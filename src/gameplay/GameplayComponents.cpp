@@ -4,6 +4,10 @@
 #include "gameplay/build/CameraMove.h"
 #include "gameplay/build/VoxelBuilding.h"
 #include "gameplay/build/VoxelCubeCreater.h"
+#include "gameplay/preview/PreviewBullet.h"
+#include "gameplay/preview/SkillPreviews.h"
+#include "gameplay/preview/UISpineFx.h"
+#include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "gameplay/skills/DensityBombingSkill.h"
 #include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/MeteoriteSkill.h"
@@ -40,6 +44,19 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<UFO>();
     registry.add<Lightning>();
     registry.add<DensityBombingBullet>();
+    registry.add<WeaponPreviewCtrl>();
+    registry.add<WeaponPreview>();
+    registry.add<PreviewBullet>();
+    registry.add<UISpineFx>();
+    registry.add<UIWeapinWindowSkillSpine>();
+    registry.add<SkillPreview_Meteorite>();
+    registry.add<SkillPreview_PendulumBob>();
+    registry.add<SkillPreview_Tornado>();
+    registry.add<SkillPreview_LightningStorm>();
+    registry.add<SkillPreview_UFO>();
+    registry.add<SkillPreview_DensityBombing>();
+    registry.add<PreviewDensityBombingBullet>();
+    registry.add<PreviewLightning>();
     registry.add<VoxelCubeCreater>();
     registry.add<BuildingAnimGroup>();
     registry.add<VoxelBuilding>();

@@ -1,5 +1,8 @@
 #include "screens/ScreenComponents.h"
 
+#include "screens/arsenal/UIArsenalItem.h"
+#include "screens/arsenal/UIRandomWeaponController.h"
+#include "screens/arsenal/UIWeaponWindow.h"
 #include "screens/build/UIBuidlCompleteWindow.h"
 #include "screens/build/UIBuildingPage.h"
 #include "screens/build/UIChangeBuildWindow.h"
@@ -10,6 +13,9 @@
 #include "screens/common/UINetworkWindow.h"
 #include "screens/common/UITipsModelPopup.h"
 #include "screens/end/UIGameResultWindow.h"
+#include "screens/end/UIRandomBoxWindow.h"
+#include "screens/end/UIUnlockSkillWindow.h"
+#include "screens/end/UIUnlockWeaponWindow.h"
 #include "screens/end/UIUseBoomWindow.h"
 #include "screens/handbook/UIHandbookWindow.h"
 #include "screens/lobby/UICommentWindow.h"
@@ -50,6 +56,17 @@ void RegisterScreenComponents(engine::ComponentRegistry& registry) {
     registry.add<UIMainPageItemAnimation>();
     registry.add<UINetworkWindow>();
     registry.add<UIPMWindow>();
+    registry.add<UIUnlockSkillWindow>();
+    registry.add<UIUnlockWeaponWindow>();
+    registry.add<UIRandomBoxWindow>();
+    registry.add<UIWeaponWindow>();
+    registry.add<UIWeaponItem>();
+    registry.add<UISkillItem>();
+    registry.add<UIWeaponItemNode>();
+    registry.add<UISkillItemNode>();
+    registry.add<UIRandomWeaponController>();
+    registry.add<UIRandomWeaponItem>();
+    registry.add<UIRandomWeaponItemData>();
     registry.add<UIBuildingPage>();
     registry.add<UIChangeBuildWindow>();
     registry.add<UIChangeBuildWindowItem>();

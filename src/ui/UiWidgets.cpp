@@ -11,6 +11,7 @@
 #include "ui/GradientRampBg.h"
 #include "ui/GuideController.h"
 #include "ui/IrregulaButton.h"
+#include "ui/LoopSnapScroller.h"
 #include "ui/PageView.h"
 #include "ui/Rect2DColliderResizer.h"
 #include "ui/RoundedCornerRect.h"
@@ -31,6 +32,8 @@ namespace ruinfield::ui {
 void registerWidgetComponents(engine::ComponentRegistry& registry) {
     registry.add<UIFramework::ScrollRectItem>();
     registry.add<UIFramework::ScrollRectEx>();
+    registry.add<UIFramework::LoopSnapScroller>();
+    registry.add<UIFramework::LoopScrollerCell>();
     registry.add<TarnFramework::CollectionEffectSystem>();
     registry.add<UIFramework::CustomScrollItem>();
     registry.add<UIFramework::CustomScrollRect>();

@@ -5,6 +5,7 @@
 // make an economy that an earning player can climb.
 #include "app/lib/ConfigStep.h"
 #include "app/lib/Game.h"
+#include "engine/anim/BoneAnimator.h"
 #include "engine/assets/VoxelStructure.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"
@@ -38,6 +39,8 @@
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
 #include "game/scene/SceneCtrl.h"
+#include "gameplay/preview/PreviewBullet.h"
+#include "gameplay/preview/UISpineFx.h"
 #include "gameplay/skills/DensityBombingSkill.h"
 #include "gameplay/skills/LightningStormSkill.h"
 #include "gameplay/skills/TornadoSkill.h"
@@ -847,6 +850,43 @@ TEST_F(ContentCheck, TheSkillsModelsAndRowsAreThere) {
     }
     rt.frame(true);
     engine::Layers::reset();
+}
+
+// The arsenal's pictures in motion: every weapon's preview shot, every needs-unlock skill's
+// looping picture, and the events the interface effects wait for.
+TEST_F(ContentCheck, TheArsenalsPreviewsAndEffectsExist) {
+    auto& rt = runtime();
+    const auto made = [&rt](const std::string& path) {
+        engine::GameObject* go = rt.assets().exists(path, {".json"}) ? engine::instantiate(path) : nullptr;
+        return go;
+    };
+    for (const WeaponConfig& w : WeaponMgr::Instance().ConfigList()) {
+        engine::GameObject* go = made(std::string(PrefabPath::modelPath) + w.previewBullet);
+        ASSERT_NE(go, nullptr) << "weapon " << w.id << ": " << w.previewBullet;
+        auto* bullet = go->getComponent<PreviewBullet>();
+        ASSERT_NE(bullet, nullptr) << w.previewBullet;
+        EXPECT_TRUE(rt.assets().exists(bullet->HitFxPath(), {".json"}))
+            << w.previewBullet << ": " << bullet->HitFxPath();
+        rt.world().destroy(go);
+    }
+    for (const SkillConfig& s : SkillMgr::Instance().ConfigList()) {
+        engine::GameObject* go = made(std::string(FxPrefabPath::fx_skillSpinePath) + s.spineName);
+        ASSERT_NE(go, nullptr) << "skill " << s.id << ": " << s.spineName;
+        EXPECT_NE(go->getComponent<UIWeapinWindowSkillSpine>(), nullptr) << s.spineName;
+        rt.world().destroy(go);
+    }
+    for (const auto& [path, event] : {std::pair{FxPrefabPath::fx_spine_openBox, "open"},
+                                      std::pair{FxPrefabPath::uiFx_WeaponUnlock, "unlock"}}) {
+        engine::GameObject* go = made(path);
+        ASSERT_NE(go, nullptr) << path;
+        auto* animator = go->getComponent<engine::BoneAnimator>();
+        ASSERT_NE(animator, nullptr) << path;
+        ASSERT_TRUE(animator->skeleton()) << path;
+        EXPECT_TRUE(animator->skeleton()->hasEvent(event)) << path << ": " << event;
+        EXPECT_NE(go->getComponent<UISpineFx>(), nullptr) << path;
+        rt.world().destroy(go);
+    }
+    rt.frame(true);
 }
 
 // Every city building's scene holds that building, each with a voxel model of 300 to 4,000

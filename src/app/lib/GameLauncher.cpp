@@ -8,6 +8,7 @@
 #include "game/countdown/CountDownCtrl.h"
 #include "game/notify/NotificationInfoCtrl.h"
 #include "game/player/PlayerMgr.h"
+#include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "gameplay/stage/GunCtrl.h"
 #include "platform/PlatformFactory.h"
 #include "screens/common/UIFxCtrl.h"
@@ -56,6 +57,7 @@ void GameLauncher::InitCtrl() {
     Ruinfield::GunCtrl::Instance().Init();
     Ruinfield::UIFxCtrl::Instance()->Init();
     UIFramework::RedDotCtrl::Instance().Init();
+    if (Ruinfield::WeaponPreviewCtrl* rig = Ruinfield::WeaponPreviewCtrl::Instance()) rig->Init();
     Ruinfield::CountDownCtrl::Instance()->Init();
 }
 
