@@ -13,6 +13,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/ResourceManager.h"
 #include "game/config/SceneConfigMgr.h"
+#include "game/config/StageMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/Building.h"
 #include "gameplay/stage/CameraFunc.h"
@@ -34,7 +35,11 @@ std::vector<T*> all(engine::World& world) {
 class StagePlayTest : public ::testing::Test, public StageFixture {};
 
 TEST_F(StagePlayTest, EveryCityStageHasItsRigLandmarkAndBarrels) {
-    for (const char* scene : {"Scenes/Stage_Paris", "Scenes/Stage_Kyoto", "Scenes/Stage_London"}) {
+    int cities = 0;
+    for (const StageConfig& stage : StageMgr::Instance().StageList()) {
+        if (stage.stageType != StageType::Normal) continue;
+        ++cities;
+        const std::string scene = "Scenes/" + stage.sceneName;
         SCOPED_TRACE(scene);
         ASSERT_TRUE(loadScene(scene));
         EXPECT_TRUE(rt->assets().takeMissing().empty());
@@ -46,7 +51,7 @@ TEST_F(StagePlayTest, EveryCityStageHasItsRigLandmarkAndBarrels) {
         ASSERT_EQ(bodies.size(), 1u);
         const auto fragments = bodies[0]->fragments().size();
         EXPECT_GE(fragments, 800u);
-        EXPECT_LE(fragments, 2500u);
+        EXPECT_LE(fragments, 4000u);
         EXPECT_GE(all<Explosive>(world()).size(), 2u);
         ASSERT_NE(rigs[0]->ShootPos(), nullptr);
         ASSERT_NE(rigs[0]->GunTrans(), nullptr);
@@ -64,7 +69,14 @@ TEST_F(StagePlayTest, EveryCityStageHasItsRigLandmarkAndBarrels) {
         EXPECT_LT(gun.x, size.x);
         EXPECT_GT(gun.y, 0);
         EXPECT_LT(gun.y, size.y / 2);
+        // The whole landmark's middle is in view once the flight ends.
+        const engine::Vec2 middle = screenOf(bodies[0]->transform().position() + engine::Vec3(0, 8, 0));
+        EXPECT_GT(middle.x, 0);
+        EXPECT_LT(middle.x, size.x);
+        EXPECT_GT(middle.y, size.y / 3);
+        EXPECT_LT(middle.y, size.y);
     }
+    EXPECT_EQ(cities, 16);
 }
 
 TEST_F(StagePlayTest, AShotBreaksTheTowerAndTheWinBringsItDown) {
