@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace gameplay_test {
 namespace {
 
@@ -69,12 +71,16 @@ TEST_F(StagePlayTest, EveryCityStageHasItsRigLandmarkAndBarrels) {
         EXPECT_LT(gun.x, size.x);
         EXPECT_GT(gun.y, 0);
         EXPECT_LT(gun.y, size.y / 2);
-        // The whole landmark's middle is in view once the flight ends.
-        const engine::Vec2 middle = screenOf(bodies[0]->transform().position() + engine::Vec3(0, 8, 0));
-        EXPECT_GT(middle.x, 0);
-        EXPECT_LT(middle.x, size.x);
-        EXPECT_GT(middle.y, size.y / 3);
-        EXPECT_LT(middle.y, size.y);
+        // The landmark stands in view from its foot to its top once the flight ends.
+        float top = 0;
+        for (const auto& f : bodies[0]->plan()->fragments()) top = std::max(top, f.boundsMax.y);
+        const engine::Vec3 foot = bodies[0]->transform().position();
+        for (const engine::Vec2 p : {screenOf(foot), screenOf(foot + engine::Vec3(0, top, 0))}) {
+            EXPECT_GT(p.x, 0);
+            EXPECT_LT(p.x, size.x);
+            EXPECT_GT(p.y, 0);
+            EXPECT_LT(p.y, size.y);
+        }
     }
     EXPECT_EQ(cities, 16);
 }
