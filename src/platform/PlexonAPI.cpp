@@ -29,7 +29,7 @@ void PlexonAPI::deserializeInto(const std::string& text, const engine::FieldCode
     nlohmann::json j;
     try {
         j = nlohmann::json::parse(plain);
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         if (strict) throw TableError(e.what());
         return;
     }

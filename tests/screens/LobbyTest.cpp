@@ -3,6 +3,7 @@
 // loading page's two variants and the offline popup.
 #include "ScreenFixture.h"
 
+#include "engine/anim/BoneAnimator.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/canvas/Image.h"
@@ -11,6 +12,8 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/World.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/EventArgs.h"
 #include "foundation/EventDispatcher.h"
@@ -87,6 +90,11 @@ protected:
         frame(dt);
     }
 
+    // Live upgrade celebrations, wherever they hang.
+    static std::size_t upgradeEffects() {
+        return engine::Runtime::get().world().findObjectsOfType<engine::BoneAnimator>().size();
+    }
+
     int moneyShakes_ = 0;
     engine::Trackable owner_;
     void countShakes() {
@@ -139,8 +147,11 @@ TEST_F(LobbyTest, AnAffordableUpgradeChargesItsPriceAndShowsTheNextLevel) {
         // The lobby's counter follows the wallet.
         EXPECT_EQ(text(page->_moneyText),
                   UnitConvertMgr::Instance().GetIntValue(PlayerMgr::Instance().Money(), 0));
+        // The celebration ends by itself, even when the page closes under it.
+        EXPECT_EQ(upgradeEffects(), 1u);
         UIController::Instance()->ClosePage<UIMainPage>();
-        frame();
+        wait(3);
+        EXPECT_EQ(upgradeEffects(), 0u);
     }
 }
 

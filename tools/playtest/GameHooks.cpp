@@ -1,6 +1,9 @@
 #include "GameHooks.h"
 
+#include "app/lib/GameLauncher.h"
+
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Button.h"
 #include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Screen.h"
 #include "engine/destruction/FracturedBody.h"
@@ -8,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/Long2.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
@@ -144,6 +148,36 @@ void addGameHooks(Hooks& hooks) {
         if (stage.InGaming()) return {};
         if (stage.CurrentProcess().Value() >= 1) return "won";
         return "not in play";
+    };
+
+    // The random player presses what can be pressed now, and the wallet never goes below zero.
+    hooks.soak.controls = [locate = hooks.locate]() {
+        std::vector<engine::Vec2> out;
+        if (!locate) return out;
+        engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+            auto* button = dynamic_cast<engine::ui::Button*>(&c);
+            if (!button || !button->isActiveAndEnabled() || !button->interactable()) return;
+            if (const auto at = locate(button->gameObject())) out.push_back(*at);
+        });
+        return out;
+    };
+    // A second press soon after the first quits from anywhere; a press in the bare lobby too.
+    hooks.soak.backQuits = [](double sinceLastBack) {
+        if (sinceLastBack < 2 * ruinfield::GameLauncher::kQuitPressWindow) return true;
+        auto* ui = UIFramework::UIController::getInstance();
+        UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr;
+        return page && page->typeName() == "UIMainPage" && windowsOpen().empty();
+    };
+    hooks.soak.trouble = []() -> std::string {
+        const auto& pm = Ruinfield::PlayerMgr::Instance();
+        const Ruinfield::Player* p = pm.GetPlayer();
+        if (!p) return {};
+        if (p->money < Foundation::Long2(0)) return "the money went below zero: " + p->money.ToString();
+        if (p->diamond < Foundation::Long2(0))
+            return "the diamonds went below zero: " + p->diamond.ToString();
+        if (p->buildingPieceCount < 0)
+            return "the building pieces went below zero: " + std::to_string(p->buildingPieceCount);
+        return {};
     };
 
     auto sounds = std::make_shared<std::vector<std::string>>();

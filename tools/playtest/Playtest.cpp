@@ -5,7 +5,9 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <sstream>
 
 namespace ruinfield::playtest {
@@ -182,6 +184,94 @@ json Playtest::play(double seconds) {
     return {{"ok", true}, {"result", "time"}};
 }
 
+// A seeded random player: it taps anywhere or on a control, holds and drags, waits, presses
+// the back key, sends the game to the background and back, and changes how advertisements
+// answer. After every move the run fails on a logged error, on the game's own trouble, on an
+// input blocker that stays up, and on time that stands still.
+json Playtest::soak(double seconds, std::uint64_t seed) {
+    constexpr double kBlockerLimit = 20;  // seconds a blocker may hold the screen
+    constexpr double kStillLimit = 120;   // seconds the time scale may stay at 0
+    std::mt19937_64 rng(seed);
+    const auto uniform = [&](double lo, double hi) {
+        return std::uniform_real_distribution<double>(lo, hi)(rng);
+    };
+    const auto chance = [&](double p) { return uniform(0, 1) < p; };
+    auto& input = runtime_.input();
+    const engine::Vec2 size = hooks_.screenSize ? hooks_.screenSize() : engine::Vec2(540, 960);
+    const auto anywhere = [&] {
+        return engine::Vec2(static_cast<float>(uniform(0, size.x)), static_cast<float>(uniform(0, size.y)));
+    };
+    const auto pick = [&]() -> engine::Vec2 {
+        if (hooks_.soak.controls && chance(0.6)) {
+            const auto controls = hooks_.soak.controls();
+            if (!controls.empty())
+                return controls[std::uniform_int_distribution<std::size_t>(0, controls.size() - 1)(rng)];
+        }
+        return anywhere();
+    };
+    const auto runFor = [&](double s) {
+        frames(std::max(1, static_cast<int>(std::lround(s / kFrameSeconds))));
+    };
+    static const std::vector<std::string> kAdModes = {"succeed", "fail", "none"};
+    const double start = clock_;
+    double blockedSince = -1, stillSince = -1, lastBack = -1e9;
+    int moves = 0;
+    const std::size_t errorsBefore = errors_.size();
+    while (clock_ - start < seconds) {
+        if (runtime_.app().quitRequested()) return fail("the game quit during the soak");
+        const double move = uniform(0, 100);
+        if (move < 45) {
+            const engine::Vec2 at = pick();
+            input.pointerDown(0, at);
+            frames(2);
+            input.pointerUp(0, at);
+            frame();
+        } else if (move < 65) {
+            engine::Vec2 at = pick();
+            input.pointerDown(0, at);
+            const int steps = 1 + static_cast<int>(uniform(0, 8));
+            for (int i = 0; i < steps; ++i) {
+                runFor(uniform(0.1, 0.6));
+                if (chance(0.3)) input.pointerMove(0, at = anywhere());
+            }
+            input.pointerUp(0, at);
+            frame();
+        } else if (move < 80) {
+            runFor(uniform(0.2, 3));
+        } else if (move < 88) {
+            if (hooks_.soak.backQuits && hooks_.soak.backQuits(clock_ - lastBack)) continue;
+            lastBack = clock_;
+            input.keyDown("Escape");
+            frame();
+            input.keyUp("Escape");
+            frame();
+        } else if (move < 92) {
+            runtime_.app().setPaused(true);
+            runFor(uniform(0.1, 2));
+            runtime_.app().setPaused(false);
+            frame();
+        } else if (const auto ads = hooks_.commands.find("ads"); ads != hooks_.commands.end()) {
+            ads->second.run({"ads", kAdModes[std::uniform_int_distribution<std::size_t>(0, 2)(rng)]});
+            frame();
+        }
+        ++moves;
+        const double now = clock_ - start;
+        const auto where = [&] { return fmt::format(" ({:.1f} s in, move {})", now, moves); };
+        if (errors_.size() > errorsBefore)
+            return fail("an error was logged: " + errors_[errorsBefore] + where());
+        if (hooks_.soak.trouble)
+            if (const std::string t = hooks_.soak.trouble(); !t.empty()) return fail(t + where());
+        const bool blocked = hooks_.settled && !hooks_.settled();
+        blockedSince = blocked ? (blockedSince < 0 ? now : blockedSince) : -1;
+        if (blocked && now - blockedSince > kBlockerLimit)
+            return fail("an input blocker stayed up" + where());
+        const bool still = engine::Time::timeScale() == 0;
+        stillSince = still ? (stillSince < 0 ? now : stillSince) : -1;
+        if (still && now - stillSince > kStillLimit) return fail("time stood still" + where());
+    }
+    return {{"ok", true}, {"moves", moves}};
+}
+
 json Playtest::state(bool drain) {
     json s;
     s["ok"] = true;
@@ -309,6 +399,14 @@ json Playtest::execute(const std::string& line) {
         const double limit = seconds(1, 120);
         if (limit < 0) return fail("play takes seconds");
         return play(limit);
+    }
+    if (cmd == "soak") {
+        const double limit = seconds(1, -1);
+        double seed = 1;
+        if (limit < 0 || (args.size() > 2 && (!parseNumber(args[2], seed) || seed < 0)))
+            return fail("soak takes seconds and an optional seed");
+        if (held_) return fail("soak needs the touch released (up first)");
+        return soak(limit, static_cast<std::uint64_t>(seed));
     }
     if (cmd == "pinch") {
         double f = 0;

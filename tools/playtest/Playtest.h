@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <istream>
 #include <map>
@@ -52,6 +53,15 @@ struct Hooks {
     } player;
     // Adds the game's own parts of the state.
     std::vector<std::function<void(nlohmann::json&)>> state;
+    // For the random player of `soak`: the centres (pixels) of the controls that take a press
+    // now, and what is wrong with the game's state (empty while all is well).
+    struct Soak {
+        std::function<std::vector<engine::Vec2>()> controls;
+        std::function<std::string()> trouble;
+        // True where the back key would quit the game, given the seconds since it was last
+        // pressed: the random player keeps the game alive.
+        std::function<bool(double sinceLastBack)> backQuits;
+    } soak;
 };
 
 class Playtest {
@@ -74,6 +84,7 @@ private:
     void frames(int n);
     nlohmann::json texts();
     nlohmann::json play(double seconds);
+    nlohmann::json soak(double seconds, std::uint64_t seed);
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
                                        std::string& error);
 

@@ -67,7 +67,7 @@ std::shared_ptr<const nlohmann::json> Assets::loadJson(std::string_view path) {
         auto j = std::make_shared<nlohmann::json>(nlohmann::json::parse(*text));
         cache_[key] = j;
         return j;
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Log::error("{}.json: {}", path, e.what());
         return nullptr;
     }

@@ -19,7 +19,7 @@ void registerAnimatorAssets(Assets& assets) {
             nlohmann::json j;
             try {
                 j = nlohmann::json::parse(*text);
-            } catch (const nlohmann::json::parse_error& e) {
+            } catch (const nlohmann::json::exception& e) {
                 Log::error("{}: {}", path, e.what());
                 return nullptr;
             }

@@ -17,7 +17,7 @@ std::shared_ptr<const nlohmann::json> parseFile(std::filesystem::path file) {
     if (!in) return nullptr;
     try {
         return std::make_shared<const nlohmann::json>(nlohmann::json::parse(in));
-    } catch (const nlohmann::json::parse_error& e) {
+    } catch (const nlohmann::json::exception& e) {
         Log::error("{}: {}", file.string(), e.what());
         return nullptr;
     }

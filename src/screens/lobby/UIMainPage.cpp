@@ -1,5 +1,7 @@
 #include "screens/lobby/UIMainPage.h"
 
+#include "screens/common/RefuseShake.h"
+
 #include "engine/anim/Tweens.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -43,8 +45,6 @@ namespace {
 constexpr int kStageTextId = 8;         // "{0}" is the stage number
 constexpr float kDownWithBanner = 170;  // room for the banner advertisement
 constexpr float kDownWithoutBanner = 20;
-constexpr float kShakeAngle = 5;
-constexpr float kShakeLift = 20;
 
 using UIFramework::UIController;
 using UIFramework::UIPrefabPath;
@@ -66,10 +66,6 @@ void openLobbyWindow(const std::string& path, const std::any& arg = {}) {
     UIController* ui = UIController::Instance();
     if (!ui || !hasLayout(path)) return;
     ui->OpenWindow<UIFramework::UIWindow>(path, arg, false, true);
-}
-
-engine::Tween rotateZ(engine::Transform& t, float z, float seconds) {
-    return engine::Tweens::localRotate(t, {0, 0, z}, seconds);
 }
 
 }  // namespace
@@ -302,16 +298,8 @@ void UIMainPage::OnMainPageUpNotMoney(const BaseEventArgs&) {
     engine::Transform& t = money->transform();
     t.setLocalPosition(_localPos);
     t.setLocalEulerAngles(engine::Vec3(0));
-    const float y0 = t.localPosition().y;
-    _sequenceMoneyBg = engine::Tweens::sequence();
-    _sequenceMoneyBg.append(rotateZ(t, -kShakeAngle, 0.1f))
-        .join(engine::Tweens::localMoveY(t, y0 + kShakeLift, 0.15f))
-        .append(rotateZ(t, kShakeAngle, 0.1f))
-        .join(engine::Tweens::localMoveY(t, y0, 0.15f))
-        .append(rotateZ(t, -kShakeAngle, 0.1f))
-        .append(rotateZ(t, kShakeAngle, 0.1f))
-        .append(rotateZ(t, 0, 0.1f))
-        .setTarget(*this);
+    _sequenceMoneyBg = RefuseShake(t);
+    _sequenceMoneyBg.setTarget(*this);
 }
 
 void UIMainPage::OnRemoveAds(const BaseEventArgs&) {

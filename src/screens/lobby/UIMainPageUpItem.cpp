@@ -1,5 +1,8 @@
 #include "screens/lobby/UIMainPageUpItem.h"
 
+#include "screens/common/RefuseShake.h"
+
+#include "engine/anim/BoneAnimator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
@@ -27,8 +30,6 @@ namespace Ruinfield {
 
 namespace {
 
-constexpr float kShakeAngle = 5;       // degrees of the failed-press shake
-constexpr float kShakeLift = 20;       // reference pixels it rises
 constexpr float kIdleShakeAngle = 10;  // degrees of the idle loop
 
 PlayerMgr& player() {
@@ -70,9 +71,9 @@ void UIMainPageUpItem::describe(engine::Fields<UIMainPageUpItem>& f) {
         "_adsSp", &UIMainPageUpItem::_adsSp);
 }
 
-void UIMainPageUpItem::UpdateMoney(const BaseEventArgs&) {}
-void UIMainPageUpItem::InitData() {}
-void UIMainPageUpItem::OnSelfBtnClick() {}
+void UIMainPageUpItem::UpdateMoney(const BaseEventArgs&) {
+    InitSelfData();
+}
 
 void UIMainPageUpItem::awake() {
     if (UIFramework::MyButton* button = _selfBtn.get()) {
@@ -89,20 +90,23 @@ void UIMainPageUpItem::onDestroy() {
                                                EventHandler(this, &UIMainPageUpItem::UpdateMoney));
 }
 
-void UIMainPageUpItem::initData(const UpItemKind& kind, const UpItemConfig*& config) {
+void UIMainPageUpItem::InitData() {
+    if (!_kind) return;
     _isAdsUp = false;
-    config = kind.row(kind.level());
-    InitInfo(config);
-    InitSelfData(config);
+    _config = _kind->row(_kind->level());
+    InitInfo();
+    InitSelfData();
 }
 
-void UIMainPageUpItem::InitInfo(const UpItemConfig* config) {
+void UIMainPageUpItem::InitInfo() {
+    const UpItemConfig* config = _config;
     if (!config) return;
     if (engine::ui::Text* t = _lvText.get()) t->setText(Foundation::FormatComposite("Lv.{0}", {config->lv}));
     if (engine::ui::Text* t = _numText.get()) t->setText(Foundation::FormatComposite("{0}", {config->num}));
 }
 
-void UIMainPageUpItem::InitSelfData(const UpItemConfig* config) {
+void UIMainPageUpItem::InitSelfData() {
+    const UpItemConfig* config = _config;
     if (!config) return;
     const bool isMax = player().IsMaxLv_UpgradeItem(_itemType);
     const Foundation::Long2 price(config->price);
@@ -132,23 +136,21 @@ void UIMainPageUpItem::SetGoActive(bool isMax, bool enough) {
     }
 }
 
-void UIMainPageUpItem::selfBtnClick(const UpItemKind& kind, const UpItemConfig*& config) {
-    if (!config) return;
+void UIMainPageUpItem::OnSelfBtnClick() {
+    const UpItemConfig* config = _config;
+    if (!_kind || !config) return;
     if (_btnType == MainPageBtnType::Ads) {
         if (_isAdsUp || !IAAMgr::Instance().IsRewardLoaded()) return;
-        const UpItemKind* k = &kind;
-        const UpItemConfig** slot = &config;
         // The answer may come after this button is gone; then it is dropped. A second press before
         // the first answer asks again, but only one answer per visit grants a level.
-        IAAMgr::Instance().ShowRewardedVideo("Power",
-                                             IAAMgr::AdCallback(*this, [this, k, slot](bool success) {
+        IAAMgr::Instance().ShowRewardedVideo("Power", IAAMgr::AdCallback(*this, [this](bool success) {
                                                  if (!success || _isAdsUp) return;
                                                  if (!player().GetIAPNoAllAd())
                                                      PlatformFactory::Instance().TAEventPropertie(
                                                          "vq_ad_show", Properties{{"ad_pos", "upgrade"}});
                                                  _isAdsUp = true;
-                                                 player().UpgradeItem(k->type);
-                                                 UpgradeFinish(*k, *slot);
+                                                 player().UpgradeItem(_kind->type);
+                                                 UpgradeFinish();
                                              }));
         return;
     }
@@ -160,15 +162,15 @@ void UIMainPageUpItem::selfBtnClick(const UpItemKind& kind, const UpItemConfig*&
         return;
     }
     player().CutCoin(config->coinType, price);
-    player().UpgradeItem(kind.type);
-    UpgradeFinish(kind, config);
+    player().UpgradeItem(_kind->type);
+    UpgradeFinish();
 }
 
-void UIMainPageUpItem::UpgradeFinish(const UpItemKind& kind, const UpItemConfig*& config) {
+void UIMainPageUpItem::UpgradeFinish() {
     PlaySpineAnim();
-    config = kind.row(kind.level());
-    InitInfo(config);
-    InitSelfData(config);
+    _config = _kind->row(_kind->level());
+    InitInfo();
+    InitSelfData();
 }
 
 void UIMainPageUpItem::PlaySpineAnim() {
@@ -181,8 +183,12 @@ void UIMainPageUpItem::PlaySpineAnim() {
     fx->transform().setParent(ui->FxRoot(), false);
     fx->transform().setPosition(button->transform().position());
     fx->transform().setLocalScale(engine::Vec3(1));
+    auto* animator = fx->getComponent<engine::BoneAnimator>();
+    if (!animator) return;
+    // Tied to the effect, not to this button: the effect outlives the lobby when the page
+    // closes before the animation ends.
     const engine::ObjectRef effect(fx);
-    AssetHelper::PlaySpineEffect(*fx, engine::Action<>(*this, [effect] {
+    AssetHelper::PlaySpineEffect(*fx, engine::Action<>(*animator, [effect] {
         if (engine::GameObject* go = effect.get()) engine::Runtime::get().world().destroy(go);
     }));
 }
@@ -200,16 +206,8 @@ void UIMainPageUpItem::DoFailClickAnim() {
     if (UIFramework::MyButton* button = _selfBtn.get()) {
         engine::Transform& t = button->transform();
         t.setLocalPosition(_localPos);
-        const float y0 = t.localPosition().y;
-        _sequenceClick = engine::Tweens::sequence();
-        _sequenceClick.append(rotateZ(t, -kShakeAngle, 0.1f))
-            .join(engine::Tweens::localMoveY(t, y0 + kShakeLift, 0.15f))
-            .append(rotateZ(t, kShakeAngle, 0.1f))
-            .join(engine::Tweens::localMoveY(t, y0, 0.15f))
-            .append(rotateZ(t, -kShakeAngle, 0.1f))
-            .append(rotateZ(t, kShakeAngle, 0.1f))
-            .append(rotateZ(t, 0, 0.1f))
-            .setTarget(*this);
+        _sequenceClick = RefuseShake(t);
+        _sequenceClick.setTarget(*this);
     }
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_MainPageUpNotMoney));
 }

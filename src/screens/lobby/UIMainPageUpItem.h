@@ -35,9 +35,12 @@ class UIMainPageUpItem : public engine::Component {
 public:
     static void describe(engine::Fields<UIMainPageUpItem>& f);
 
-    virtual void UpdateMoney(const BaseEventArgs& args);
-    virtual void InitData();
-    virtual void OnSelfBtnClick();
+    // A button of no kind shows and does nothing.
+    UIMainPageUpItem() = default;
+
+    void UpdateMoney(const BaseEventArgs& args);
+    void InitData();
+    void OnSelfBtnClick();
 
     // An idle shake loop on `button`, and its stop; nothing in the lobby starts it.
     void PlayBtnAnim(UIFramework::MyButton* button);
@@ -61,23 +64,22 @@ public:
     MainPageBtnType BtnType() const { return _btnType; }
 
 protected:
+    explicit UIMainPageUpItem(const UpItemKind& kind) : _kind(&kind) {}
     void awake() override;
     void onDestroy() override;
 
-    // The shared steps, given the button's kind and its current row.
-    void initData(const UpItemKind& kind, const UpItemConfig*& config);
-    void selfBtnClick(const UpItemKind& kind, const UpItemConfig*& config);
-    void InitInfo(const UpItemConfig* config);
-    void InitSelfData(const UpItemConfig* config);
-
 private:
+    void InitInfo();
+    void InitSelfData();
     void SetGoActive(bool isMax, bool enough);
-    void UpgradeFinish(const UpItemKind& kind, const UpItemConfig*& config);
+    void UpgradeFinish();
     void PlaySpineAnim();
     void DoFailClickAnim();
     void PlayUpImgAnim();
     void resetShakeTarget();
 
+    const UpItemKind* _kind = nullptr;
+    const UpItemConfig* _config = nullptr;  // the row of the current level
     bool _isAdsUp = false;
     MainPageBtnType _btnType = MainPageBtnType::Coin;
     engine::Vec3 _localPos{0};
@@ -87,34 +89,26 @@ private:
     engine::Sequence _upImgSequence;
 };
 
+// The three buttons differ only in their kind.
 class UIMainPageUpItem_Power : public UIMainPageUpItem {
     RF_COMPONENT(UIMainPageUpItem_Power, UIMainPageUpItem)
 public:
     static const UpItemKind kKind;
-    void UpdateMoney(const BaseEventArgs&) override { InitSelfData(_config); }
-    void InitData() override { initData(kKind, _config); }
-    void OnSelfBtnClick() override { selfBtnClick(kKind, _config); }
-    const UpItemConfig* _config = nullptr;
+    UIMainPageUpItem_Power() : UIMainPageUpItem(kKind) {}
 };
 
 class UIMainPageUpItem_Interval : public UIMainPageUpItem {
     RF_COMPONENT(UIMainPageUpItem_Interval, UIMainPageUpItem)
 public:
     static const UpItemKind kKind;
-    void UpdateMoney(const BaseEventArgs&) override { InitSelfData(_config); }
-    void InitData() override { initData(kKind, _config); }
-    void OnSelfBtnClick() override { selfBtnClick(kKind, _config); }
-    const UpItemConfig* _config = nullptr;
+    UIMainPageUpItem_Interval() : UIMainPageUpItem(kKind) {}
 };
 
 class UIMainPageUpItem_Oil : public UIMainPageUpItem {
     RF_COMPONENT(UIMainPageUpItem_Oil, UIMainPageUpItem)
 public:
     static const UpItemKind kKind;
-    void UpdateMoney(const BaseEventArgs&) override { InitSelfData(_config); }
-    void InitData() override { initData(kKind, _config); }
-    void OnSelfBtnClick() override { selfBtnClick(kKind, _config); }
-    const UpItemConfig* _config = nullptr;
+    UIMainPageUpItem_Oil() : UIMainPageUpItem(kKind) {}
 };
 
 }  // namespace Ruinfield
