@@ -208,6 +208,23 @@ std::vector<Row> rowsOf(const std::string& path) {
     }
 }
 
+// Gathers the lines logged as errors while it lives.
+class ErrorLines {
+public:
+    ErrorLines()
+        : previous_(engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
+              if (level == engine::LogLevel::Error) lines.emplace_back(line);
+          })) {}
+    ~ErrorLines() { engine::Log::setListener(previous_); }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    engine::Log::Listener previous_;
+};
+
 class ContentCheck : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -584,10 +601,7 @@ TEST_F(ContentCheck, EveryCityStageLoadsItsOwnLandmarkAndFlight) {
     auto& rt = runtime();
     const auto settings = rt.assets().loadJson("ProjectSettings");
     ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
-    std::vector<std::string> errors;
-    auto previous = engine::Log::setListener([&errors](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors.emplace_back(line);
-    });
+    ErrorLines errors;
     std::map<std::string, int> landmarks;
     int cities = 0;
     for (const StageConfig& s : StageMgr::Instance().StageList()) {
@@ -620,9 +634,8 @@ TEST_F(ContentCheck, EveryCityStageLoadsItsOwnLandmarkAndFlight) {
         }
         EXPECT_TRUE(flight) << "no camera flight that starts the stage";
     }
-    engine::Log::setListener(previous);
     EXPECT_EQ(cities, 16);
-    for (const auto& e : errors) ADD_FAILURE() << e;
+    for (const auto& e : errors.lines) ADD_FAILURE() << e;
     engine::Layers::reset();
 }
 
