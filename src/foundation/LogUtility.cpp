@@ -38,7 +38,7 @@ std::string LogUtility::warningColor = "orange";
 std::string LogUtility::errorColor = "red";
 
 std::string LogUtility::LogLevelFormat(LogLevel level, std::string_view message,
-                                       const std::source_location& where) {
+                                       const SourceLocation& where) {
     const char* name = "INFO";
     switch (level) {
         case LogLevel::Exception:
@@ -67,7 +67,7 @@ std::string LogUtility::LogLevelFormat(LogLevel level, std::string_view message,
                        colour, location);
 }
 
-void LogUtility::write(LogLevel level, std::string_view message, const std::source_location& where) {
+void LogUtility::write(LogLevel level, std::string_view message, const SourceLocation& where) {
     try {
         engine::Log::write(engine::LogLevel::Info, LogLevelFormat(level, message, where));
     } catch (const std::exception& e) {
@@ -75,11 +75,11 @@ void LogUtility::write(LogLevel level, std::string_view message, const std::sour
     }
 }
 
-void LogUtility::LogInfo(std::string_view message, const void*, std::source_location where) {
+void LogUtility::LogInfo(std::string_view message, const void*, SourceLocation where) {
     if (logLevel >= LogLevel::Info) write(LogLevel::Info, message, where);
 }
 void LogUtility::LogFormat(std::string_view format, const void*, const std::vector<std::any>& message,
-                           std::source_location where) {
+                           SourceLocation where) {
     if (logLevel < LogLevel::Info) return;
     std::string text;
     try {
@@ -91,19 +91,19 @@ void LogUtility::LogFormat(std::string_view format, const void*, const std::vect
     write(LogLevel::Info, text, where);
 }
 void LogUtility::LogFormat(std::string_view format, const std::vector<std::any>& message,
-                           std::source_location where) {
+                           SourceLocation where) {
     LogFormat(format, nullptr, message, where);
 }
-void LogUtility::LogWarning(std::string_view message, const void*, std::source_location where) {
+void LogUtility::LogWarning(std::string_view message, const void*, SourceLocation where) {
     if (logLevel >= LogLevel::Warning) write(LogLevel::Warning, message, where);
 }
-void LogUtility::LogError(std::string_view message, const void*, std::source_location where) {
+void LogUtility::LogError(std::string_view message, const void*, SourceLocation where) {
     if (logLevel >= LogLevel::Error) write(LogLevel::Error, message, where);
 }
-void LogUtility::LogException(const std::exception& exption, const void*, std::source_location where) {
+void LogUtility::LogException(const std::exception& exption, const void*, SourceLocation where) {
     if (logLevel >= LogLevel::Exception) write(LogLevel::Exception, exceptionText(exption), where);
 }
-void LogUtility::LogBreak(std::string_view message, const void* sender, std::source_location where) {
+void LogUtility::LogBreak(std::string_view message, const void* sender, SourceLocation where) {
     LogInfo(message, sender, where);
 }
 

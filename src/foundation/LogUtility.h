@@ -2,11 +2,12 @@
 // place, and MyDebug with one logger per module.
 #pragma once
 
+#include "foundation/SourceLocation.h"
+
 #include <any>
 #include <exception>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,27 +25,26 @@ public:
 
     // `sender` is the context object; the console shows no context, so it is only carried.
     static void LogInfo(std::string_view message, const void* sender = nullptr,
-                        std::source_location where = std::source_location::current());
+                        SourceLocation where = SourceLocation::current());
     static void LogFormat(std::string_view format, const void* sender, const std::vector<std::any>& message,
-                          std::source_location where = std::source_location::current());
+                          SourceLocation where = SourceLocation::current());
     static void LogFormat(std::string_view format, const std::vector<std::any>& message,
-                          std::source_location where = std::source_location::current());
+                          SourceLocation where = SourceLocation::current());
     static void LogWarning(std::string_view message, const void* sender = nullptr,
-                           std::source_location where = std::source_location::current());
+                           SourceLocation where = SourceLocation::current());
     static void LogError(std::string_view message, const void* sender = nullptr,
-                         std::source_location where = std::source_location::current());
+                         SourceLocation where = SourceLocation::current());
     static void LogException(const std::exception& exption, const void* sender = nullptr,
-                             std::source_location where = std::source_location::current());
+                             SourceLocation where = SourceLocation::current());
     // As LogInfo; the engine has no debugger pause to ask for, so nothing else happens.
     static void LogBreak(std::string_view message, const void* sender = nullptr,
-                         std::source_location where = std::source_location::current());
+                         SourceLocation where = SourceLocation::current());
 
     // The line as it is written, for a level, message and place.
-    static std::string LogLevelFormat(LogLevel level, std::string_view message,
-                                      const std::source_location& where);
+    static std::string LogLevelFormat(LogLevel level, std::string_view message, const SourceLocation& where);
 
 private:
-    static void write(LogLevel level, std::string_view message, const std::source_location& where);
+    static void write(LogLevel level, std::string_view message, const SourceLocation& where);
 };
 
 class MyDebug {

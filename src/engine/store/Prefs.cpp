@@ -52,7 +52,10 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
 bool Prefs::save() const {
     if (file_.empty()) return true;
     nlohmann::json j = nlohmann::json::object();
-    for (const auto& [k, v] : values_) std::visit([&j, &k](const auto& x) { j[k] = x; }, v);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&j, &key](const auto& x) { j[key] = x; }, entry.second);
+    }
     std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     auto tmp = file_;
