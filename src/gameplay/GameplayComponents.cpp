@@ -1,5 +1,9 @@
 #include "gameplay/GameplayComponents.h"
 
+#include "gameplay/build/BuildingAnimGroup.h"
+#include "gameplay/build/CameraMove.h"
+#include "gameplay/build/VoxelBuilding.h"
+#include "gameplay/build/VoxelCubeCreater.h"
 #include "gameplay/skills/MeteoriteSkill.h"
 #include "gameplay/skills/NuclearSkill.h"
 #include "gameplay/skills/PendulumBobSkill.h"
@@ -23,6 +27,10 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<Nuclear>();
     registry.add<PendulumBob>();
     registry.add<PendulumBobBall>();
+    registry.add<VoxelCubeCreater>();
+    registry.add<BuildingAnimGroup>();
+    registry.add<VoxelBuilding>();
+    registry.add<CameraMove>();
 }
 
 }  // namespace Ruinfield

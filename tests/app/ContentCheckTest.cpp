@@ -7,6 +7,7 @@
 #include "app/lib/Game.h"
 #include "engine/anim/Timeline.h"
 #include "engine/anim/TimelinePlayer.h"
+#include "engine/assets/VoxelStructure.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Fields.h"
@@ -35,6 +36,7 @@
 #include "game/goods/Goods.h"
 #include "game/res/AssetHelper.h"
 #include "game/res/ResourcePaths.h"
+#include "game/scene/SceneCtrl.h"
 #include "platform/TableReader.h"
 #include "ui/LanguageCtrl.h"
 
@@ -105,6 +107,13 @@ struct FlyerConfig {
 // Text ids that the code names by number.
 constexpr std::array kCodeTextIds = {
     103,  // the daily countdown's long form
+    650,  // build mode: no building piece held
+    651,  // build mode: the building number label
+    652,  // building choice: go to a complete building
+    653,  // building choice: go to an incomplete building
+    48,   // the shop's description
+    76,   // the daily task window's refresh count-down
+    85,   // the handbook's count of passed cities
 };
 
 std::vector<std::string> split(const std::string& text, char separator) {
@@ -532,6 +541,7 @@ TEST_F(ContentCheck, EveryPictureSoundAndTemplateNamedExists) {
     for (const SkillConfig& s : rowsOf<SkillConfig>(Files::skillConfig))
         EXPECT_TRUE(AssetHelper::GetSkillIcon(s.icon)) << "skill " << s.id << ": " << s.icon;
     EXPECT_TRUE(AssetHelper::GetSkillIcon(TexturePath::allSkillIcon));
+    EXPECT_TRUE(AssetHelper::GetBuildingPic("buildingIcon_all")) << "the all-complete window's picture";
     for (const WeaponConfig& w : WeaponMgr::Instance().ConfigList())
         EXPECT_TRUE(AssetHelper::GetWeaponIcon(w.icon)) << "weapon " << w.id << ": " << w.icon;
     for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList())
@@ -701,9 +711,58 @@ TEST_F(ContentCheck, TheContentHoldsWhatTheRulesExpect) {
     for (const auto& flyer : rowsOf<FlyerConfig>(Files::flyerConfig)) flyerRewards.insert(flyer.rewardType);
     EXPECT_EQ(flyerRewards, (std::set<int>{1, 2, 3}));
 
+    // The build page's piece offer grants pieces: "2:<count>".
+    const auto offer = rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig);
+    const int pieceGoodsId = config().pieceAdGoodsId;
+    const auto piece = std::find_if(offer.begin(), offer.end(), [pieceGoodsId](const ShopGoodsConfig& g) {
+        return g.id == pieceGoodsId;
+    });
+    ASSERT_NE(piece, offer.end()) << "goods " << pieceGoodsId;
+    const auto pieceParts = split(piece->content, ':');
+    EXPECT_TRUE(pieceParts.size() == 2 && pieceParts[0] == "2" && isInteger(pieceParts[1])) << piece->content;
+
     EXPECT_FALSE(config().isNetwork);
     EXPECT_GE(config().shopAdCD, 1) << "a count-down of 0 repeats never completes";
     EXPECT_GE(config().boxMaxNum, 1);
+}
+
+// The windows whose cells stand for table rows: one task row per daily quest, one chest per
+// progress row, and every shop cell offers a goods row.
+TEST_F(ContentCheck, WindowCellsMatchTheirTables) {
+    const auto countOf = [](const engine::Json& layout, const std::string& type) {
+        int n = 0;
+        eachValue(layout, [&](const engine::Json& j) {
+            if (j.is_object() && j.value("type", "") == type) ++n;
+        });
+        return n;
+    };
+    const auto all = layouts();
+    std::map<std::string, engine::Json> byFile(all.begin(), all.end());
+    const engine::Json& tasks = byFile["Prefabs/UI/UITaskWindow/UITaskWindow.json"];
+    ASSERT_FALSE(tasks.is_null());
+    EXPECT_EQ(countOf(tasks, "UITaskWindowItem_Daily"),
+              static_cast<int>(QuestConfigTaskMgr::Instance().DailyQuestConfigs().size()));
+    EXPECT_EQ(countOf(tasks, "UITaskWindowProItem"),
+              static_cast<int>(QuestConfigTaskMgr::Instance().TaskProgressConfigs().size()));
+
+    std::set<int> goods;
+    for (const ShopGoodsConfig& g : rowsOf<ShopGoodsConfig>(Files::shopGoodsConfig)) {
+        goods.insert(g.id);
+        // The shop's cells know one way to pay: a rewarded advertisement.
+        EXPECT_EQ(g.buyWay, static_cast<int>(BuyWay::WatchAd)) << "shop goods " << g.id;
+    }
+    int cells = 0;
+    for (const char* file :
+         {"Prefabs/UI/UIShopPopup/UIShopPopup.json", "Prefabs/UI/UIShopPopup/UIShopPopup_Min.json"}) {
+        ASSERT_FALSE(byFile[file].is_null()) << file;
+        eachValue(byFile[file], [&](const engine::Json& j) {
+            if (!j.is_object() || j.value("type", "") != "UIShopPopupGoodsItem") return;
+            ++cells;
+            EXPECT_TRUE(goods.count(j.value("_goodsId", 0))) << file << ": goods " << j.value("_goodsId", 0);
+        });
+    }
+    EXPECT_EQ(cells, static_cast<int>(goods.size()) + 2)
+        << "the full shop offers every row, the small one two";
 }
 
 // A player who wins every stage in order, takes every handbook reward and breaks every crate,
@@ -830,6 +889,41 @@ TEST(Content, EveryBuildingReadsAndStandsOnTheGround) {
     engine::Log::setListener(previous);
     EXPECT_GT(checked, 1);
     for (const auto& e : errors) ADD_FAILURE() << e;
+}
+
+// Every city building's scene holds that building, each with a voxel model of 300 to 4,000
+// cubes that reads without an error, a finished model and blocks that drop in.
+TEST_F(ContentCheck, EveryCityBuildingStandsInItsSceneWithItsModels) {
+    auto& assets = runtime().assets();
+    for (const BuildingConfig& b : BuildingMgr::Instance().BuildingList()) {
+        SCOPED_TRACE("building " + std::to_string(b.id));
+        const auto scene = assets.loadJson(SceneCtrl::ScenePath(b.sceneName));
+        ASSERT_TRUE(scene);
+        int found = 0;
+        eachValue(*scene, [&](const engine::Json& j) {
+            if (!j.is_object() || j.value("name", "").rfind("Building ", 0) != 0 || !j.contains("components"))
+                return;
+            for (const auto& c : j["components"]) {
+                if (c.value("type", "") != "VoxelBuilding" || c.value("_buildingId", 0) != b.id) continue;
+                ++found;
+                EXPECT_GE(c["_animGroupList"].size(), 1u) << "blocks to drop in";
+                for (const auto& child : j["children"]) {
+                    if (child.contains("template")) {
+                        EXPECT_TRUE(assets.exists(child["template"].get<std::string>(), {".json"}));
+                    }
+                    for (const auto& cc : child.value("components", engine::Json::array()))
+                        if (cc.value("type", "") == "VoxelCubeCreater") {
+                            auto model =
+                                assets.load<engine::VoxelStructure>(cc["_voxelStructure"].get<std::string>());
+                            ASSERT_TRUE(model);
+                            EXPECT_GE(model->voxels.size(), 300u);
+                            EXPECT_LE(model->voxels.size(), 4000u);
+                        }
+                }
+            }
+        });
+        EXPECT_EQ(found, 1);
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/Long2.h"
+#include "game/config/ConstantConfig.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
@@ -55,14 +56,15 @@ json windowsOpen() {
     if (UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr) {
         for (const auto& type : page->WindowTypeList()) {
             UIFramework::UIWindow* w = page->GetWindowByType(type);
-            if (!w || !w->gameObject().activeInHierarchy()) continue;
+            // A closed window stays parked, still active, for a while: it is not open.
+            if (!w || !w->IsActive || !w->gameObject().activeInHierarchy()) continue;
             out.push_back(std::string(w->typeName()));
             listed.push_back(w);
         }
     }
     engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
         auto* popup = dynamic_cast<UIFramework::UIPopup*>(&c);
-        if (!popup || !popup->gameObject().activeInHierarchy()) return;
+        if (!popup || !popup->IsActive || !popup->gameObject().activeInHierarchy()) return;
         if (std::find(listed.begin(), listed.end(), popup) == listed.end())
             out.push_back(std::string(popup->typeName()));
     });
@@ -100,6 +102,31 @@ void addGameHooks(Hooks& hooks) {
         PatchContext ctx;
         ctx.ignoreUnknownFields = true;
         engine::Codec<Ruinfield::Player>::get().read(*patch, &record, ctx);
+    };
+
+    // Fields of the tuning record set by `tuning`, applied as the game reads it.
+    auto tuning = std::make_shared<json>(json::object());
+    hooks.commands["tuning"] = {true, [tuning](const std::vector<std::string>& args) -> json {
+                                    std::string text;
+                                    for (std::size_t i = 1; i < args.size(); ++i)
+                                        text += (i > 1 ? " " : "") + args[i];
+                                    json fields = json::parse(text, nullptr, false);
+                                    if (!fields.is_object())
+                                        return {{"ok", false}, {"error", "tuning takes a JSON object"}};
+                                    Ruinfield::ConstantConfig scratch;
+                                    PatchContext ctx;
+                                    engine::Codec<Ruinfield::ConstantConfig>::get().read(fields, &scratch,
+                                                                                         ctx);
+                                    if (ctx.errors > 0) return {{"ok", false}, {"error", ctx.first}};
+                                    for (auto it = fields.begin(); it != fields.end(); ++it)
+                                        (*tuning)[it.key()] = it.value();
+                                    return {{"ok", true}};
+                                }};
+    Ruinfield::ConstantMgr::OnConfigRead = [tuning](Ruinfield::ConstantConfig& config) {
+        if (tuning->empty()) return;
+        PatchContext ctx;
+        ctx.ignoreUnknownFields = true;
+        engine::Codec<Ruinfield::ConstantConfig>::get().read(*tuning, &config, ctx);
     };
 
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };

@@ -5,18 +5,25 @@
 #include "app/lib/Game.h"
 #include "app/lib/StageWiring.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Camera.h"
 #include "foundation/AudioCtrl.h"
+#include "foundation/CustomMathfTool.h"
 #include "foundation/InputManager.h"
 #include "foundation/VibrationCtrl.h"
 #include "game/ads/IAAMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/reddot/RedDotRules.h"
+#include "gameplay/build/BuildUiHooks.h"
 #include "gameplay/stage/StageUiHooks.h"
 #include "platform/AndroidPlatformWrapper.h"
+#include "screens/build/UIBuidlCompleteWindow.h"
+#include "screens/common/ScreenText.h"
+#include "screens/common/TipsCtrl.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/stage/UIFxTouchAimModel.h"
 #include "ui/UIController.h"
 #include "ui/UIPanel.h"
+#include "ui/UIPrefabPath.h"
 #include "ui/UIServices.h"
 #include "ui/UISound.h"
 #include "ui/UIVibration.h"
@@ -77,6 +84,31 @@ void wireUpwardCalls() {
             mark->InitAnimation(args);
         else
             mark->InitPos(args);
+    };
+    // Build mode's flying piece, its toast and the completion window.
+    Ruinfield::BuildUiHooks::PlayBuildPieceFlimo =
+        [](const std::string& path, engine::Vec3 startPos, engine::Vec3 target,
+           std::shared_ptr<engine::ui::Sprite> sprite, float startScale, float endScale) {
+            Ruinfield::UIFxCtrl* fx = Ruinfield::UIFxCtrl::Instance();
+            UIFramework::UIController* ui = UIFramework::UIController::Instance();
+            engine::Camera* main = engine::Camera::main();
+            engine::ui::RectTransform* root = fx ? fx->FxRoot() : nullptr;
+            if (!fx || !ui || !main || !root) return;
+            engine::GameObject* uiCamGo = ui->UICamera();
+            const engine::Camera* uiCam = uiCamGo ? uiCamGo->getComponent<engine::Camera>() : nullptr;
+            const engine::Vec2 end =
+                ViredoVodededod::CustomMathfTool::WorldToAnchorPosition(*main, uiCam, target, *root);
+            fx->PlayBuildPieceFlimo(path, startPos, engine::Vec3(end.x, end.y, 0), std::move(sprite), {},
+                                    startScale, endScale);
+        };
+    Ruinfield::BuildUiHooks::ShowUsePropTips = [](int textId) {
+        if (Ruinfield::TipsCtrl* tips = Ruinfield::TipsCtrl::Instance())
+            tips->ShowUsePropTips(Ruinfield::languageText(textId));
+    };
+    Ruinfield::BuildUiHooks::OpenCompleteWindow = [](int buildingId) {
+        if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
+            ui->OpenWindow<Ruinfield::UIBuidlCompleteWindow>(
+                UIFramework::UIPrefabPath::UI_BuidlCompleteWindow, std::any(buildingId), false, true, false);
     };
 }
 

@@ -4,6 +4,7 @@
 #include "engine/core/Math.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -24,6 +25,7 @@ struct Material {
     float emission = 0;  // 0..1: how much the colour glows instead of taking light
     bool castShadows = true;
     bool doubleSided = false;
+    std::string name;  // for logs and tools
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/scene/Runtime.h"
 
+#include "engine/assets/VoxelStructure.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -23,6 +24,7 @@ Runtime::Runtime(RuntimeOptions options)
         if (!text) return nullptr;
         return std::make_shared<TextAsset>(TextAsset{std::move(*text)});
     });
+    registerVoxelLoader(assets_);
     g_runtime = this;
 }
 

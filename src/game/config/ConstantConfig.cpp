@@ -35,6 +35,7 @@ void ConstantMgr::Init() {
     } catch (const TableError& e) {
         throw TableReadError(Files::constantConfig, e.what());
     }
+    if (OnConfigRead && Config) OnConfigRead(*Config);
 }
 
 }  // namespace Ruinfield

@@ -5,6 +5,7 @@
 #include "engine/core/Math.h"
 #include "game/player/Player.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,6 +60,8 @@ public:
     // nothing can run without it.
     static void Init();
     static std::optional<ConstantConfig> Config;
+    // Given the record as it was read, before anything uses it. Tools that tune a run set it.
+    static inline std::function<void(ConstantConfig&)> OnConfigRead;
 };
 
 }  // namespace Ruinfield

@@ -9,6 +9,9 @@
 
 namespace Ruinfield {
 
+// How an offer is paid for.
+enum class BuyWay : std::int32_t { WatchAd = 2 };
+
 struct ShopGoodsConfig {
     std::int32_t id = 0;      // also the key of its advertisement bookkeeping
     std::int32_t buyWay = 0;  // 2: paid with a rewarded advertisement
@@ -21,7 +24,7 @@ struct ShopGoodsConfig {
 
 class ShopGoodsMgr : public Singleton<ShopGoodsMgr> {
 public:
-    static constexpr int kAdBuyWay = 2;
+    static constexpr int kAdBuyWay = static_cast<int>(BuyWay::WatchAd);
 
     void Init() override { ReadFile(); }
     void ReadFile();

@@ -12,6 +12,7 @@
 #include "game/player/PlayerMgr.h"
 #include "game/res/GameAudio.h"
 #include "game/scene/SceneCtrl.h"
+#include "screens/build/UIBuildingPage.h"
 #include "screens/common/NetworkCtrl.h"
 #include "screens/common/ScreenText.h"
 #include "screens/lobby/UIMainPage.h"
@@ -120,13 +121,8 @@ void UILoadingPage::OnLoadingEnd() {
 }
 
 void UILoadingPage::OpenBuildingPage() {
-    // Build mode has no page of its own yet: the player comes back to the lobby rather than to
-    // an empty screen.
-    engine::Log::warning("UILoadingPage: build mode is not available; back to the lobby");
     if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
-        ui->OpenPage<UIMainPage>(UIFramework::UIPrefabPath::UI_MainPage);
-    TarnFramework::AudioCtrl::Instance().PlayBackgroundMusic(GameAudio::mainBgm, true, 1);
-    TarnFramework::AudioCtrl::Instance().SwitchAudioListener(PlayerMgr::Instance().IsVolumePlay());
+        ui->OpenPage<UIBuildingPage>(UIFramework::UIPrefabPath::UI_BuildingPage);
 }
 
 void UILoadingPage::InitNetWork() {

@@ -26,9 +26,14 @@
 #include "platform/PlatformFactory.h"
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/ScreenText.h"
+#include "screens/handbook/UIHandbookWindow.h"
+#include "screens/lobby/UICommentWindow.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPageLvItem.h"
 #include "screens/lobby/UIMainPageUpItem.h"
+#include "screens/lobby/UISettingWindow.h"
+#include "screens/shop/UIShopPopup.h"
+#include "screens/tasks/UITaskWindow.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/MyButton.h"
 #include "ui/MyText.h"
@@ -166,7 +171,9 @@ void UIMainPage::InitPage(const std::any&) {
     GameCtrl& stage = GameCtrl::Instance();
     if (stage.IsPassStage()) {
         stage.SetIsPassStage(false);
-        if (player().IsShouldShowComment()) openLobbyWindow(UIPrefabPath::UI_CommentWindow);
+        if (player().IsShouldShowComment() && hasLayout(UIPrefabPath::UI_CommentWindow))
+            if (UIController* ui = UIController::Instance())
+                ui->OpenWindow<UICommentWindow>(UIPrefabPath::UI_CommentWindow, {}, false, true);
     }
 }
 
@@ -248,22 +255,22 @@ void UIMainPage::OpenWindowDelayed(UIFramework::MyButton* button, const std::str
 }
 
 void UIMainPage::OnSettingBtnClick() {
-    OpenWindowDelayed<UIFramework::UIWindow>(_settingBtn.get(), UIPrefabPath::UI_SettingWindow);
+    OpenWindowDelayed<UISettingWindow>(_settingBtn.get(), UIPrefabPath::UI_SettingWindow);
 }
 void UIMainPage::OnTaskBtnClick() {
-    OpenWindowDelayed<UIFramework::UIWindow>(_taskBtn.get(), UIPrefabPath::UI_TaskWindow);
+    OpenWindowDelayed<UITaskWindow>(_taskBtn.get(), UIPrefabPath::UI_TaskWindow);
 }
 void UIMainPage::OnHandbookBtnClick() {
-    OpenWindowDelayed<UIFramework::UIWindow>(_handbookBtn.get(), UIPrefabPath::UI_HandbookWindow);
+    OpenWindowDelayed<UIHandbookWindow>(_handbookBtn.get(), UIPrefabPath::UI_HandbookWindow);
 }
 void UIMainPage::OnWeaponBtnClick() {
     OpenWindowDelayed<UIFramework::UIWindow>(_weaponBtn.get(), UIPrefabPath::UI_WeaponWindow);
 }
 void UIMainPage::OnShopBtnClick() {
-    OpenWindowDelayed<UIFramework::UIWindow>(_shopBtn.get(), UIPrefabPath::UI_ShopPopup);
+    OpenWindowDelayed<UIShopPopup>(_shopBtn.get(), UIPrefabPath::UI_ShopPopup);
 }
 void UIMainPage::OnShopMinBtnClick() {
-    OpenWindowDelayed<UIFramework::UIWindow>(_shopBtn_min.get(), UIPrefabPath::UI_ShopPopup_Min);
+    OpenWindowDelayed<UIShopPopup_Min>(_shopBtn_min.get(), UIPrefabPath::UI_ShopPopup_Min);
 }
 
 void UIMainPage::UnlockSkill() {

@@ -195,3 +195,31 @@ TEST_F(RendererTest, CameraDrawsIntoRenderTextureAndOnDemand) {
 }
 
 }  // namespace rendertest
+
+namespace rendertest {
+
+// Thousands of scene objects, each with its own renderer, go out as one call per shared
+// material: a voxel building of 4,000 cubes in eight colours draws in eight.
+TEST_F(RendererTest, RenderersSharingAMaterialDrawAsOneCallEach) {
+    Camera* cam = camera({0, 20, -60}, {0, 10, 0});
+    cam->setClearFlags(ClearFlags::SolidColor);
+    auto mesh = Mesh::cube();
+    std::vector<std::shared_ptr<Material>> palette;
+    for (int i = 0; i < 8; ++i) {
+        palette.push_back(std::make_shared<Material>());
+        palette.back()->color = Color(i / 8.0f, 0.5f, 1 - i / 8.0f, 1);
+    }
+    GameObject* holder = rt_->world().create("Cubes");
+    for (int i = 0; i < 4000; ++i) {
+        GameObject* cube = rt_->world().create("Cube", &holder->transform());
+        auto* r = cube->addComponent<MeshRenderer>();
+        r->setMesh(mesh);
+        r->setSharedMaterial(palette[std::size_t(i % 8)]);
+        cube->transform().setLocalPosition({float(i % 20 - 10), float(i / 400), float((i / 20) % 20)});
+    }
+    frame();
+    EXPECT_EQ(renderer_->drawCalls(), 8);
+    EXPECT_EQ(renderer_->triangles(), 4000L * 12);
+}
+
+}  // namespace rendertest

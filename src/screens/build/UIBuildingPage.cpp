@@ -1,0 +1,288 @@
+#include "screens/build/UIBuildingPage.h"
+
+#include "engine/anim/Tweens.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
+#include "foundation/CompositeFormat.h"
+#include "foundation/EventDispatcher.h"
+#include "game/ads/IAAMgr.h"
+#include "game/config/ConstantConfig.h"
+#include "game/config/ShopGoodsMgr.h"
+#include "game/config/UnitConvertMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "gameplay/build/VoxelBuildingCtrl.h"
+#include "screens/common/ScreenText.h"
+#include "screens/common/TipsCtrl.h"
+#include "screens/lobby/UILoadingPage.h"
+#include "ui/EventTriggerListener.h"
+#include "ui/UIController.h"
+#include "ui/UIPrefabPath.h"
+#include "ui/UIWindow.h"
+
+#include <cmath>
+
+namespace Ruinfield {
+
+namespace {
+
+constexpr int kBuildingNumberTextId = 651;  // "Building"; the number follows
+constexpr int kNoPieceTextId = 650;
+constexpr float kPressedScale = 0.93f;
+constexpr float kPressSeconds = 0.1f;
+constexpr float kChooseDelay = 0.5f;  // seconds of real time before the choice window opens
+
+using UIFramework::UIController;
+using UIFramework::UIPrefabPath;
+
+PlayerMgr& player() {
+    return PlayerMgr::Instance();
+}
+
+const ConstantConfig& config() {
+    static const ConstantConfig defaults;
+    return ConstantMgr::Config ? *ConstantMgr::Config : defaults;
+}
+
+void showButton(const engine::Ref<UIFramework::MyButton>& button, bool shown) {
+    if (UIFramework::MyButton* b = button.get()) b->gameObject().setActive(shown);
+}
+
+}  // namespace
+
+void UIBuildingPage::describe(engine::Fields<UIBuildingPage>& f) {
+    using P = UIBuildingPage;
+    f("_backBtn", &P::_backBtn)("_chooseBtn", &P::_chooseBtn)("_buildBtn", &P::_buildBtn)(
+        "_processSlider", &P::_processSlider)("_processText", &P::_processText)(
+        "_pieceCountText", &P::_pieceCountText)("_pieceImage", &P::_pieceImage)("_moneyImg", &P::_moneyImg)(
+        "_moneyText", &P::_moneyText)("_posBtn", &P::_posBtn)("_buildingIdText", &P::_buildingIdText)(
+        "_pieceAdBtn", &P::_pieceAdBtn)("_pieceAdCountText", &P::_pieceAdCountText);
+}
+
+void UIBuildingPage::awake() {
+    const std::pair<engine::Ref<UIFramework::MyButton>*, void (UIBuildingPage::*)()> buttons[] = {
+        {&_backBtn, &UIBuildingPage::OnBackBtnClick},
+        {&_chooseBtn, &UIBuildingPage::OnChooseBtnClick},
+        {&_posBtn, &UIBuildingPage::OnPosBtnClick},
+        {&_pieceAdBtn, &UIBuildingPage::OnPieceAdBtnClick},
+    };
+    for (const auto& [button, handler] : buttons)
+        if (UIFramework::MyButton* b = button->get()) b->onClick.add(engine::Action<>(this, handler));
+    if (engine::GameObject* build = _buildBtn.get()) {
+        EventTriggerListener* l = EventTriggerListener::Get(*build);
+        l->SetEventHandle(EnumTouchEventType::OnDown,
+                          OnTouchEventHandle(this, &UIBuildingPage::OnBuildBtnDown));
+        l->SetEventHandle(EnumTouchEventType::OnUp, OnTouchEventHandle(this, &UIBuildingPage::OnBuildBtnUp));
+    }
+    listen(true);
+    OnClose.add(engine::Action<>(this, &UIBuildingPage::OnWindowClose));
+}
+
+void UIBuildingPage::onDestroy() {
+    DestoryInterAdsTimer();
+    listen(false);
+}
+
+void UIBuildingPage::listen(bool add) {
+    const std::pair<EnumEventType, void (UIBuildingPage::*)(const BaseEventArgs&)> table[] = {
+        {EnumEventType::Event_Player_BuildPiece, &UIBuildingPage::UpdatePieceCount},
+        {EnumEventType::Event_Player_BuildProgress, &UIBuildingPage::UpdateProcess},
+        {EnumEventType::Event_Player_Money, &UIBuildingPage::UpdateMoney},
+        {EnumEventType::Event_Player_UnlockBuilding, &UIBuildingPage::OnUnlockBuilding},
+        {EnumEventType::Event_Camera_Moved, &UIBuildingPage::UpdatePosBtn},
+    };
+    EventDispatcher& bus = EventDispatcher::Instance();
+    for (const auto& [type, handler] : table) {
+        if (add) {
+            bus.AddListener(type, EventHandler(this, handler));
+        } else {
+            bus.RemoveListener(type, EventHandler(this, handler));
+        }
+    }
+}
+
+void UIBuildingPage::InitPage(const std::any&) {
+    if (UIController* ui = UIController::Instance()) ui->HideBlocker();
+    _isCloseWin = false;
+    player().EnterBuildPage();
+    VoxelBuildingCtrl::Instance().Init();
+    const BaseEventArgs none(EnumEventType::Event_Player_UnlockBuilding);
+    OnUnlockBuilding(none);
+    UpdatePieceCount(none);
+    InitInterAdsTimer();
+    UpdateMoney(none);
+    UpdatePosBtn(none);
+    InitPieceAdBtn();
+}
+
+void UIBuildingPage::refreshBuilding() {
+    const int id = player().CurrentSelectBuildingId();
+    if (engine::ui::Text* t = _buildingIdText.get())
+        t->setText(Foundation::FormatComposite("{0} {1}", {languageText(kBuildingNumberTextId), id}));
+    const BuildingPlayer* record = player().GetPlayerBuilding(id);
+    _currentBuilding = record ? std::optional<BuildingPlayer>(*record) : std::nullopt;
+}
+
+void UIBuildingPage::OnUnlockBuilding(const BaseEventArgs& args) {
+    refreshBuilding();
+    UpdateProcess(args);
+}
+
+void UIBuildingPage::UpdateProcess(const BaseEventArgs&) {
+    // The record changes with every step, so it is read again here.
+    const BuildingPlayer* record = player().GetPlayerBuilding(player().CurrentSelectBuildingId());
+    _currentBuilding = record ? std::optional<BuildingPlayer>(*record) : std::nullopt;
+    const float p = _currentBuilding ? _currentBuilding->process : 0.0f;
+    if (engine::ui::Slider* s = _processSlider.get()) s->setValue(p);
+    if (engine::ui::Text* t = _processText.get()) t->setText(Foundation::FormatValue(p * 100.0, "f2") + " %");
+}
+
+void UIBuildingPage::UpdatePieceCount(const BaseEventArgs&) {
+    if (engine::ui::Text* t = _pieceCountText.get())
+        t->setText(Foundation::FormatComposite("{0}", {player().BuildingPieceCount()}));
+}
+
+void UIBuildingPage::UpdateMoney(const BaseEventArgs&) {
+    if (engine::ui::Text* t = _moneyText.get())
+        t->setText(UnitConvertMgr::Instance().GetIntValue(player().Money(), 0));
+}
+
+void UIBuildingPage::UpdatePosBtn(const BaseEventArgs&) {
+    showButton(_posBtn, !VoxelBuildingCtrl::Instance().CameraOnDefaultPos());
+}
+
+void UIBuildingPage::OnPosBtnClick() {
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Camera_AnimFocus));
+}
+
+void UIBuildingPage::OnChooseBtnClick() {
+    UIFramework::MyButton* choose = _chooseBtn.get();
+    if (!choose) return;
+    EventDispatcher::Instance().TriggerEvent(
+        EventArgsTwo<bool, bool>(EnumEventType::Event_MainPage_ItemAnimation, false, false));
+    choose->setInteractable(false);
+    const engine::Ref<UIFramework::MyButton> pressed(choose);
+    _chooseTimer = ViredoVodededod::Extension::StartTimer(
+        this, kChooseDelay, 1, {},
+        engine::Action<>(*this,
+                         [pressed] {
+                             if (UIFramework::MyButton* b = pressed.get()) b->setInteractable(true);
+                             if (UIController* ui = UIController::Instance())
+                                 ui->OpenWindow<UIFramework::UIWindow>(UIPrefabPath::UI_ChangeBuildWindow,
+                                                                       std::any(false), false, true, false);
+                         }),
+        true);
+}
+
+void UIBuildingPage::OnBuildBtnDown(engine::GameObject*, const std::any&, const std::vector<std::any>&) {
+    if (engine::GameObject* build = _buildBtn.get())
+        engine::Tweens::scale(build->transform(), kPressedScale, kPressSeconds)
+            .setIgnoreTimeScale(true)
+            .setTarget(*build);
+    if (player().BuildingPieceCount() <= 0)
+        if (TipsCtrl* tips = TipsCtrl::Instance()) tips->ShowUsePropTips(languageText(kNoPieceTextId));
+    DestoryInterAdsTimer();
+    engine::ui::Image* icon = _pieceImage.get();
+    EventDispatcher::Instance().TriggerEvent(EventArgsTwo<engine::Vec3, std::shared_ptr<engine::ui::Sprite>>(
+        EnumEventType::Event_Build_StartBuild, icon ? icon->transform().position() : engine::Vec3(0),
+        icon ? icon->sprite() : nullptr));
+}
+
+void UIBuildingPage::OnBuildBtnUp(engine::GameObject*, const std::any&, const std::vector<std::any>&) {
+    if (engine::GameObject* build = _buildBtn.get())
+        engine::Tweens::scale(build->transform(), 1.0f, kPressSeconds)
+            .setIgnoreTimeScale(true)
+            .setTarget(*build);
+    InitInterAdsTimer();
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Build_EndBuild));
+}
+
+void UIBuildingPage::InitInterAdsTimer() {
+    DestoryInterAdsTimer();
+    _interTimer =
+        Foundation::Timer::Register(static_cast<float>(config().interAdsTimeBuild),
+                                    Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
+                                        _interTimer = {};
+                                        IAAMgr::Instance().ShowInterVideo(
+                                            IAAMgr::AdCallback(*this, [this](bool) { InitInterAdsTimer(); }));
+                                    }));
+}
+
+void UIBuildingPage::DestoryInterAdsTimer() {
+    if (!_interTimer) return;
+    if (Foundation::Timer* timers = Foundation::Timer::Instance()) timers->DestroyTimer(_interTimer, false);
+    _interTimer = {};
+}
+
+void UIBuildingPage::OnBackBtnClick() {
+    _isCloseWin = true;
+    UIController* ui = UIController::Instance();
+    if (!ui) return;
+    ui->ClosePage<UIBuildingPage>();
+    ui->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage_Game, std::any());
+}
+
+void UIBuildingPage::update() {
+    const engine::Input& input = engine::Runtime::get().input();
+    if ((input.getKeyDown("Escape") || input.getKeyDown("Return")) && !_isCloseWin) OnBackBtnClick();
+}
+
+void UIBuildingPage::InitPieceAdBtn() {
+    _pieceGoodsId = config().pieceAdGoodsId;
+    _pieceAdCount = 0;
+    if (const ShopGoodsConfig* goods = ShopGoodsMgr::Instance().GetShopGoods(_pieceGoodsId)) {
+        const std::size_t colon = goods->content.find(':');
+        if (colon != std::string::npos) _pieceAdCount = std::atoi(goods->content.c_str() + colon + 1);
+    }
+    if (engine::ui::Text* t = _pieceAdCountText.get())
+        t->setText("+" + Foundation::FormatComposite("{0}", {_pieceAdCount}));
+    if (player().ContainAdGoods(_pieceGoodsId)) {
+        const double elapsed = player().Now().SecondsSince(player().GetAdGoodsStartTime(_pieceGoodsId));
+        const int e = static_cast<int>(std::trunc(elapsed));
+        if (e < config().shopAdCD) {
+            StartAdTimer(config().shopAdCD - e);
+            return;
+        }
+    }
+    showButton(_pieceAdBtn, true);
+}
+
+void UIBuildingPage::StartAdTimer(int second) {
+    _countDownTimer.ForceEnd();
+    showButton(_pieceAdBtn, false);
+    _countDownTimer =
+        ViredoVodededod::Extension::StartTimer(this, static_cast<float>(second), 1, {},
+                                               engine::Action<>(*this,
+                                                                [this] {
+                                                                    _countDownTimer = {};
+                                                                    showButton(_pieceAdBtn, true);
+                                                                }),
+                                               true);
+}
+
+void UIBuildingPage::OnPieceAdBtnClick() {
+    if (!IAAMgr::Instance().IsRewardLoaded()) return;
+    IAAMgr::Instance().ShowRewardedVideo("shop", IAAMgr::AdCallback(*this, [this](bool ok) {
+                                             if (!ok) return;
+                                             player().AddBuildingPiece(_pieceAdCount);
+                                             player().OnWatchAdGoods(_pieceGoodsId);
+                                             StartAdTimer(config().shopAdCD);
+                                             player().RecordPlayer();
+                                         }));
+}
+
+void UIBuildingPage::OnWindowClose() {
+    _countDownTimer.ForceEnd();
+    _countDownTimer = {};
+}
+
+void UIBuildingPage::DestroyAdTimer() {
+    OnWindowClose();
+}
+
+engine::ui::RectTransform* UIBuildingPage::MoneyTrans() const {
+    engine::ui::Image* img = _moneyImg.get();
+    return img ? dynamic_cast<engine::ui::RectTransform*>(&img->transform()) : nullptr;
+}
+
+}  // namespace Ruinfield

@@ -1,0 +1,32 @@
+// What the lobby's windows share about closing: the back key (Escape or Return) acts only on the
+// controller's active panel, and a closing window lets the lobby's widgets come back.
+#pragma once
+
+#include "engine/scene/Runtime.h"
+#include "foundation/EventArgs.h"
+#include "foundation/EventDispatcher.h"
+#include "ui/UIController.h"
+
+namespace Ruinfield {
+
+// The back key went down this frame and `panel` is the one it is meant for.
+inline bool backKeyFor(const UIFramework::UIPanel* panel) {
+    const engine::Input& input = engine::Runtime::get().input();
+    if (!input.getKeyDown("Escape") && !input.getKeyDown("Return")) return false;
+    UIFramework::UIController* ui = UIFramework::UIController::Instance();
+    return ui && ui->ActiveUIPanel() == panel;
+}
+
+// Brings the lobby's widgets back after a window over it closes; nothing listens elsewhere.
+inline void raiseLobbyWidgetsBack() {
+    EventDispatcher::Instance().TriggerEvent(
+        EventArgsTwo<bool, bool>(EnumEventType::Event_MainPage_ItemAnimation, true, false));
+}
+
+// Closes the current page's window of type W, when there is a controller.
+template <class W>
+void closeWindowOf() {
+    if (UIFramework::UIController* ui = UIFramework::UIController::Instance()) ui->CloseWindowByType<W>();
+}
+
+}  // namespace Ruinfield

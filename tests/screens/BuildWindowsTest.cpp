@@ -1,0 +1,86 @@
+// The completion window of build mode pays its reward exactly once: when the coins land, and
+// also when their flight is cut short by the page going, or when the window shows again in its
+// all-complete form before they land.
+#include "ScreenFixture.h"
+
+#include "game/config/BuildingMgr.h"
+#include "game/config/ShopGoodsMgr.h"
+#include "game/player/PlayerMgr.h"
+#include "screens/build/UIBuidlCompleteWindow.h"
+#include "screens/build/UIBuildingPage.h"
+#include "ui/UIController.h"
+#include "ui/UIPrefabPath.h"
+
+namespace screens_test {
+
+using namespace Ruinfield;
+using UIFramework::UIController;
+using UIFramework::UIPrefabPath;
+
+class BuildWindowsTest : public ScreenFixture {
+protected:
+    BuildWindowsTest() {
+        BuildingMgr::Instance().Init();
+        ShopGoodsMgr::Instance().Init();
+        UIController* ui = UIController::Instance();
+        ui->ClosePage<HostPage>();
+        page = ui->OpenPage<UIBuildingPage>(UIPrefabPath::UI_BuildingPage);
+        wait(0.5);
+    }
+    ~BuildWindowsTest() override {
+        ShopGoodsMgr::Release();
+        BuildingMgr::Release();
+    }
+    UIBuidlCompleteWindow* open(int buildingId) {
+        auto* w = UIController::Instance()->OpenWindow<UIBuidlCompleteWindow>(
+            UIPrefabPath::UI_BuidlCompleteWindow, std::any(buildingId), false, true);
+        wait(0.5);
+        return w;
+    }
+    double money() const { return PlayerMgr::Instance().Money().x; }
+
+    UIBuildingPage* page = nullptr;
+};
+
+TEST_F(BuildWindowsTest, TheRewardIsPaidWhenTheCoinsLandAndOnlyThen) {
+    ASSERT_NE(page, nullptr);
+    UIBuidlCompleteWindow* w = open(1);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Money(), Long2(10000));
+    w->OnConfirmBtnClick();
+    w->OnConfirmBtnClick();  // a second press while it closes
+    EXPECT_EQ(money(), 0);
+    wait(4);
+    EXPECT_EQ(money(), 10000);
+    wait(12);  // the parked window goes
+    EXPECT_EQ(money(), 10000);
+}
+
+TEST_F(BuildWindowsTest, AFlightCutShortByLeavingThePageStillPaysOnce) {
+    UIBuidlCompleteWindow* w = open(2);
+    ASSERT_NE(w, nullptr);
+    w->OnConfirmBtnClick();
+    UIController::Instance()->ClosePage<UIBuildingPage>();
+    wait(4);
+    EXPECT_EQ(money(), 20000);
+}
+
+TEST_F(BuildWindowsTest, TheAllCompleteFormShownBeforeTheCoinsLandPaysTheLastRewardOnce) {
+    UIBuidlCompleteWindow* w = open(BuildingMgr::Instance().GetLastBuildingId());
+    ASSERT_NE(w, nullptr);
+    w->OnConfirmBtnClick();
+    frame();
+    auto* again = dynamic_cast<UIBuidlCompleteWindow*>(UIController::Instance()->ActiveUIPanel());
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->BuildingId(), 0);
+    EXPECT_EQ(again->Money(), Long2::zero);
+    wait(0.5);
+    again->OnConfirmBtnClick();
+    wait(4);
+    EXPECT_EQ(money(), 150000);
+    UIController::Instance()->ClosePage<UIBuildingPage>();
+    wait(1);
+    EXPECT_EQ(money(), 150000);
+}
+
+}  // namespace screens_test
