@@ -6,12 +6,15 @@
 #include "app/lib/ConfigStep.h"
 #include "app/lib/Game.h"
 #include "engine/anim/BoneAnimator.h"
+#include "engine/anim/Timeline.h"
+#include "engine/anim/TimelinePlayer.h"
 #include "engine/assets/VoxelStructure.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/destruction/BuildingPlan.h"
+#include "engine/destruction/FracturedBody.h"
 #include "engine/host/Host.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Runtime.h"
@@ -181,6 +184,23 @@ std::vector<Row> rowsOf(const std::string& path) {
         return {};
     }
 }
+
+// Gathers the lines logged as errors while it lives.
+class ErrorLines {
+public:
+    ErrorLines()
+        : previous_(engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
+              if (level == engine::LogLevel::Error) lines.emplace_back(line);
+          })) {}
+    ~ErrorLines() { engine::Log::setListener(previous_); }
+    ErrorLines(const ErrorLines&) = delete;
+    ErrorLines& operator=(const ErrorLines&) = delete;
+
+    std::vector<std::string> lines;
+
+private:
+    engine::Log::Listener previous_;
+};
 
 class ContentCheck : public ::testing::Test {
 protected:
@@ -572,6 +592,50 @@ TEST_F(ContentCheck, EveryTemplateLoadsWithoutAnError) {
     engine::Log::setListener(previous);
     EXPECT_GT(checked, 10);
     for (const auto& e : errors) ADD_FAILURE() << e;
+    engine::Layers::reset();
+}
+
+// Every city stage loads its own scene without an error: one landmark of its own, broken
+// into 800 to 4,000 fragments, and a camera flight that hands over to play.
+TEST_F(ContentCheck, EveryCityStageLoadsItsOwnLandmarkAndFlight) {
+    auto& rt = runtime();
+    const auto settings = rt.assets().loadJson("ProjectSettings");
+    ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
+    ErrorLines errors;
+    std::map<std::string, int> landmarks;
+    int cities = 0;
+    for (const StageConfig& s : StageMgr::Instance().StageList()) {
+        if (s.stageType != StageType::Normal) continue;
+        SCOPED_TRACE(s.sceneName);
+        ++cities;
+        const SceneConfig* row = SceneConfigMgr::Instance().GetSceneConfig(s.sceneName);
+        ASSERT_TRUE(row);
+        EXPECT_TRUE(row->sceneType >= 1 && row->sceneType <= 3) << "stone, glass or metal";
+        ASSERT_TRUE(rt.scenes().load("Scenes/" + s.sceneName));
+        rt.frame(true);
+        for (const auto& missing : rt.assets().takeMissing()) ADD_FAILURE() << "missing " << missing;
+        const auto bodies = rt.world().findObjectsOfType<engine::FracturedBody>(true);
+        ASSERT_EQ(bodies.size(), 1u);
+        const auto fragments = bodies[0]->fragments().size();
+        EXPECT_GE(fragments, 800u);
+        EXPECT_LE(fragments, 4000u);
+        const auto [other, fresh] = landmarks.emplace(bodies[0]->building(), s.id);
+        EXPECT_TRUE(fresh) << bodies[0]->building() << " stands in stage " << other->second << " too";
+        bool flight = false;
+        for (const engine::TimelinePlayer* player :
+             rt.world().findObjectsOfType<engine::TimelinePlayer>(true)) {
+            const auto timeline = player->timeline();
+            if (!timeline) continue;
+            std::set<std::string> signals;
+            for (const auto& track : timeline->tracks)
+                for (const auto& marker : track.markers) signals.insert(marker.name);
+            flight = flight || (signals.count("SetStartState") && signals.count("OnTimelineEnd") &&
+                                signals.count("OnCamFocusEnd"));
+        }
+        EXPECT_TRUE(flight) << "no camera flight that starts the stage";
+    }
+    EXPECT_EQ(cities, 16);
+    for (const auto& e : errors.lines) ADD_FAILURE() << e;
     engine::Layers::reset();
 }
 

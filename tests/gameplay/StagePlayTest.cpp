@@ -13,6 +13,7 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/ResourceManager.h"
 #include "game/config/SceneConfigMgr.h"
+#include "game/config/StageMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/Building.h"
 #include "gameplay/stage/CameraFunc.h"
@@ -20,6 +21,8 @@
 #include "gameplay/stage/Shooter.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace gameplay_test {
 namespace {
@@ -34,7 +37,11 @@ std::vector<T*> all(engine::World& world) {
 class StagePlayTest : public ::testing::Test, public StageFixture {};
 
 TEST_F(StagePlayTest, EveryCityStageHasItsRigLandmarkAndBarrels) {
-    for (const char* scene : {"Scenes/Stage_Paris", "Scenes/Stage_Kyoto", "Scenes/Stage_London"}) {
+    int cities = 0;
+    for (const StageConfig& stage : StageMgr::Instance().StageList()) {
+        if (stage.stageType != StageType::Normal) continue;
+        ++cities;
+        const std::string scene = "Scenes/" + stage.sceneName;
         SCOPED_TRACE(scene);
         ASSERT_TRUE(loadScene(scene));
         EXPECT_TRUE(rt->assets().takeMissing().empty());
@@ -46,7 +53,7 @@ TEST_F(StagePlayTest, EveryCityStageHasItsRigLandmarkAndBarrels) {
         ASSERT_EQ(bodies.size(), 1u);
         const auto fragments = bodies[0]->fragments().size();
         EXPECT_GE(fragments, 800u);
-        EXPECT_LE(fragments, 2500u);
+        EXPECT_LE(fragments, 4000u);
         EXPECT_GE(all<Explosive>(world()).size(), 2u);
         ASSERT_NE(rigs[0]->ShootPos(), nullptr);
         ASSERT_NE(rigs[0]->GunTrans(), nullptr);
@@ -64,7 +71,18 @@ TEST_F(StagePlayTest, EveryCityStageHasItsRigLandmarkAndBarrels) {
         EXPECT_LT(gun.x, size.x);
         EXPECT_GT(gun.y, 0);
         EXPECT_LT(gun.y, size.y / 2);
+        // The landmark stands in view from its foot to its top once the flight ends.
+        float top = 0;
+        for (const auto& f : bodies[0]->plan()->fragments()) top = std::max(top, f.boundsMax.y);
+        const engine::Vec3 foot = bodies[0]->transform().position();
+        for (const engine::Vec2 p : {screenOf(foot), screenOf(foot + engine::Vec3(0, top, 0))}) {
+            EXPECT_GT(p.x, 0);
+            EXPECT_LT(p.x, size.x);
+            EXPECT_GT(p.y, 0);
+            EXPECT_LT(p.y, size.y);
+        }
     }
+    EXPECT_EQ(cities, 16);
 }
 
 TEST_F(StagePlayTest, AShotBreaksTheTowerAndTheWinBringsItDown) {
