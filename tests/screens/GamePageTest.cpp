@@ -4,13 +4,17 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Runtime.h"
+#include "engine/scene/World.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/NTPDate.h"
 #include "foundation/TimeUtils.h"
 #include "game/config/SkillMgr.h"
+#include "game/config/StageMgr.h"
 #include "game/guide/GameGuideCtrl.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
+#include "screens/end/UIUnlockSkillWindow.h"
 #include "screens/stage/UIGamePage.h"
 #include "screens/stage/UIGuideWindow.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
@@ -165,6 +169,30 @@ TEST_F(GamePageTest, FlyerRewardsCreditWhenTheirCoinsLandAndNotAfterThePageHasGo
     UIController::Instance()->ClosePage<UIGamePage>();
     wait(3);
     EXPECT_EQ(PlayerMgr::Instance().BuildingPieceCount(), pieces + 5);
+}
+
+TEST_F(GamePageTest, TheSkillOfTheStageBeforeIsCelebratedOnceAndUnlocked) {
+    // The fourth stage gives the skill of its row; the player stands at the fifth.
+    PlayerMgr::Release();
+    PlayerMgr::OnRecordRead = [](Player& p) { p.currentStageNum = 5; };
+    PlayerMgr::Instance().Init();
+    PlayerMgr::OnRecordRead = nullptr;
+    const StageConfig* before = StageMgr::Instance().GetStageConfig(4);
+    ASSERT_TRUE(before && SkillMgr::Instance().GetSkillConfig(before->skillType));
+    ASSERT_FALSE(PlayerMgr::Instance().IsSkillUnlock(before->skillType));
+    ASSERT_NE(open(), nullptr);
+    page_->UnlockSkill();
+    frame();
+    EXPECT_TRUE(PlayerMgr::Instance().IsSkillUnlock(before->skillType));
+    auto* window = engine::Runtime::get().world().findObjectOfType<UIUnlockSkillWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IsCloseWin());
+    wait(4);  // it closes itself
+    EXPECT_TRUE(window->IsCloseWin());
+    // Unlocked already: no second celebration.
+    page_->UnlockSkill();
+    frame();
+    EXPECT_TRUE(window->IsCloseWin());
 }
 
 class GamePageShotTest : public GamePageTest {

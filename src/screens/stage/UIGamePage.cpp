@@ -12,6 +12,8 @@
 #include "foundation/ResourceManager.h"
 #include "game/ads/IAAMgr.h"
 #include "game/config/ConstantConfig.h"
+#include "game/config/SkillMgr.h"
+#include "game/config/StageMgr.h"
 #include "game/config/UnitConvertMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/res/AssetHelper.h"
@@ -22,6 +24,7 @@
 #include "screens/common/GraphicFade.h"
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/UIFxCtrl.h"
+#include "screens/end/UIUnlockSkillWindow.h"
 #include "screens/stage/UIGuideWindow.h"
 #include "ui/LanguageCtrl.h"
 #include "ui/UIController.h"
@@ -256,14 +259,33 @@ engine::Vec3 UIGamePage::GetOilIconPos() const {
 }
 
 engine::Vec3 UIGamePage::GetFirstSkillPos() const {
-    auto& skills = PlayerMgr::Instance().Skills();
-    if (skills.empty() || !_skillContent) return engine::Vec3(0);
+    const auto& skills = PlayerMgr::Instance().Skills();
+    return skills.empty() ? engine::Vec3(0) : GetSkillPosByType(skills.front().typeId);
+}
+
+engine::Vec3 UIGamePage::GetSkillPosByType(SkillType type) const {
+    if (!_skillContent) return engine::Vec3(0);
     for (engine::Transform* child : _skillContent->children()) {
         auto* cell = child->gameObject().getComponent<UISkillPanelSkillItem>();
-        if (cell && child->gameObject().activeSelf() && cell->GetSkillType() == skills.front().typeId)
+        if (cell && child->gameObject().activeSelf() && cell->GetSkillType() == type)
             return cell->SelfBtnPos();
     }
     return engine::Vec3(0);
+}
+
+void UIGamePage::UnlockSkill() {
+    PlayerMgr& player = PlayerMgr::Instance();
+    const StageConfig* stage = StageMgr::Instance().GetStageConfig(player.CurrentStageNum() - 1);
+    if (!stage) return;
+    const SkillType type = stage->skillType;
+    const SkillConfig* skill = SkillMgr::Instance().GetSkillConfig(type);
+    UIFramework::UIController* ui = UIFramework::UIController::Instance();
+    if (skill && !player.IsSkillUnlock(type) && ui) {
+        if (auto* window = ui->OpenWindow<UIUnlockSkillWindow>(
+                UIFramework::UIPrefabPath::UI_UnlockSkillWindow, std::any(skill->icon), false, true))
+            window->InitData(GetSkillPosByType(type), engine::Action<>(this, &UIGamePage::InitSkillContent));
+    }
+    player.UnlockSkill(type);
 }
 
 void UIGamePage::OnAddOilBtnClick() {

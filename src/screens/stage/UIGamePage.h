@@ -61,6 +61,11 @@ public:
     engine::GameObject* Finger() const { return _fingerGo.get(); }
     UIGuideWindow* GuideWindow() const;
     engine::Transform* SkillContent() const { return _skillContent.get(); }
+    // Celebrates the skill that the stage before the current one unlocks, when it is still
+    // locked and has a row, and unlocks it.
+    void UnlockSkill();
+    // The world position of the skill button of that type; zero when there is none.
+    engine::Vec3 GetSkillPosByType(SkillType type) const;
 
 protected:
     void awake() override;
