@@ -1,5 +1,7 @@
 #include "FuzzEntries.h"
 
+#include "app/lib/ConfigStep.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/AdjustContentCtrl.h"
@@ -8,9 +10,11 @@
 #include "game/config/AttackPropertiesMgr.h"
 #include "game/config/BuildingMgr.h"
 #include "game/config/ConstantConfig.h"
+#include "game/config/FlyerMgr.h"
 #include "game/config/GuideMgr.h"
 #include "game/config/NotificationInfoMgr.h"
 #include "game/config/QuestConfigTaskMgr.h"
+#include "game/config/RewardStageMgr.h"
 #include "game/config/SceneConfigMgr.h"
 #include "game/config/ShopGoodsMgr.h"
 #include "game/config/SkillMgr.h"
@@ -37,22 +41,15 @@ namespace ruinfield::fuzz {
 namespace {
 
 using namespace Ruinfield;
+using ruinfield::runConfigStep;
 
 // The game's own tables, read once, so that the record is fitted to what the game ships.
 struct Tables {
     Tables() {
         engine::Log::setEnabled(false);  // a damaged record is logged at length; the fuzzer needs no lines
         runtime = std::make_unique<engine::Runtime>(engine::RuntimeOptions{RUINFIELD_CONTENT, {}});
-        ConstantMgr::Init();
-        AttackPropertiesMgr::Instance().Init();
-        StageMgr::Instance().Init();
-        UpItemConfigMgr::Instance().Init();
-        SkillMgr::Instance().Init();
-        SceneConfigMgr::Instance().Init();
-        BuildingMgr::Instance().Init();
-        ShopGoodsMgr::Instance().Init();
-        WeaponMgr::Instance().Init();
-        QuestConfigTaskMgr::Instance().Init();
+        // Every table in the game's own order; with no data folder the player stays in memory.
+        if (runConfigStep()) std::abort();
         folder = std::filesystem::temp_directory_path() / ("ruinfield-fuzz-" + std::to_string(::getpid()));
     }
     std::unique_ptr<engine::Runtime> runtime;
@@ -112,6 +109,10 @@ void TableText(const std::uint8_t* data, std::size_t size) {
     decode<std::vector<NotificationInfoData>>(text);
     decode<std::vector<UnitConvert>>(text);
     decode<std::vector<UIFramework::LanguageData>>(text);
+    decode<std::vector<RewardItemConfig>>(text);
+    decode<std::vector<RewardItemArrConfig>>(text);
+    decode<std::vector<RewardStageConfig>>(text);
+    decode<std::vector<FlyerConfig>>(text);
     decode<std::vector<Foundation::AdjustContentData>>(text);
     decode<ConstantConfig>(text);
 }
