@@ -70,7 +70,8 @@ TEST_F(Launcher, StartUpOpensTheLoadingPageAfterThePlayerIsRead) {
 }
 
 TEST_F(Launcher, TwoBackPressesQuitOnlyWhenCloseEnough) {
-    frame();
+    back(0);  // a first press right at the start is only the first
+    EXPECT_FALSE(rt_->app().quitRequested());
     back(1.0);
     back(0.71 - 1.0 / 30);  // the presses land 0.71 s apart
     EXPECT_FALSE(rt_->app().quitRequested());

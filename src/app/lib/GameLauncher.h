@@ -32,7 +32,8 @@ private:
     void StartGame();
     void Quit();
 
-    float _escTime = 0;
+    // Real time of the last back press; none yet, so a first press in the first moments does not quit.
+    float _escTime = -1e9f;
     bool _launched = false;
 };
 
