@@ -274,7 +274,7 @@ void addGameHooks(Hooks& hooks) {
         if (sinceLastBack < 2 * ruinfield::GameLauncher::kQuitPressWindow) return true;
         auto* ui = UIFramework::UIController::getInstance();
         UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr;
-        return page && page->typeName() == "UIMainPage" && windowsOpen().empty();
+        return page && page->typeName() == "UIMainPage" && !page->HasAnyActiveWindow();
     };
     hooks.soak.trouble = []() -> std::string {
         const auto& pm = Ruinfield::PlayerMgr::Instance();
