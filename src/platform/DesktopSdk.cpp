@@ -31,8 +31,8 @@ JavaValue DesktopSdk::call(const std::string& method, const std::vector<JavaValu
     for (const auto& a : args) c.args.push_back(text(a));
     calls_.push_back(c);
     if ((method == "showKzRewardAd" || method == "showKzInterAd") && args.size() == 3) {
-        if (ads_ == Ads::Succeed) answer(text(args[1]));
-        if (ads_ == Ads::Fail) answer(text(args[2]));
+        // Asked to show with nothing loaded, an SDK reports the failure rather than staying silent.
+        answer(text(args[ads_ == Ads::Succeed ? 1 : 2]));
     }
     if (method == "KzABTest") return true;
     if (result == JavaResult::Boolean) return false;

@@ -1,6 +1,6 @@
 // The desktop's stand-in for the Java SDK: an advertisement is always loaded (unless told
-// otherwise), every show is answered after half a second of real time, and nothing is sent
-// anywhere. Calls are kept so that tools can see them.
+// otherwise), every show is answered after half a second of real time (a failure when nothing
+// is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them.
 #pragma once
 
 #include "engine/scene/System.h"

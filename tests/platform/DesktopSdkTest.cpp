@@ -47,7 +47,9 @@ TEST_F(DesktopSdkTest, ShowsAreAnsweredAfterHalfASecondAsTold) {
         int answers;
         bool result;
     };
-    for (auto c : {Case{DesktopSdk::Ads::Succeed, 1, true}, Case{DesktopSdk::Ads::Fail, 1, false}}) {
+    // Shown with nothing loaded (the game asked before the last report), the answer is a failure.
+    for (auto c : {Case{DesktopSdk::Ads::Succeed, 1, true}, Case{DesktopSdk::Ads::Fail, 1, false},
+                   Case{DesktopSdk::Ads::None, 1, false}}) {
         DesktopSdk::setAds(c.ads);
         int answers = 0;
         bool result = !c.result;
