@@ -223,7 +223,9 @@ TEST_F(StageControl, AfterTheGrantedStrikeTheStageStaysInPlayUntilWon) {
 
 TEST_F(StageControl, LeavingInTheIntroStartsNothing) {
     ctrl().StartGame();
+    engine::Time::setTimeScale(0);  // a tutorial step waits for its touch
     ctrl().GameReturnToMainPage();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the pause goes with the stage";
     scene->introEnd();  // the rig's timeline still signals
     seconds(40);
     EXPECT_FALSE(logged("shooter"));

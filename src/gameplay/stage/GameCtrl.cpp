@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/EventDispatcher.h"
 #include "game/ads/IAAMgr.h"
@@ -224,6 +225,9 @@ void GameCtrl::GameReturnToMainPage() {
     _inGaming = false;
     _isReward = false;
     _restOilValue.SetValue(0);
+    // A pause of the stage (a tutorial step waiting for its touch) does not outlive it: the
+    // loading page runs on game time.
+    engine::Time::setTimeScale(1);
     Dispose_Normal();
     ReturnToMainPage();
     RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
