@@ -9,9 +9,11 @@
 #include "foundation/EventArgs.h"
 #include "foundation/Singleton.h"
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace Ruinfield {
@@ -32,6 +34,19 @@ public:
 
     void AddListener(EnumEventType type, EventHandler handler);
     void RemoveListener(EnumEventType type, const EventHandler& handler);
+    // Adds, or takes back, one listener for each event of the table, each a method of `owner`:
+    // the subscriptions a screen makes as it wakes and takes back as it goes.
+    template <class T>
+    void SetListeners(
+        bool add, T* owner,
+        std::initializer_list<std::pair<EnumEventType, void (T::*)(const BaseEventArgs&)>> table) {
+        for (const auto& [type, handler] : table) {
+            if (add)
+                AddListener(type, EventHandler(owner, handler));
+            else
+                RemoveListener(type, EventHandler(owner, handler));
+        }
+    }
     void TriggerEvent(const BaseEventArgs& args);
     void Clear() { _router.clear(); }
     const Table& Router() const { return _router; }

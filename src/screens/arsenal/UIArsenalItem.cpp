@@ -100,18 +100,13 @@ void UIWeaponItem::describe(engine::Fields<UIWeaponItem>& f) {
 }
 
 void UIWeaponItem::listen(bool on) {
-    auto& bus = EventDispatcher::Instance();
-    const std::pair<EnumEventType, void (UIWeaponItem::*)(const BaseEventArgs&)> table[] = {
-        {EnumEventType::Event_WeaponWindow_SelectWeapon, &UIWeaponItem::OnSelectWeapon},
-        {EnumEventType::Event_WeaponWindow_PlayUnlockWeaponAnim, &UIWeaponItem::OnPlayUnlockAnim},
-        {EnumEventType::Event_Weapon_RandomChange, &UIWeaponItem::OnRandomChange},
-    };
-    for (const auto& [type, handler] : table) {
-        if (on)
-            bus.AddListener(type, EventHandler(this, handler));
-        else
-            bus.RemoveListener(type, EventHandler(this, handler));
-    }
+    EventDispatcher::Instance().SetListeners(
+        on, this,
+        {
+            {EnumEventType::Event_WeaponWindow_SelectWeapon, &UIWeaponItem::OnSelectWeapon},
+            {EnumEventType::Event_WeaponWindow_PlayUnlockWeaponAnim, &UIWeaponItem::OnPlayUnlockAnim},
+            {EnumEventType::Event_Weapon_RandomChange, &UIWeaponItem::OnRandomChange},
+        });
 }
 
 int UIWeaponItem::tableSize() const {
@@ -165,17 +160,12 @@ void UIWeaponItem::OnRandomChange(const BaseEventArgs& args) {
 void UISkillItem::describe(engine::Fields<UISkillItem>&) {}
 
 void UISkillItem::listen(bool on) {
-    auto& bus = EventDispatcher::Instance();
-    const std::pair<EnumEventType, void (UISkillItem::*)(const BaseEventArgs&)> table[] = {
-        {EnumEventType::Event_WeaponWindow_SelectSkill, &UISkillItem::OnSelectSkill},
-        {EnumEventType::Event_WeaponWindow_PlayUnlockSkillAnim, &UISkillItem::OnPlayUnlockAnim},
-    };
-    for (const auto& [type, handler] : table) {
-        if (on)
-            bus.AddListener(type, EventHandler(this, handler));
-        else
-            bus.RemoveListener(type, EventHandler(this, handler));
-    }
+    EventDispatcher::Instance().SetListeners(
+        on, this,
+        {
+            {EnumEventType::Event_WeaponWindow_SelectSkill, &UISkillItem::OnSelectSkill},
+            {EnumEventType::Event_WeaponWindow_PlayUnlockSkillAnim, &UISkillItem::OnPlayUnlockAnim},
+        });
 }
 
 int UISkillItem::tableSize() const {

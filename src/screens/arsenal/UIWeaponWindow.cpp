@@ -66,24 +66,19 @@ void UIWeaponWindow::describe(engine::Fields<UIWeaponWindow>& f) {
 }
 
 void UIWeaponWindow::listen(bool on) {
-    auto& bus = EventDispatcher::Instance();
-    const std::pair<EnumEventType, void (UIWeaponWindow::*)(const BaseEventArgs&)> table[] = {
-        {EnumEventType::Event_WeaponWindow_SelectSkill, &UIWeaponWindow::OnSelectSkill},
-        {EnumEventType::Event_WeaponWindow_SelectWeapon, &UIWeaponWindow::OnSelectWeapon},
-        {EnumEventType::Event_Skill_WatchAdTimes, &UIWeaponWindow::OnSkillWatchAdTimes},
-        {EnumEventType::Event_Skill_Unlock, &UIWeaponWindow::OnSkillUnlock},
-        {EnumEventType::Event_Weapon_Unlock, &UIWeaponWindow::OnWeaponUnlock},
-        {EnumEventType::Event_UnlockSkillWindow_Close, &UIWeaponWindow::OnUnlockSkillWindowClose},
-        {EnumEventType::Event_UnlockWeaponWindow_Close, &UIWeaponWindow::OnUnlockWeaponWindowClose},
-        {EnumEventType::Event_WeaponWindow_UnlockAnimEnd, &UIWeaponWindow::OnUnlockAnimEnd},
-        {EnumEventType::Event_Player_Money, &UIWeaponWindow::OnMoneyChange},
-    };
-    for (const auto& [type, handler] : table) {
-        if (on)
-            bus.AddListener(type, EventHandler(this, handler));
-        else
-            bus.RemoveListener(type, EventHandler(this, handler));
-    }
+    EventDispatcher::Instance().SetListeners(
+        on, this,
+        {
+            {EnumEventType::Event_WeaponWindow_SelectSkill, &UIWeaponWindow::OnSelectSkill},
+            {EnumEventType::Event_WeaponWindow_SelectWeapon, &UIWeaponWindow::OnSelectWeapon},
+            {EnumEventType::Event_Skill_WatchAdTimes, &UIWeaponWindow::OnSkillWatchAdTimes},
+            {EnumEventType::Event_Skill_Unlock, &UIWeaponWindow::OnSkillUnlock},
+            {EnumEventType::Event_Weapon_Unlock, &UIWeaponWindow::OnWeaponUnlock},
+            {EnumEventType::Event_UnlockSkillWindow_Close, &UIWeaponWindow::OnUnlockSkillWindowClose},
+            {EnumEventType::Event_UnlockWeaponWindow_Close, &UIWeaponWindow::OnUnlockWeaponWindowClose},
+            {EnumEventType::Event_WeaponWindow_UnlockAnimEnd, &UIWeaponWindow::OnUnlockAnimEnd},
+            {EnumEventType::Event_Player_Money, &UIWeaponWindow::OnMoneyChange},
+        });
 }
 
 void UIWeaponWindow::awake() {

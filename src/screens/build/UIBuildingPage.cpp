@@ -84,21 +84,15 @@ void UIBuildingPage::onDestroy() {
 }
 
 void UIBuildingPage::listen(bool add) {
-    const std::pair<EnumEventType, void (UIBuildingPage::*)(const BaseEventArgs&)> table[] = {
-        {EnumEventType::Event_Player_BuildPiece, &UIBuildingPage::UpdatePieceCount},
-        {EnumEventType::Event_Player_BuildProgress, &UIBuildingPage::UpdateProcess},
-        {EnumEventType::Event_Player_Money, &UIBuildingPage::UpdateMoney},
-        {EnumEventType::Event_Player_UnlockBuilding, &UIBuildingPage::OnUnlockBuilding},
-        {EnumEventType::Event_Camera_Moved, &UIBuildingPage::UpdatePosBtn},
-    };
-    EventDispatcher& bus = EventDispatcher::Instance();
-    for (const auto& [type, handler] : table) {
-        if (add) {
-            bus.AddListener(type, EventHandler(this, handler));
-        } else {
-            bus.RemoveListener(type, EventHandler(this, handler));
-        }
-    }
+    EventDispatcher::Instance().SetListeners(
+        add, this,
+        {
+            {EnumEventType::Event_Player_BuildPiece, &UIBuildingPage::UpdatePieceCount},
+            {EnumEventType::Event_Player_BuildProgress, &UIBuildingPage::UpdateProcess},
+            {EnumEventType::Event_Player_Money, &UIBuildingPage::UpdateMoney},
+            {EnumEventType::Event_Player_UnlockBuilding, &UIBuildingPage::OnUnlockBuilding},
+            {EnumEventType::Event_Camera_Moved, &UIBuildingPage::UpdatePosBtn},
+        });
 }
 
 void UIBuildingPage::InitPage(const std::any&) {

@@ -74,18 +74,13 @@ void UIHandbookWindow::onApplicationQuit() {
 }
 
 void UIHandbookWindow::listen(bool add) {
-    const std::pair<EnumEventType, void (UIHandbookWindow::*)(const BaseEventArgs&)> table[] = {
-        {EnumEventType::Event_Player_Money, &UIHandbookWindow::UpdateMoney},
-        {EnumEventType::Event_Player_BuildPiece, &UIHandbookWindow::UpdateBuildPiece},
-        {EnumEventType::Event_Handbook_GainReward, &UIHandbookWindow::OnGainReward},
-    };
-    EventDispatcher& bus = EventDispatcher::Instance();
-    for (const auto& [type, handler] : table) {
-        if (add)
-            bus.AddListener(type, EventHandler(this, handler));
-        else
-            bus.RemoveListener(type, EventHandler(this, handler));
-    }
+    EventDispatcher::Instance().SetListeners(
+        add, this,
+        {
+            {EnumEventType::Event_Player_Money, &UIHandbookWindow::UpdateMoney},
+            {EnumEventType::Event_Player_BuildPiece, &UIHandbookWindow::UpdateBuildPiece},
+            {EnumEventType::Event_Handbook_GainReward, &UIHandbookWindow::OnGainReward},
+        });
 }
 
 void UIHandbookWindow::InitWindow(const std::any&) {

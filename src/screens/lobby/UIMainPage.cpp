@@ -119,27 +119,21 @@ void UIMainPage::onDestroy() {
 }
 
 void UIMainPage::listen(bool add) {
-    const std::pair<EnumEventType, void (UIMainPage::*)(const BaseEventArgs&)> table[] = {
-        {EnumEventType::Event_Player_Money, &UIMainPage::UpdateMoney},
-        {EnumEventType::Event_Player_Diamond, &UIMainPage::UpdateDiamond},
-        {EnumEventType::Event_Player_BuildPiece, &UIMainPage::UpdateBuildPiece},
-        {EnumEventType::Event_MainPageUpNotMoney, &UIMainPage::OnMainPageUpNotMoney},
-        {EnumEventType::Event_IAP_NoAds, &UIMainPage::OnRemoveAds},
-        {EnumEventType::Event_Task_Daily_GainReward, &UIMainPage::OnDailyGainReward},
-        {EnumEventType::Event_Task_Daily_AddProNum, &UIMainPage::OnTaskProChanged},
-        {EnumEventType::Event_Task_Daily_HadGainTaskProsChanged, &UIMainPage::OnTaskProChanged},
-        {EnumEventType::Event_Handbook_GainReward, &UIMainPage::OnGainHandbookReward},
-        {EnumEventType::Event_Skill_Unlock, &UIMainPage::OnWeaponUnlock},
-        {EnumEventType::Event_Weapon_Unlock, &UIMainPage::OnWeaponUnlock},
-    };
-    EventDispatcher& bus = EventDispatcher::Instance();
-    for (const auto& [type, handler] : table) {
-        if (add) {
-            bus.AddListener(type, EventHandler(this, handler));
-        } else {
-            bus.RemoveListener(type, EventHandler(this, handler));
-        }
-    }
+    EventDispatcher::Instance().SetListeners(
+        add, this,
+        {
+            {EnumEventType::Event_Player_Money, &UIMainPage::UpdateMoney},
+            {EnumEventType::Event_Player_Diamond, &UIMainPage::UpdateDiamond},
+            {EnumEventType::Event_Player_BuildPiece, &UIMainPage::UpdateBuildPiece},
+            {EnumEventType::Event_MainPageUpNotMoney, &UIMainPage::OnMainPageUpNotMoney},
+            {EnumEventType::Event_IAP_NoAds, &UIMainPage::OnRemoveAds},
+            {EnumEventType::Event_Task_Daily_GainReward, &UIMainPage::OnDailyGainReward},
+            {EnumEventType::Event_Task_Daily_AddProNum, &UIMainPage::OnTaskProChanged},
+            {EnumEventType::Event_Task_Daily_HadGainTaskProsChanged, &UIMainPage::OnTaskProChanged},
+            {EnumEventType::Event_Handbook_GainReward, &UIMainPage::OnGainHandbookReward},
+            {EnumEventType::Event_Skill_Unlock, &UIMainPage::OnWeaponUnlock},
+            {EnumEventType::Event_Weapon_Unlock, &UIMainPage::OnWeaponUnlock},
+        });
 }
 
 void UIMainPage::InitPage(const std::any&) {

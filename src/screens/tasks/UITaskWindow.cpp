@@ -69,20 +69,15 @@ void UITaskWindow::onApplicationQuit() {
 }
 
 void UITaskWindow::listen(bool add) {
-    const std::pair<EnumEventType, void (UITaskWindow::*)(const BaseEventArgs&)> table[] = {
-        {EnumEventType::Event_Task_Daily_GainRewardData, &UITaskWindow::OnGainRewardData},
-        {EnumEventType::Event_Task_Daily_GainProReward, &UITaskWindow::OnGainProReward},
-        {EnumEventType::Event_Player_Money, &UITaskWindow::UpdateMoney},
-        {EnumEventType::Event_Player_BuildPiece, &UITaskWindow::UpdateBuildPiece},
-        {EnumEventType::Event_Task_Daily_GainReward, &UITaskWindow::OnGainReward},
-    };
-    EventDispatcher& bus = EventDispatcher::Instance();
-    for (const auto& [type, handler] : table) {
-        if (add)
-            bus.AddListener(type, EventHandler(this, handler));
-        else
-            bus.RemoveListener(type, EventHandler(this, handler));
-    }
+    EventDispatcher::Instance().SetListeners(
+        add, this,
+        {
+            {EnumEventType::Event_Task_Daily_GainRewardData, &UITaskWindow::OnGainRewardData},
+            {EnumEventType::Event_Task_Daily_GainProReward, &UITaskWindow::OnGainProReward},
+            {EnumEventType::Event_Player_Money, &UITaskWindow::UpdateMoney},
+            {EnumEventType::Event_Player_BuildPiece, &UITaskWindow::UpdateBuildPiece},
+            {EnumEventType::Event_Task_Daily_GainReward, &UITaskWindow::OnGainReward},
+        });
 }
 
 void UITaskWindow::InitWindow(const std::any&) {
