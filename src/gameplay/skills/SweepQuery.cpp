@@ -5,7 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
 #include "game/res/ResourcePaths.h"
-#include "gameplay/stage/HitInterfaces.h"
+#include "gameplay/stage/HitQuery.h"
 
 namespace Ruinfield {
 
@@ -24,28 +24,18 @@ void SweepBox(engine::Vec3 centre, engine::Vec3 halfExtents, std::uint32_t layer
     engine::Physics* physics = engine::Physics::instance();
     if (!physics) return;
     const int n = physics->overlapBox(centre, halfExtents, engine::Quat(1, 0, 0, 0), layerMask, results);
-    // Collect first: a hit may set off or hide objects, and the buffer stays as the query left it.
-    std::array<engine::ObjectRef, std::tuple_size_v<SweepResultArr>> found;
-    for (int i = 0; i < n; ++i)
-        found[static_cast<std::size_t>(i)] =
-            engine::ObjectRef(&results[static_cast<std::size_t>(i)]->gameObject());
-    for (int i = 0; i < n; ++i) {
-        engine::GameObject* go = found[static_cast<std::size_t>(i)].get();
-        if (!go) continue;
-        if (auto* fragment = go->getComponent<engine::Fragment>()) {
-            if (fragment->state() != engine::FragmentState::Dynamic) continue;
-            engine::Vec3 way = pull.toward - fragment->position();
-            if (pull.horizontal) way.y = 0;
-            if (glm::length(way) < 1e-4f) continue;
-            fragment->addForce(glm::normalize(way) * pull.force, pull.mode);
-            continue;
+    ForEachFound(results, n, [&pull](engine::GameObject& go) {
+        auto* fragment = go.getComponent<engine::Fragment>();
+        if (!fragment) {
+            HitObject(go);
+            return;
         }
-        for (const auto& c : go->components())
-            if (auto* hit = dynamic_cast<IHit*>(c.get())) {
-                hit->Hit();
-                break;
-            }
-    }
+        if (fragment->state() != engine::FragmentState::Dynamic) return;
+        engine::Vec3 way = pull.toward - fragment->position();
+        if (pull.horizontal) way.y = 0;
+        if (glm::length(way) < 1e-4f) return;
+        fragment->addForce(glm::normalize(way) * pull.force, pull.mode);
+    });
 }
 
 }  // namespace Ruinfield
