@@ -8,6 +8,7 @@
 #include "game/ads/VideoLoadItem.h"
 #include "game/player/PlayerMgr.h"
 #include "platform/AndroidPlatformWrapper.h"
+#include "platform/DesktopSdk.h"
 #include "ui/RedDotCtrl.h"
 #include "ui/UIVibration.h"
 
@@ -40,6 +41,8 @@ TEST(Wiring, TheHooksReachTheRules) {
 
         EXPECT_EQ(UIFramework::RedDotCtrl::Instance().RedDotConditionDict.size(), 5u);
 
+        // Whatever bridge an earlier test left, the SDK has no advertisement until it reports one.
+        DesktopSdk::setAds(DesktopSdk::Ads::None);
         engine::GameObject* o = rt.world().create("Mark");
         o->addComponent<VideoLoadItem>();
         AndroidPlatformWrapper::rewardLoadListener(false);
@@ -50,6 +53,7 @@ TEST(Wiring, TheHooksReachTheRules) {
         player.SetIAPNoAllAd();  // tells the marks that every advertisement is granted
         EXPECT_FALSE(o->activeSelf());
     }
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
     PlayerMgr::Release();
     IAAMgr::Release();
     UIFramework::RedDotCtrl::Release();
