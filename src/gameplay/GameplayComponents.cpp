@@ -1,7 +1,9 @@
 #include "gameplay/GameplayComponents.h"
 
 #include "gameplay/build/BuildingAnimGroup.h"
+#include "gameplay/build/BuildingShowTest.h"
 #include "gameplay/build/CameraMove.h"
+#include "gameplay/build/CameraMoveTest.h"
 #include "gameplay/build/VoxelBuilding.h"
 #include "gameplay/build/VoxelCubeCreater.h"
 #include "gameplay/preview/PreviewBullet.h"
@@ -61,6 +63,8 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
     registry.add<BuildingAnimGroup>();
     registry.add<VoxelBuilding>();
     registry.add<CameraMove>();
+    registry.add<CameraMoveTest>();
+    registry.add<BuildingShowTest>();
     registry.add<RewardItem>();
     registry.add<BrokenRewardItem>();
     registry.add<RewardItemGenerator>();

@@ -15,7 +15,9 @@
 #include "game/player/PlayerMgr.h"
 #include "gameplay/build/BuildUiHooks.h"
 #include "gameplay/build/BuildingAnimGroup.h"
+#include "gameplay/build/BuildingShowTest.h"
 #include "gameplay/build/CameraMove.h"
+#include "gameplay/build/CameraMoveTest.h"
 #include "gameplay/build/VoxelBuilding.h"
 #include "gameplay/build/VoxelBuildingCtrl.h"
 #include "gameplay/build/VoxelCubeCreater.h"
@@ -250,6 +252,54 @@ TEST_F(BuildModeTest, MissingOrEmptyBlockGroupsEndTheAnimationAtOnce) {
     EXPECT_FALSE(bare->InBlockAnim());
     empty->StartAnim();
     EXPECT_FALSE(empty->InAnim());
+}
+
+}  // namespace gameplay_test
+
+namespace gameplay_test {
+
+// The pieces "0", "1", "2" appear one a step after the pause; other children stay hidden, and
+// after the last piece all hide and the round starts again.
+TEST_F(BuildModeTest, ThePieceShowRunsItsPiecesInNameOrderAndStartsOver) {
+    engine::GameObject* model = world().create("Model");
+    for (const char* name : {"2", "extra", "0", "1"})
+        world().create(name)->transform().setParent(&model->transform(), false);
+    auto shown = [&] {
+        std::string out;
+        for (const char* name : {"0", "1", "2", "extra"})
+            if (model->transform().find(name)->gameObject().activeSelf()) out += name;
+        return out;
+    };
+    model->addComponent<BuildingShowTest>();
+    // Frames of 1/16 s: the pause takes 16 of them, a piece's 0.05 s delay one.
+    std::vector<std::string> steps;
+    for (int i = 0; i < 35; ++i) {
+        frame(0.0625);
+        steps.push_back(shown());
+    }
+    std::vector<std::string> expected(35, "");
+    expected[15] = "0";
+    expected[16] = "01";
+    expected[17] = "012";
+    expected[34] = "0";  // the next round, one pause after all hid
+    EXPECT_EQ(steps, expected);
+}
+
+// A drag of the first finger moves the object against the drag, one unit a pixel.
+TEST_F(BuildModeTest, TheDragLookMovesItsObjectAgainstTheFirstFinger) {
+    engine::GameObject* go = world().create("Look");
+    go->transform().setPosition({1, 5, 1});
+    go->addComponent<CameraMoveTest>();
+    rt->input().pointerDown(0, {100, 100});
+    frame();
+    EXPECT_EQ(go->transform().position(), engine::Vec3(1, 5, 1));
+    rt->input().pointerMove(0, {110, 80});
+    frame();
+    EXPECT_EQ(go->transform().position(), engine::Vec3(-9, 5, 21));
+    frame();  // held still
+    EXPECT_EQ(go->transform().position(), engine::Vec3(-9, 5, 21));
+    rt->input().pointerUp(0, {110, 80});
+    frame();
 }
 
 }  // namespace gameplay_test

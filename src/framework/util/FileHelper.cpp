@@ -1,6 +1,7 @@
 #include "framework/util/FileHelper.h"
 
 #include "engine/core/Log.h"
+#include "foundation/Utf.h"
 #include "platform/StringEncryption.h"
 
 #include <fmt/format.h>
@@ -232,10 +233,15 @@ void FileHelper::WriteBytes(const std::string& filePath, const std::vector<std::
     writeReplacing(filePath, reinterpret_cast<const char*>(content.data()), content.size());
 }
 
+std::string Utf8Encoding::GetBytes(std::string_view text) const {
+    return FromCodePoints(ToCodePoints(text));
+}
+
 void FileHelper::WriteString(const std::string& filePath, const std::string& content) {
     EnsureParentDirExist(filePath);
     // The platform's line break is a line feed already; carriage returns stay as given.
-    writeReplacing(filePath, content.data(), content.size());
+    const std::string bytes = UTF8Encode.GetBytes(content);
+    writeReplacing(filePath, bytes.data(), bytes.size());
 }
 
 std::optional<std::string> FileHelper::GetMD5Hash(const std::string& filePath) {

@@ -12,14 +12,23 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Foundation {
 
 enum class SearchOption { TopDirectoryOnly, AllDirectories };
 
+// The text encoding of every text write: UTF-8 without a byte-order mark. Bytes that are no
+// valid UTF-8 are written as U+FFFD, so a written file always reads back as UTF-8.
+struct Utf8Encoding {
+    std::string GetBytes(std::string_view text) const;
+};
+
 class FileHelper {
 public:
+    static inline const Utf8Encoding UTF8Encode{};
+
     static bool IsFileExist(const std::string& path);
     static bool IsDirectoryExist(const std::string& path);
     static std::string CurrentDirectory();
@@ -47,7 +56,7 @@ public:
     static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& filePath);
     static std::optional<std::string> ReadString(const std::string& filePath);
     static void WriteBytes(const std::string& filePath, const std::vector<std::uint8_t>& content);
-    // Writes UTF-8 without a byte-order mark, with line feeds for the platform's line breaks.
+    // Writes the text in `UTF8Encode`, with line feeds for the platform's line breaks.
     static void WriteString(const std::string& filePath, const std::string& content);
     // 32 lower-case hex digits; absent for a missing file or absent bytes.
     static std::optional<std::string> GetMD5Hash(const std::string& filePath);

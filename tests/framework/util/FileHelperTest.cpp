@@ -107,6 +107,14 @@ TEST_F(Files, ReadsWritesAndDigests) {
     EXPECT_EQ(FileHelper::ReadString(dir / "t/abc.txt"), "line1\nline2");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "t"), {}), 1) << "no temporary file is left";
     EXPECT_NEAR(FileHelper::GetFileSizeKB(dir / "t/abc.txt"), 11.0f / 1024.0f, 1e-6f);
+    // Text is written as UTF-8 without a byte-order mark: valid text as given, a broken
+    // sequence as U+FFFD.
+    FileHelper::WriteString(dir / "t/u.txt", "Ж東\xF0\x9F\x8C\x8D");
+    EXPECT_EQ(FileHelper::ReadBytes(dir / "t/u.txt"),
+              std::vector<std::uint8_t>({0xD0, 0x96, 0xE6, 0x9D, 0xB1, 0xF0, 0x9F, 0x8C, 0x8D}));
+    FileHelper::WriteString(dir / "t/u.txt", "a\xC3(\xFF");
+    EXPECT_EQ(FileHelper::ReadString(dir / "t/u.txt"), "a\xEF\xBF\xBD(\xEF\xBF\xBD");
+    std::filesystem::remove(dir / "t/u.txt");
 
     // A write that cannot complete leaves the file that was there.
     FileHelper::WriteString(dir / "t/old.txt", "old");
