@@ -1,6 +1,8 @@
 #include "ui/UIPanel.h"
 
+#include "engine/canvas/Dropdown.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -50,6 +52,8 @@ void UIPanel::Hide() {
 }
 
 void UIPanel::PlayCloseAniAndDestory(bool isImmediately) {
+    // An open list's blocker lies over the whole screen, outside the panel: it goes with it.
+    for (engine::ui::Dropdown* d : gameObject().getComponentsInChildren<engine::ui::Dropdown>()) d->hide();
     OnClose();
     arrangeOnce(AfterClose, closeStep_, [this, isImmediately] {
         IsActive = false;

@@ -4,10 +4,13 @@
 
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/FontLibrary.h"
+#include "engine/core/ColorText.h"
 #include "engine/core/Log.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Layers.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdio>
 
@@ -35,6 +38,21 @@ engine::Renderer& Game::attach(engine::Host& host) {
     return renderer;
 }
 
+void Game::frameWindow(const nlohmann::json& settings) {
+    engine::Renderer* renderer = runtime_->system<engine::Renderer>();
+    const auto screen = settings.find("screen");
+    if (!renderer || screen == settings.end() || !screen->is_object()) return;
+    if (const auto a = screen->find("widestAspect"); a != screen->end() && a->is_number())
+        renderer->setWidestAspect(a->get<float>());
+    if (const auto c = screen->find("barColor"); c != screen->end() && c->is_string()) {
+        if (const auto color = engine::colorFromText(c->get<std::string>())) {
+            renderer->setBarColor(*color);
+        } else {
+            engine::Log::error("ProjectSettings.json: screen.barColor is not a colour \"#rrggbb\"");
+        }
+    }
+}
+
 bool Game::start() {
     auto& assets = runtime_->assets();
     auto settings = assets.loadJson("ProjectSettings");
@@ -43,6 +61,7 @@ bool Game::start() {
                            assets.root().string());
         return false;
     }
+    frameWindow(*settings);
     if (!runtime_->scenes().load(options_.firstScene)) {
         engine::Log::error("the first scene {} cannot be loaded", options_.firstScene);
         return false;

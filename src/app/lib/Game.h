@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace engine {
 class Host;
 class Renderer;
@@ -30,6 +32,9 @@ public:
     bool start();
 
 private:
+    // A window wider than a phone shows the game's frame between bars, as the settings say.
+    void frameWindow(const nlohmann::json& settings);
+
     Options options_;
     std::unique_ptr<engine::Runtime> runtime_;
 };

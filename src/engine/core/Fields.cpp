@@ -1,5 +1,6 @@
 #include "engine/core/Fields.h"
 
+#include "engine/core/ColorText.h"
 #include "engine/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -191,16 +192,12 @@ struct VecCodec final : FieldCodec {
 struct Vec4Codec final : FieldCodec {
     bool read(const Json& j, void* t, FieldContext& ctx) const override {
         if (j.is_string()) {
-            const std::string s = j.get<std::string>();
-            const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
-                            std::all_of(s.begin() + 1, s.end(), [](char c) { return std::isxdigit(c); });
-            if (!ok) {
+            const auto c = colorFromText(j.get<std::string>());
+            if (!c) {
                 ctx.error("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
                 return false;
             }
-            unsigned v = static_cast<unsigned>(std::stoul(s.substr(1), nullptr, 16));
-            if (s.size() == 7) v = (v << 8) | 0xff;
-            *static_cast<Vec4*>(t) = colorFromHex(v);
+            *static_cast<Vec4*>(t) = *c;
             return true;
         }
         return VecCodec<Vec4, 4>().read(j, t, ctx);

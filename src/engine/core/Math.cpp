@@ -1,7 +1,11 @@
 #include "engine/core/Math.h"
 
+#include "engine/core/ColorText.h"
+
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 namespace engine {
 
@@ -76,6 +80,16 @@ Vec3 safeNormalize(Vec3 v) {
 Color colorFromHex(unsigned rgba) {
     return {((rgba >> 24) & 0xff) / 255.0f, ((rgba >> 16) & 0xff) / 255.0f, ((rgba >> 8) & 0xff) / 255.0f,
             (rgba & 0xff) / 255.0f};
+}
+
+std::optional<Color> colorFromText(std::string_view s) {
+    const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
+                    std::all_of(s.begin() + 1, s.end(),
+                                [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
+    if (!ok) return std::nullopt;
+    unsigned v = static_cast<unsigned>(std::stoul(std::string(s.substr(1)), nullptr, 16));
+    if (s.size() == 7) v = (v << 8) | 0xff;
+    return colorFromHex(v);
 }
 
 }  // namespace engine

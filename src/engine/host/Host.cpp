@@ -163,11 +163,13 @@ Renderer& Host::attach(Runtime& runtime) {
 }
 
 namespace {
-Vec2 toScreen(const HostWindow& w, int x, int y) {
-    // Window coordinates are logical, from the top; the engine's are pixels from the bottom.
+// Window coordinates are logical, from the top; the engine's are pixels of the frame, from the
+// bottom. `left` is where the frame begins in the window's pixels.
+Vec2 toScreen(const HostWindow& w, int left, int x, int y) {
     const float sx = w.winW > 0 ? static_cast<float>(w.drawW) / static_cast<float>(w.winW) : 1.0f;
     const float sy = w.winH > 0 ? static_cast<float>(w.drawH) / static_cast<float>(w.winH) : 1.0f;
-    return {static_cast<float>(x) * sx, static_cast<float>(w.drawH) - static_cast<float>(y) * sy};
+    return {static_cast<float>(x) * sx - static_cast<float>(left),
+            static_cast<float>(w.drawH) - static_cast<float>(y) * sy};
 }
 }  // namespace
 
@@ -175,6 +177,8 @@ void Host::pumpEvents(Runtime& runtime) {
     if (!w_) return;
     Input& input = runtime.input();
     Application& app = runtime.app();
+    const Renderer* renderer = runtime.system<Renderer>();
+    const auto at = [&](int x, int y) { return toScreen(*w_, renderer ? renderer->screenLeft() : 0, x, y); };
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -207,15 +211,13 @@ void Host::pumpEvents(Runtime& runtime) {
                 break;
                 // A touch screen's first finger arrives as the mouse too, so both are finger 0.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    input.pointerDown(0, toScreen(*w_, e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(0, at(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT)
-                    input.pointerUp(0, toScreen(*w_, e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(0, at(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                input.pointerMove(0, toScreen(*w_, e.motion.x, e.motion.y));
+                input.pointerMove(0, at(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: {
                 const float amount =

@@ -106,6 +106,9 @@ struct RendererState {
     GLuint sceneFbo = 0, sceneColorRb = 0, sceneDepthRb = 0;
     GLuint resolveFbo = 0, resolveTex = 0, resolveDepthRb = 0;
     int targetW = 0, targetH = 0, targetSamples = -1;
+    // The window's picture, frame and bars, when the frame is narrower than the window.
+    GLuint windowFbo = 0, windowRb = 0;
+    int windowW = 0, windowH = 0;
 
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
@@ -124,7 +127,8 @@ struct RendererState {
 };
 
 Renderer::Renderer(int width, int height)
-    : s_(std::make_unique<RendererState>()), width_(width), height_(height) {
+    : s_(std::make_unique<RendererState>()), windowW_(width), windowH_(height) {
+    fitFrame();
     if (!gpu::hasContext()) throw std::runtime_error("renderer: no GL context");
     const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     glRenderer_ = name ? name : "";
@@ -172,10 +176,10 @@ Renderer::~Renderer() {
     glDeleteVertexArrays(1, &s_->emptyVao);
     glDeleteBuffers(1, &s_->instanceVbo);
     glDeleteTextures(1, &s_->whiteTex);
-    GLuint fbos[] = {s_->sceneFbo, s_->resolveFbo, s_->shadowFbo};
-    glDeleteFramebuffers(3, fbos);
-    GLuint rbs[] = {s_->sceneColorRb, s_->sceneDepthRb, s_->resolveDepthRb};
-    glDeleteRenderbuffers(3, rbs);
+    GLuint fbos[] = {s_->sceneFbo, s_->resolveFbo, s_->shadowFbo, s_->windowFbo};
+    glDeleteFramebuffers(4, fbos);
+    GLuint rbs[] = {s_->sceneColorRb, s_->sceneDepthRb, s_->resolveDepthRb, s_->windowRb};
+    glDeleteRenderbuffers(4, rbs);
     GLuint texs[] = {s_->resolveTex, s_->shadowTex};
     glDeleteTextures(2, texs);
 }
@@ -207,8 +211,26 @@ void Renderer::removePass(RenderPass* pass) {
 }
 
 void Renderer::resize(int width, int height) {
-    width_ = std::max(width, 1);
-    height_ = std::max(height, 1);
+    windowW_ = width;
+    windowH_ = height;
+    fitFrame();
+}
+
+void Renderer::setWidestAspect(float aspect) {
+    widestAspect_ = std::max(aspect, 0.0f);
+    fitFrame();
+}
+
+void Renderer::fitFrame() {
+    windowW_ = std::max(windowW_, 1);
+    windowH_ = std::max(windowH_, 1);
+    width_ = windowW_;
+    height_ = windowH_;
+    left_ = 0;
+    if (widestAspect_ > 0 && static_cast<float>(windowW_) > static_cast<float>(windowH_) * widestAspect_) {
+        width_ = std::max(1, static_cast<int>(std::lround(static_cast<float>(windowH_) * widestAspect_)));
+        left_ = (windowW_ - width_) / 2;
+    }
 }
 
 void Renderer::setQuality(const RenderQuality& q) {
@@ -222,6 +244,7 @@ bool Renderer::savePng(const Image& image, const std::filesystem::path& file) {
 }
 
 Image Renderer::readPixels() const {
+    if (s_->windowFbo) return readFramebuffer(s_->windowFbo, s_->windowW, s_->windowH);
     if (!s_->resolveFbo) return {};
     return readFramebuffer(s_->resolveFbo, s_->targetW, s_->targetH);
 }
@@ -240,6 +263,24 @@ void Renderer::collectSources() {
 
 void Renderer::ensureTargets() {
     RendererState& s = *s_;
+    const bool framed = width_ != windowW_ || height_ != windowH_;
+    if (framed ? s.windowW != windowW_ || s.windowH != windowH_ : s.windowFbo != 0) {
+        glDeleteFramebuffers(1, &s.windowFbo);
+        glDeleteRenderbuffers(1, &s.windowRb);
+        s.windowFbo = s.windowRb = 0;
+        s.windowW = s.windowH = 0;
+        if (framed) {
+            glGenFramebuffers(1, &s.windowFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, s.windowFbo);
+            glGenRenderbuffers(1, &s.windowRb);
+            glBindRenderbuffer(GL_RENDERBUFFER, s.windowRb);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, windowW_, windowH_);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, s.windowRb);
+            s.windowW = windowW_;
+            s.windowH = windowH_;
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+    }
     const int samples = quality_.msaaSamples > 1 ? quality_.msaaSamples : 0;
     if (s.targetW == width_ && s.targetH == height_ && s.targetSamples == samples) return;
     GLuint fbos[] = {s.sceneFbo, s.resolveFbo};
@@ -717,10 +758,23 @@ void Renderer::present() {
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFbo);
         glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     }
-    if (present_) {
+    GLuint shown = s.resolveFbo;
+    if (s.windowFbo) {
+        glBindFramebuffer(GL_FRAMEBUFFER, s.windowFbo);
+        glViewport(0, 0, s.windowW, s.windowH);
+        glClearColor(barColor_.x, barColor_.y, barColor_.z, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
         glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.windowFbo);
+        glBlitFramebuffer(0, 0, width_, height_, left_, 0, left_ + width_, height_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
+        shown = s.windowFbo;
+    }
+    if (present_) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, shown);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, windowW_, windowH_, 0, 0, windowW_, windowH_, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

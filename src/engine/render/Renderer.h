@@ -4,7 +4,8 @@
 // Others hand it draws each frame (submit, submitInstanced, submitBillboards); draws that share
 // a mesh and material go out as one instanced call. Opaque draws come first, then transparent
 // and additive ones from back to front. The frame is drawn into an offscreen buffer that can be
-// read back, and then shown on the window when there is one.
+// read back, and then shown on the window when there is one. A window wider than the frame may
+// be (see setWidestAspect) shows the frame centred between two bars.
 #pragma once
 
 #include "engine/render/DrawQueue.h"
@@ -41,7 +42,7 @@ struct Billboard {
 
 class Renderer : public System {
 public:
-    // Needs a current GL context; `width` x `height` is the screen in pixels.
+    // Needs a current GL context; `width` x `height` is the window in pixels.
     Renderer(int width, int height);
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
@@ -57,11 +58,21 @@ public:
     void addPass(RenderPass* pass);
     void removePass(RenderPass* pass);
 
+    // The frame the game draws into, in pixels: the window, or its centre between the bars.
     int screenWidth() const { return width_; }
     int screenHeight() const { return height_; }
+    // Where the frame's left edge lies in the window, in pixels.
+    int screenLeft() const { return left_; }
+    int windowWidth() const { return windowW_; }
+    int windowHeight() const { return windowH_; }
+    // The window's new size in pixels.
     void resize(int width, int height);
+    // The widest the frame may be, as width over height (0: as wide as the window), and the
+    // colour of the bars beside a narrower frame.
+    void setWidestAspect(float aspect);
+    void setBarColor(Color color) { barColor_ = color; }
 
-    // The last drawn frame, rows from the top.
+    // The last drawn window, bars included, rows from the top.
     Image readPixels() const;
     static bool savePng(const Image& image, const std::filesystem::path& file);
 
@@ -90,6 +101,7 @@ private:
     void drawBatch(const RenderBatch& b, bool disc);
     void drawSky(const Camera& camera, const Mat4& viewProj);
     void present();
+    void fitFrame();
 
     std::unique_ptr<RendererState> s_;
     struct Instanced {
@@ -125,6 +137,11 @@ private:
     std::string glRenderer_;
     int width_ = 0;
     int height_ = 0;
+    int left_ = 0;
+    int windowW_ = 0;
+    int windowH_ = 0;
+    float widestAspect_ = 0;
+    Color barColor_{0, 0, 0, 1};
     bool present_ = true;
     int drawCalls_ = 0;
     long triangles_ = 0;

@@ -136,6 +136,18 @@ TEST_F(HostEvents, MouseKeysWheelAndFocusBecomeEngineInput) {
     EXPECT_EQ(quits, 0);
 }
 
+// In a window wider than the frame may be, a touch counts from the frame's left edge.
+TEST_F(HostEvents, TouchesCountFromTheFrameBetweenTheBars) {
+    Renderer& r = host.attach(*rt);
+    r.setWidestAspect(9.0f / 16);
+    ASSERT_EQ(r.screenWidth(), 169);
+    ASSERT_EQ(r.screenLeft(), 15);
+    push(mouse(SDL_MOUSEBUTTONDOWN, 100, 20));
+    ASSERT_TRUE(host.step(*rt, false));
+    ASSERT_EQ(rt->input().touchCount(), 1);
+    EXPECT_EQ(rt->input().touch(0).position, Vec2(85, 280));
+}
+
 TEST_F(HostEvents, CloseSignalsAndQuitRequestsEndTheLoopOnce) {
     push(window(SDL_WINDOWEVENT_CLOSE));
     EXPECT_FALSE(host.step(*rt));

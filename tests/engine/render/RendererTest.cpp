@@ -222,4 +222,41 @@ TEST_F(RendererTest, RenderersSharingAMaterialDrawAsOneCallEach) {
     EXPECT_EQ(renderer_->triangles(), 4000L * 12);
 }
 
+// A landscape window, as on a desktop: the portrait frame stands in its middle between bars,
+// and every window pixel is either frame or bar.
+class WideWindowTest : public RenderFixture {
+protected:
+    int frameWidth() const override { return 480; }
+    int frameHeight() const override { return 270; }
+};
+
+TEST_F(WideWindowTest, PortraitFrameStandsBetweenBars) {
+    Camera* cam = camera({0, 0, -10}, {0, 0, 0});
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 1, 0, 1});
+    renderer_->setBarColor({1, 0, 0, 1});
+    renderer_->setWidestAspect(9.0f / 16);
+    EXPECT_EQ(renderer_->screenWidth(), 152);
+    EXPECT_EQ(renderer_->screenHeight(), 270);
+    EXPECT_EQ(renderer_->screenLeft(), 164);
+    EXPECT_NEAR(cam->aspect(), 152.0f / 270, 1e-4f);
+    frame();
+    const Image img = renderer_->readPixels();
+    ASSERT_EQ(img.width, 480);
+    ASSERT_EQ(img.height, 270);
+    const auto isBar = [&](int x) { return pixel(img, x, 135).x > 0.9f && pixel(img, x, 135).y < 0.1f; };
+    const auto isFrame = [&](int x) { return pixel(img, x, 135).y > 0.9f && pixel(img, x, 135).x < 0.1f; };
+    for (int x : {0, 163, 316, 479}) EXPECT_TRUE(isBar(x)) << x;
+    for (int x : {164, 240, 315}) EXPECT_TRUE(isFrame(x)) << x;
+
+    // A window that is no wider than the limit is the frame, whole.
+    renderer_->resize(135, 270);
+    EXPECT_EQ(renderer_->screenWidth(), 135);
+    EXPECT_EQ(renderer_->screenLeft(), 0);
+    frame();
+    const Image tall = renderer_->readPixels();
+    EXPECT_EQ(tall.width, 135);
+    EXPECT_GT(pixel(tall, 2, 135).y, 0.9f);
+}
+
 }  // namespace rendertest
