@@ -66,17 +66,18 @@ void MyText::ShowText() {
         setText(s);
         return;
     }
-    std::string broken;
-    broken.reserve(s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
-            broken.push_back('\n');
-            ++i;
-        } else {
-            broken.push_back(s[i]);
-        }
+    setText(WithLineBreaks(s));
+}
+
+std::string WithLineBreaks(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool pair = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
+        lines += pair ? '\n' : text[i];
+        if (pair) ++i;
     }
-    setText(std::move(broken));
+    return lines;
 }
 
 void MyText::SetFontAction(engine::Action<> onLangChanged) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace UIFramework {
 
@@ -22,6 +23,9 @@ public:
     std::string arg0, arg1, arg2;
     std::string ToString() const;
 };
+
+// The tables write a line break as a backslash and an n; this gives the text with real breaks.
+std::string WithLineBreaks(std::string_view text);
 
 class MyText : public engine::ui::Text {
     RF_COMPONENT(MyText, engine::ui::Text)

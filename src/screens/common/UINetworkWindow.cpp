@@ -34,19 +34,7 @@ void UINetworkWindow::awake() {
 void UINetworkWindow::InitWindow(const std::any&) {
     engine::Time::setTimeScale(0);
     if (UIFramework::MyText* text = _descText.get()) {
-        // The table writes a line break as a backslash and an n.
-        const std::string desc = languageText(kOfflineTextId, "");
-        std::string lines;
-        lines.reserve(desc.size());
-        for (std::size_t i = 0; i < desc.size(); ++i) {
-            if (desc[i] == '\\' && i + 1 < desc.size() && desc[i + 1] == 'n') {
-                lines += '\n';
-                ++i;
-            } else {
-                lines += desc[i];
-            }
-        }
-        text->setText(lines);
+        text->setText(UIFramework::WithLineBreaks(languageText(kOfflineTextId, "")));
     }
 }
 

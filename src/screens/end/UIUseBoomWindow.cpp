@@ -12,6 +12,7 @@
 #include "platform/PlatformFactory.h"
 #include "screens/common/LayoutCheck.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/MyText.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIController.h"
 
@@ -55,10 +56,8 @@ void UIUseBoomWindow::InitWindow(const std::any&) {
                                     }));
     }
     if (_descText) {
-        std::string text = UIFramework::LanguageCtrl::Instance()->GetLanguageById(17).value_or("");
-        for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-            text.replace(at, 2, "\n");
-        _descText->setText(text);
+        _descText->setText(UIFramework::WithLineBreaks(
+            UIFramework::LanguageCtrl::Instance()->GetLanguageById(17).value_or("")));
     }
     OnNoAllAds(BaseEventArgs(EnumEventType::Event_IAP_NoAds));
 }

@@ -12,6 +12,7 @@
 #include "screens/common/WindowKeys.h"
 #include "screens/lobby/UIMainPage.h"
 #include "screens/stage/UIGamePage.h"
+#include "ui/MyText.h"
 #include "ui/UIAnimation.h"
 
 #include <memory>
@@ -34,16 +35,6 @@ void flyCoins(engine::ui::RectTransform* target, bool money, engine::Action<> th
 
 engine::ui::RectTransform* rectOf(engine::Transform* t) {
     return dynamic_cast<engine::ui::RectTransform*>(t);
-}
-
-std::string withLineBreaks(const std::string& text) {
-    std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool pair = text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n';
-        lines += pair ? '\n' : text[i];
-        if (pair) ++i;
-    }
-    return lines;
 }
 
 }  // namespace
@@ -131,7 +122,7 @@ void UIShopPopup::awake() {
 void UIShopPopup::InitPopup() {
     UIShopPopupBase::InitPopup();
     if (UIFramework::MyText* desc = _descText.get())
-        desc->setText(withLineBreaks(languageText(kShopDescTextId)));
+        desc->setText(UIFramework::WithLineBreaks(languageText(kShopDescTextId)));
     refreshCounters();
     showCountDownGo();
 }
