@@ -29,7 +29,7 @@ void Shooter::Init() {
     _bulletPrefabPath =
         std::string(PrefabPath::modelPath) + (_weaponConfig ? _weaponConfig->bulletPrefab : "Bullet");
     _lastShootTime = -1;
-    const int attackId = ConstantMgr::Config ? ConstantMgr::Config->normalAttackId : 0;
+    const int attackId = ConstantMgr::Current().normalAttackId;
     if (const AttackProperties* row = AttackPropertiesMgr::Instance().GetAttackProperties(attackId))
         _properties = *row;
     else
