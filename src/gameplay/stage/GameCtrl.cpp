@@ -26,7 +26,17 @@ void sendLevelEvent(const char* name) {
         name, Properties{{"level", std::to_string(PlayerMgr::Instance().CurrentStageId())}});
 }
 
+IStagePlay* standIn = nullptr;
+
 }  // namespace
+
+IStagePlay& StagePlay() {
+    return standIn ? *standIn : GameCtrl::Instance();
+}
+
+void SetStagePlay(IStagePlay* play) {
+    standIn = play;
+}
 
 engine::Vec3 GameCtrl::ShootPos() const {
     return _scene && _hasCameraFunc ? _scene->ShootPos() : engine::Vec3(0);
