@@ -13,7 +13,6 @@
 #include "game/player/PlayerMgr.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/stage/FxAnimMoneyNode.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/ModelCreater.h"
 #include "gameplay/stage/RewardFlyer.h"
 #include "gameplay/stage/RewardItem.h"
@@ -43,12 +42,8 @@ protected:
         PlayerMgr::OnRecordRead = {};
         RewardStageMgr::Instance().Init();
         FlyerMgr::Instance().Init();
-        GameCtrlSeam::SetRewardProcess = [this](float v) { progress.push_back(v); };
-        GameCtrlSeam::SuccessEndGame = [this] { ++wins; };
     }
     void TearDown() override {
-        GameCtrlSeam::SetRewardProcess = {};
-        GameCtrlSeam::SuccessEndGame = {};
         RewardStageMgr::Release();
         FlyerMgr::Release();
     }
@@ -56,9 +51,6 @@ protected:
     std::vector<T*> all() {
         return world().findObjectsOfType<T>(false);
     }
-
-    std::vector<float> progress;
-    int wins = 0;
 };
 
 TEST_F(RewardStageTest, AGroupTextReadsAsKindsAndCountsAndABadEntryIsRefused) {

@@ -25,7 +25,6 @@
 #include "game/player/PlayerMgr.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/skills/SkillTrigger.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/GunCtrl.h"
 #include "gameplay/stage/ImpulseCtrl.h"
 #include "ui/SelfRotate.h"
@@ -62,10 +61,7 @@ StageFixture::StageFixture() : engine::test::RuntimeFixture(RUINFIELD_CONTENT) {
     WeaponMgr::Instance().Init();
     PlayerMgr::Instance().Init();
     GunCtrl::Instance().Init();
-    GameCtrlSeam::InGaming = [this] { return inGaming; };
-    GameCtrlSeam::SetCurrentPercent = [this](float v) { reported.push_back(v); };
-    GameCtrlSeam::ShootPos = [this] { return shootPos; };
-    GameCtrlSeam::GunPos = [this] { return gunPos; };
+    SetStagePlay(this);
     for (int type = 0; type <= 75; ++type)
         EventDispatcher::Instance().AddListener(static_cast<EnumEventType>(type),
                                                 EventHandler(owner_, [this](const BaseEventArgs& e) {
@@ -74,10 +70,7 @@ StageFixture::StageFixture() : engine::test::RuntimeFixture(RUINFIELD_CONTENT) {
 }
 
 StageFixture::~StageFixture() {
-    GameCtrlSeam::InGaming = {};
-    GameCtrlSeam::SetCurrentPercent = {};
-    GameCtrlSeam::ShootPos = {};
-    GameCtrlSeam::GunPos = {};
+    SetStagePlay(nullptr);
     SkillTrigger::Release();
     ImpulseCtrl::Release();
     GunCtrl::Release();

@@ -1,5 +1,6 @@
 // A stage without a window: a runtime over the real content with physics, the game's tables
-// and a new player in memory, and the stage controller's seam answered by the test.
+// and a new player in memory, and the stage controller that the scene's pieces ask played by the
+// test.
 #pragma once
 
 #include "../engine/Fixture.h"
@@ -7,13 +8,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Trackable.h"
 #include "foundation/EventArgs.h"
+#include "gameplay/stage/StageLinks.h"
 
 #include <string>
 #include <vector>
 
 namespace gameplay_test {
 
-class StageFixture : public engine::test::RuntimeFixture {
+class StageFixture : public engine::test::RuntimeFixture, public Ruinfield::IStagePlay {
 public:
     StageFixture();
     ~StageFixture();
@@ -35,9 +37,18 @@ public:
     std::vector<int> takeEvents();
     int count(const std::vector<int>& events, int type) const;
 
+    bool InGaming() const override { return inGaming; }
+    void SetCurrentPercent(float share) override { reported.push_back(share); }
+    engine::Vec3 ShootPos() const override { return shootPos; }
+    engine::Vec3 GunPos() const override { return gunPos; }
+    void SetRewardProcess(float process) override { progress.push_back(process); }
+    void SuccessEndGame() override { ++wins; }
+
     bool inGaming = true;
     std::vector<float> reported;  // shares told to the stage controller
     engine::Vec3 shootPos{0, 12, -40}, gunPos{0, 12, -40};
+    std::vector<float> progress;  // a reward stage's rig's progress told to the controller
+    int wins = 0;                 // wins asked of the controller
 
 private:
     engine::Trackable owner_;

@@ -28,6 +28,7 @@
 #include "ui/UIPage.h"
 #include "ui/UIWindow.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,34 @@ public:
     }
     std::string first;
 };
+
+// A command that takes a JSON object of a record's fields, checks them on a scratch record and
+// lays them over the record each time the game reads it (`onRead`).
+template <class Record>
+void addRecordPatch(Hooks& hooks, const std::string& command, std::function<void(Record&)>& onRead) {
+    auto patch = std::make_shared<json>(json::object());
+    hooks.commands[command] = {true, [patch, command](const std::vector<std::string>& args) -> json {
+                                   std::string text;
+                                   for (std::size_t i = 1; i < args.size(); ++i)
+                                       text += (i > 1 ? " " : "") + args[i];
+                                   json fields = json::parse(text, nullptr, false);
+                                   if (!fields.is_object())
+                                       return {{"ok", false}, {"error", command + " takes a JSON object"}};
+                                   Record scratch;
+                                   PatchContext ctx;
+                                   engine::Codec<Record>::get().read(fields, &scratch, ctx);
+                                   if (ctx.errors > 0) return {{"ok", false}, {"error", ctx.first}};
+                                   for (auto it = fields.begin(); it != fields.end(); ++it)
+                                       (*patch)[it.key()] = it.value();
+                                   return {{"ok", true}};
+                               }};
+    onRead = [patch](Record& record) {
+        if (patch->empty()) return;
+        PatchContext ctx;
+        ctx.ignoreUnknownFields = true;
+        engine::Codec<Record>::get().read(*patch, &record, ctx);
+    };
+}
 
 std::vector<engine::FracturedBody*> buildings() {
     std::vector<engine::FracturedBody*> out;
@@ -155,54 +184,9 @@ bool windowOpen(std::string_view type) {
 }  // namespace
 
 void addGameHooks(Hooks& hooks) {
-    // Fields set by `player`, applied to the record as the game reads it.
-    auto patch = std::make_shared<json>(json::object());
-    hooks.commands["player"] = {true, [patch](const std::vector<std::string>& args) -> json {
-                                    std::string text;
-                                    for (std::size_t i = 1; i < args.size(); ++i)
-                                        text += (i > 1 ? " " : "") + args[i];
-                                    json fields = json::parse(text, nullptr, false);
-                                    if (!fields.is_object())
-                                        return {{"ok", false}, {"error", "player takes a JSON object"}};
-                                    Ruinfield::Player scratch;
-                                    PatchContext ctx;
-                                    engine::Codec<Ruinfield::Player>::get().read(fields, &scratch, ctx);
-                                    if (ctx.errors > 0) return {{"ok", false}, {"error", ctx.first}};
-                                    for (auto it = fields.begin(); it != fields.end(); ++it)
-                                        (*patch)[it.key()] = it.value();
-                                    return {{"ok", true}};
-                                }};
-    Ruinfield::PlayerMgr::OnRecordRead = [patch](Ruinfield::Player& record) {
-        if (patch->empty()) return;
-        PatchContext ctx;
-        ctx.ignoreUnknownFields = true;
-        engine::Codec<Ruinfield::Player>::get().read(*patch, &record, ctx);
-    };
-
-    // Fields of the tuning record set by `tuning`, applied as the game reads it.
-    auto tuning = std::make_shared<json>(json::object());
-    hooks.commands["tuning"] = {true, [tuning](const std::vector<std::string>& args) -> json {
-                                    std::string text;
-                                    for (std::size_t i = 1; i < args.size(); ++i)
-                                        text += (i > 1 ? " " : "") + args[i];
-                                    json fields = json::parse(text, nullptr, false);
-                                    if (!fields.is_object())
-                                        return {{"ok", false}, {"error", "tuning takes a JSON object"}};
-                                    Ruinfield::ConstantConfig scratch;
-                                    PatchContext ctx;
-                                    engine::Codec<Ruinfield::ConstantConfig>::get().read(fields, &scratch,
-                                                                                         ctx);
-                                    if (ctx.errors > 0) return {{"ok", false}, {"error", ctx.first}};
-                                    for (auto it = fields.begin(); it != fields.end(); ++it)
-                                        (*tuning)[it.key()] = it.value();
-                                    return {{"ok", true}};
-                                }};
-    Ruinfield::ConstantMgr::OnConfigRead = [tuning](Ruinfield::ConstantConfig& config) {
-        if (tuning->empty()) return;
-        PatchContext ctx;
-        ctx.ignoreUnknownFields = true;
-        engine::Codec<Ruinfield::ConstantConfig>::get().read(*tuning, &config, ctx);
-    };
+    // Fields set by `player` and `tuning`, applied to the records as the game reads them.
+    addRecordPatch<Ruinfield::Player>(hooks, "player", Ruinfield::PlayerMgr::OnRecordRead);
+    addRecordPatch<Ruinfield::ConstantConfig>(hooks, "tuning", Ruinfield::ConstantMgr::OnConfigRead);
 
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
     hooks.conditions["flyer"] = [] { return flyingFlyer() && flyerLead(); };

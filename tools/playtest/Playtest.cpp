@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <optional>
 #include <random>
 #include <sstream>
 
@@ -48,6 +49,15 @@ bool parseNumber(const std::string& s, double& out) {
         return used == s.size() && std::isfinite(out);
     } catch (...) {
         return false;
+    }
+}
+
+// The value at a JSON pointer, or nothing where the pointer is malformed or leads nowhere.
+std::optional<json> valueAt(const json& doc, const std::string& pointer) {
+    try {
+        return doc.at(json::json_pointer(pointer));
+    } catch (const std::exception&) {
+        return std::nullopt;
     }
 }
 
@@ -498,13 +508,9 @@ json Playtest::execute(const std::string& line) {
         } catch (const std::exception&) {
             return fail("expect: the value is not JSON");
         }
-        json s = state(false);
-        json got;
-        try {
-            got = s.at(json::json_pointer(args[1]));
-        } catch (const std::exception&) {
-            return fail("expect: the state has nothing at " + args[1]);
-        }
+        const std::optional<json> found = valueAt(state(false), args[1]);
+        if (!found) return fail("expect: the state has nothing at " + args[1]);
+        const json& got = *found;
         if (got != want)
             return fail(fmt::format("expected {} at {}, got {}", want.dump(), args[1], got.dump()));
         return {{"ok", true}};
@@ -513,13 +519,9 @@ json Playtest::execute(const std::string& line) {
         double floor = 0;
         if (args.size() < 3 || !parseNumber(args[2], floor))
             return fail("above takes a JSON pointer and a number");
-        json s = state(false);
-        json got;
-        try {
-            got = s.at(json::json_pointer(args[1]));
-        } catch (const std::exception&) {
-            return fail("above: the state has nothing at " + args[1]);
-        }
+        const std::optional<json> found = valueAt(state(false), args[1]);
+        if (!found) return fail("above: the state has nothing at " + args[1]);
+        const json& got = *found;
         if (!got.is_number() || got.get<double>() <= floor)
             return fail(fmt::format("expected more than {} at {}, got {}", args[2], args[1], got.dump()));
         return {{"ok", true}};

@@ -9,7 +9,6 @@
 #include "gameplay/skills/SkillTrigger.h"
 #include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/GameCtrl.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/ModelCreater.h"
 #include "gameplay/stage/RewardFlyer.h"
 #include "gameplay/stage/Shooter.h"
@@ -115,13 +114,6 @@ private:
 void wireStage() {
     GameCtrl::Instance().SetScreens(std::make_unique<StageScreens>());
     GameCtrl::Instance().SetScene(std::make_unique<StageScene>());
-    // The scene's pieces ask the controller through their seam.
-    GameCtrlSeam::InGaming = [] { return GameCtrl::Instance().InGaming(); };
-    GameCtrlSeam::SetCurrentPercent = [](float share) { GameCtrl::Instance().SetCurrentPercent(share); };
-    GameCtrlSeam::ShootPos = [] { return GameCtrl::Instance().ShootPos(); };
-    GameCtrlSeam::GunPos = [] { return GameCtrl::Instance().GunPos(); };
-    GameCtrlSeam::SetRewardProcess = [](float process) { GameCtrl::Instance().SetRewardProcess(process); };
-    GameCtrlSeam::SuccessEndGame = [] { GameCtrl::Instance().SuccessEndGame(); };
 }
 
 }  // namespace ruinfield

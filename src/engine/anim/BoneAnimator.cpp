@@ -172,10 +172,6 @@ bool BoneAnimator::fireEvents(float from, float to, bool inclusive) {
     return true;
 }
 
-void BoneAnimator::setupPose() {
-    pose(nullptr, 0);
-}
-
 void BoneAnimator::pose(const SkeletonAnimation* anim, float t) {
     if (!skeleton_) return;
     if (!bound_) bind();

@@ -44,8 +44,6 @@ public:
 
     // Moves the animation on by `seconds` (before the animator's time scale).
     void advance(float seconds);
-    // Poses the bones as the skeleton stands, without animation.
-    void setupPose();
 
     Event<const std::string&> onEvent;     // the event's name
     Event<const std::string&> onComplete;  // the animation's name

@@ -359,10 +359,6 @@ int Tweens::play(const TweenId& id) {
     return get().forEachMatching([&id](const TweenData& d) { return d.id == id; }, false, 2);
 }
 
-void Tweens::killAll() {
-    get().forEachMatching([](const TweenData&) { return true; }, false, 0);
-}
-
 // ---- handles ----
 
 namespace {

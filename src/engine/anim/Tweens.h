@@ -87,7 +87,6 @@ public:
     static int killTarget(const Trackable& owner, bool complete = false);
     static int pause(const TweenId& id);
     static int play(const TweenId& id);
-    static void killAll();
     // Active top-level tweens and sequences.
     std::size_t activeCount() const;
 

@@ -46,17 +46,6 @@ void Dropdown::setOptions(std::vector<OptionData> options) {
     refreshShownValue();
 }
 
-void Dropdown::addOptions(const std::vector<std::string>& texts) {
-    for (const auto& t : texts) options_.push_back({t});
-    refreshShownValue();
-}
-
-void Dropdown::clearOptions() {
-    options_.clear();
-    value_ = 0;
-    refreshShownValue();
-}
-
 void Dropdown::refreshShownValue() {
     if (Text* t = caption_.get()) {
         const bool has = value_ >= 0 && value_ < static_cast<int>(options_.size());

@@ -33,8 +33,6 @@ public:
     void setValueWithoutNotify(int v);
     const std::vector<OptionData>& options() const { return options_; }
     void setOptions(std::vector<OptionData> options);
-    void addOptions(const std::vector<std::string>& texts);
-    void clearOptions();
     void refreshShownValue();
 
     RectTransform* templateRect() const { return template_.get(); }

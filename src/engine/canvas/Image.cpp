@@ -72,10 +72,6 @@ void Image::setFillOrigin(int o) {
     fillOrigin_ = o;
     setVerticesDirty();
 }
-void Image::setFillClockwise(bool v) {
-    fillClockwise_ = v;
-    setVerticesDirty();
-}
 void Image::setPreserveAspect(bool v) {
     preserveAspect_ = v;
     setVerticesDirty();

@@ -41,7 +41,6 @@ public:
     int fillOrigin() const { return fillOrigin_; }
     void setFillOrigin(int o);
     bool fillClockwise() const { return fillClockwise_; }
-    void setFillClockwise(bool v);
     bool preserveAspect() const { return preserveAspect_; }
     void setPreserveAspect(bool v);
     // Borders in sprite pixels (left, bottom, right, top); zero takes the sprite's own.

@@ -158,17 +158,6 @@ void RectTransform::setSizeWithCurrentAnchors(Axis axis, float size) {
     changed();
 }
 
-void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float size) {
-    const int axis = (edge == Edge::Top || edge == Edge::Bottom) ? 1 : 0;
-    const bool end = edge == Edge::Top || edge == Edge::Right;
-    const float a = end ? 1.0f : 0.0f;
-    anchorMin_[axis] = a;
-    anchorMax_[axis] = a;
-    sizeDelta_[axis] = size;
-    anchoredPosition_[axis] = end ? -inset - size * (1 - pivot_[axis]) : inset + size * pivot_[axis];
-    changed();
-}
-
 std::array<Vec3, 4> RectTransform::localCorners() const {
     const Rect r = rect();
     return {Vec3(r.x, r.y, 0), Vec3(r.x, r.y + r.height, 0), Vec3(r.x + r.width, r.y + r.height, 0),

@@ -51,9 +51,6 @@ public:
     std::array<Vec3, 4> localCorners() const;
     // Makes the size along `axis` equal `size` while keeping the anchors.
     void setSizeWithCurrentAnchors(Axis axis, float size);
-    // Places the rectangle `inset` from an edge of the parent with that size.
-    enum class Edge { Left, Right, Bottom, Top };
-    void setInsetAndSizeFromParentEdge(Edge edge, float inset, float size);
 
     // Whether a point on the screen falls inside the rectangle, for the UI camera's mapping.
     bool containsScreenPoint(Vec2 screen) const;

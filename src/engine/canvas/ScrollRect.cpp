@@ -128,11 +128,6 @@ void ScrollRect::setNormalizedAlong(float value, int axis) {
     notifyIfMoved();
 }
 
-void ScrollRect::setNormalizedPosition(Vec2 p) {
-    setNormalizedAlong(p.x, 0);
-    setNormalizedAlong(p.y, 1);
-}
-
 void ScrollRect::onInitializePotentialDrag(PointerEventData&) {
     velocity_ = Vec2(0);
 }

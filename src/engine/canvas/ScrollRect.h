@@ -50,7 +50,6 @@ public:
 
     // 0 shows the left or bottom end of the content, 1 the right or top end.
     Vec2 normalizedPosition() const { return {normalizedAlong(0), normalizedAlong(1)}; }
-    void setNormalizedPosition(Vec2 p);
     float horizontalNormalizedPosition() const { return normalizedAlong(0); }
     float verticalNormalizedPosition() const { return normalizedAlong(1); }
     void setHorizontalNormalizedPosition(float v) { setNormalizedAlong(v, 0); }

@@ -33,20 +33,8 @@ void Text::setFontSize(int size) {
     fontSize_ = std::max(1, size);
     setVerticesDirty();
 }
-void Text::setLineSpacing(float s) {
-    lineSpacing_ = s;
-    setVerticesDirty();
-}
 void Text::setAlignment(TextAnchor a) {
     alignment_ = a;
-    setVerticesDirty();
-}
-void Text::setHorizontalOverflow(HorizontalOverflow o) {
-    hOverflow_ = o;
-    setVerticesDirty();
-}
-void Text::setVerticalOverflow(VerticalOverflow o) {
-    vOverflow_ = o;
     setVerticesDirty();
 }
 void Text::setResizeTextForBestFit(bool v) {

@@ -28,13 +28,10 @@ public:
     int fontSize() const { return fontSize_; }
     void setFontSize(int size);
     float lineSpacing() const { return lineSpacing_; }
-    void setLineSpacing(float s);
     TextAnchor alignment() const { return alignment_; }
     void setAlignment(TextAnchor a);
     HorizontalOverflow horizontalOverflow() const { return hOverflow_; }
-    void setHorizontalOverflow(HorizontalOverflow o);
     VerticalOverflow verticalOverflow() const { return vOverflow_; }
-    void setVerticalOverflow(VerticalOverflow o);
     bool resizeTextForBestFit() const { return bestFit_; }
     void setResizeTextForBestFit(bool v);
     int resizeTextMinSize() const { return minSize_; }

@@ -86,14 +86,6 @@ std::vector<Toggle*> ToggleGroup::activeToggles() const {
     return out;
 }
 
-void ToggleGroup::setAllTogglesOff(bool notify) {
-    const bool old = allowSwitchOff_;
-    allowSwitchOff_ = true;
-    for (const auto& r : std::vector<Ref<Toggle>>(toggles_))
-        if (Toggle* t = r.get()) notify ? t->setIsOn(false) : t->setIsOnWithoutNotify(false);
-    allowSwitchOff_ = old;
-}
-
 void ToggleGroup::registerToggle(Toggle& t) {
     if (std::find(toggles_.begin(), toggles_.end(), Ref<Toggle>(&t)) == toggles_.end())
         toggles_.emplace_back(&t);

@@ -58,7 +58,6 @@ public:
     bool anyTogglesOn() const;
     std::vector<Toggle*> activeToggles() const;
     const std::vector<Ref<Toggle>>& toggles() const { return toggles_; }
-    void setAllTogglesOff(bool notify = true);
 
     // Called by the toggles.
     void registerToggle(Toggle& t);

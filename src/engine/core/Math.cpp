@@ -53,23 +53,12 @@ Quat lookRotation(Vec3 forward, Vec3 up) {
     return glm::normalize(glm::quat_cast(m));
 }
 
-float moveTowards(float current, float target, float maxDelta) {
-    if (std::abs(target - current) <= maxDelta) return target;
-    return current + (target > current ? maxDelta : -maxDelta);
-}
-
 float lerpUnclamped(float a, float b, float t) {
     return a + (b - a) * t;
 }
 
 float inverseLerp(float a, float b, float v) {
     return a == b ? 0.0f : std::clamp((v - a) / (b - a), 0.0f, 1.0f);
-}
-
-float angleBetween(Vec3 a, Vec3 b) {
-    const float d = std::sqrt(glm::dot(a, a) * glm::dot(b, b));
-    if (d < 1e-15f) return 0;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / d, -1.0f, 1.0f)));
 }
 
 Vec3 safeNormalize(Vec3 v) {

@@ -37,11 +37,8 @@ Quat lookRotation(Vec3 forward, Vec3 up = kUp);
 // Rotation by `degrees` about `axis`.
 Quat angleAxis(float degrees, Vec3 axis);
 
-float moveTowards(float current, float target, float maxDelta);
 float lerpUnclamped(float a, float b, float t);
 float inverseLerp(float a, float b, float v);
-// Angle in degrees between two directions.
-float angleBetween(Vec3 a, Vec3 b);
 // Normalised copy, or zero for a vector too short to have a direction.
 Vec3 safeNormalize(Vec3 v);
 

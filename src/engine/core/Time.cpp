@@ -61,9 +61,6 @@ void Time::setTimeScale(float scale) {
 float Time::fixedDeltaTime() {
     return state().fixedDelta;
 }
-void Time::setFixedDeltaTime(float seconds) {
-    state().fixedDelta = std::max(1e-4f, seconds);
-}
 Time::WallClock::time_point Time::now() {
     return state().wall();
 }

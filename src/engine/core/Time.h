@@ -26,7 +26,6 @@ public:
 
     // Step of the fixed update (physics), seconds of game time.
     static float fixedDeltaTime();
-    static void setFixedDeltaTime(float seconds);
 
     // The wall clock: the device's date and time.
     static WallClock::time_point now();

@@ -34,10 +34,6 @@ void InputField::describe(Fields<InputField>& f) {
 void InputField::setText(const std::string& text) {
     set(text, true);
 }
-void InputField::setTextWithoutNotify(const std::string& text) {
-    set(text, false);
-}
-
 void InputField::set(std::string text, bool notify) {
     if (characterLimit_ > 0) text.resize(prefixOfCharacters(text, characterLimit_));
     if (text == text_) return;

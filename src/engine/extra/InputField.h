@@ -18,7 +18,6 @@ public:
     const std::string& text() const { return text_; }
     // Replaces the text (cut to the character limit) and tells the listeners on a change.
     void setText(const std::string& text);
-    void setTextWithoutNotify(const std::string& text);
     int characterLimit() const { return characterLimit_; }
     void setCharacterLimit(int limit) { characterLimit_ = limit; }
     Text* textComponent() const { return textComponent_.get(); }

@@ -85,10 +85,4 @@ void Input::beginFrame() {
     text_ = std::exchange(pendingText_, {});
 }
 
-bool Input::pointerHeld() const {
-    return std::any_of(touches_.begin(), touches_.end(), [](const Touch& t) {
-        return t.phase != TouchPhase::Ended && t.phase != TouchPhase::Canceled;
-    });
-}
-
 }  // namespace engine

@@ -44,7 +44,6 @@ public:
     const std::vector<Touch>& touches() const { return touches_; }
     // The first finger's position, kept after it lifts.
     Vec2 pointerPosition() const { return pointer_; }
-    bool pointerHeld() const;
     bool getKey(const std::string& key) const { return held_.count(key) != 0; }
     bool getKeyDown(const std::string& key) const { return down_.count(key) != 0; }
     bool getKeyUp(const std::string& key) const { return up_.count(key) != 0; }

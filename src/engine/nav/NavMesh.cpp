@@ -204,19 +204,6 @@ namespace {
 const float kExtents[3] = {2.0f, 4.0f, 2.0f};
 }
 
-bool NavMesh::SamplePosition(Vec3 p, float reach, Vec3& hit) {
-    NavMeshData* data = Active();
-    if (!data) return false;
-    dtQueryFilter filter;
-    dtPolyRef ref = 0;
-    float nearest[3];
-    const float extents[3] = {reach, reach, reach};
-    if (dtStatusFailed(data->query()->findNearestPoly(&p.x, extents, &filter, &ref, nearest)) || !ref)
-        return false;
-    hit = Vec3(nearest[0], nearest[1], nearest[2]);
-    return true;
-}
-
 std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) {
     NavMeshData* data = Active();
     if (!data) return {};

@@ -80,8 +80,6 @@ public:
     // A path along the mesh from the point nearest `from` to the point nearest `to`: the
     // corners to walk, `from`'s point first. Empty when either lies off the mesh.
     static std::vector<Vec3> FindPath(Vec3 from, Vec3 to);
-    // The nearest point on the mesh within `reach` of `p`; false when none.
-    static bool SamplePosition(Vec3 p, float reach, Vec3& hit);
 };
 
 }  // namespace engine

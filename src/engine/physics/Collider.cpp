@@ -56,10 +56,6 @@ void Collider::shapeChanged() {
     if (Rigidbody* b = state_->body.get()) b->state().dirty = true;
 }
 
-btCollisionObject* Collider::ownObject() const {
-    return state_ ? state_->object.get() : nullptr;
-}
-
 void Collider::onEnable() {
     if (Physics* p = Physics::instance()) p->addCollider(this);
 }
@@ -100,10 +96,6 @@ std::unique_ptr<btCollisionShape> SphereCollider::makeShape(Vec3 scale) const {
 
 void CapsuleCollider::setRadius(float r) {
     radius_ = r;
-    shapeChanged();
-}
-void CapsuleCollider::setHeight(float h) {
-    height_ = h;
     shapeChanged();
 }
 void CapsuleCollider::setDirection(int axis) {

@@ -44,8 +44,6 @@ public:
     // Call after a change of shape or trigger setting.
     void shapeChanged();
 
-    // Used by the physics: the object of a static or trigger collider, null under a rigidbody.
-    btCollisionObject* ownObject() const;
     struct State;
     State& state() const { return *state_; }
 
@@ -96,7 +94,6 @@ public:
     float height() const { return height_; }
     int direction() const { return direction_; }
     void setRadius(float r);
-    void setHeight(float h);
     void setDirection(int axis);
     std::unique_ptr<btCollisionShape> makeShape(Vec3 scale) const override;
 

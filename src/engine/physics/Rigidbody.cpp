@@ -28,10 +28,6 @@ btRigidBody* Rigidbody::body() const {
     return state_->body.get();
 }
 
-void Rigidbody::collidersChanged() {
-    state_->dirty = true;
-}
-
 void Rigidbody::onEnable() {
     if (Physics* p = Physics::instance()) p->addRigidbody(this);
 }
@@ -60,14 +56,6 @@ void Rigidbody::setMass(float m) {
     mass_ = m;
     state_->dirty = true;
 }
-void Rigidbody::setDrag(float d) {
-    drag_ = d;
-    applyProperties();
-}
-void Rigidbody::setAngularDrag(float d) {
-    angularDrag_ = d;
-    applyProperties();
-}
 void Rigidbody::setUseGravity(bool g) {
     if (useGravity_ == g) return;
     useGravity_ = g;
@@ -78,11 +66,6 @@ void Rigidbody::setIsKinematic(bool k) {
     isKinematic_ = k;
     state_->dirty = true;
 }
-void Rigidbody::setContinuous(bool c) {
-    continuous_ = c;
-    applyProperties();
-}
-
 Vec3 Rigidbody::velocity() const {
     const btRigidBody* b = state_->body.get();
     return b ? toGlm(b->getLinearVelocity()) : Vec3(0);
@@ -163,27 +146,6 @@ void Rigidbody::addForceAtPosition(Vec3 force, Vec3 position, ForceMode mode) {
     b->activate(true);
 }
 
-void Rigidbody::addTorque(Vec3 torque, ForceMode mode) {
-    btRigidBody* b = state_->body.get();
-    if (!b || isKinematic_) return;
-    const btVector3 t = toBt(torque);
-    switch (mode) {
-        case ForceMode::Force:
-            b->applyTorque(t);
-            break;
-        case ForceMode::Acceleration:
-            b->applyTorque(b->getInvInertiaTensorWorld().inverse() * t);
-            break;
-        case ForceMode::Impulse:
-            b->applyTorqueImpulse(t);
-            break;
-        case ForceMode::VelocityChange:
-            b->setAngularVelocity(b->getAngularVelocity() + t);
-            break;
-    }
-    b->activate(true);
-}
-
 void Rigidbody::addExplosionForce(float force, Vec3 position, float radius, float upwardsModifier,
                                   ForceMode mode) {
     btRigidBody* b = state_->body.get();
@@ -209,8 +171,4 @@ void Rigidbody::sleep() {
         b->setActivationState(ISLAND_SLEEPING);
     }
 }
-void Rigidbody::wakeUp() {
-    if (btRigidBody* b = state_->body.get()) b->activate(true);
-}
-
 }  // namespace engine

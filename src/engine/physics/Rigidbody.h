@@ -32,16 +32,13 @@ public:
     float mass() const { return mass_; }
     void setMass(float m);
     float drag() const { return drag_; }
-    void setDrag(float d);
     float angularDrag() const { return angularDrag_; }
-    void setAngularDrag(float d);
     bool useGravity() const { return useGravity_; }
     void setUseGravity(bool g);
     bool isKinematic() const { return isKinematic_; }
     void setIsKinematic(bool k);
     // Swept collision against static geometry for fast bodies.
     bool continuous() const { return continuous_; }
-    void setContinuous(bool c);
 
     Vec3 velocity() const;
     void setVelocity(Vec3 v);
@@ -55,7 +52,6 @@ public:
 
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);
     void addForceAtPosition(Vec3 force, Vec3 position, ForceMode mode = ForceMode::Force);
-    void addTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
     // A push away from `position` that fades to nothing at `radius`; `upwardsModifier` moves the
     // centre of the blast down so that bodies are thrown upward as well.
     void addExplosionForce(float force, Vec3 position, float radius, float upwardsModifier = 0,
@@ -63,14 +59,11 @@ public:
 
     bool isSleeping() const;
     void sleep();
-    void wakeUp();
 
     // Used by the physics.
     struct State;
     State& state() const { return *state_; }
     btRigidBody* body() const;
-    // Call after colliders were added to or removed from the body's object tree.
-    void collidersChanged();
     void applyProperties();
 
 protected:

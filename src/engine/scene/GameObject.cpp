@@ -26,13 +26,6 @@ int GameObject::scene() const {
     return transform_->root()->gameObject().scene_;
 }
 
-void GameObject::setLayerRecursively(int layer) {
-    visit(true, [layer](const GameObject& o) {
-        const_cast<GameObject&>(o).layer_ = layer;
-        return true;
-    });
-}
-
 bool GameObject::sendMessage(std::string_view name, const std::any& argument) {
     std::vector<Ref<Component>> comps;
     for (const auto& c : components_) comps.emplace_back(c.get());

@@ -25,7 +25,6 @@ public:
     void setName(std::string n) { name_ = std::move(n); }
     int layer() const { return layer_; }
     void setLayer(int layer) { layer_ = layer; }
-    void setLayerRecursively(int layer);
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
 

@@ -88,10 +88,6 @@ bool Texture2D::setPixels32(int x, int y, int w, int h, std::span<const Color32>
     return true;
 }
 
-void Texture2D::reinitialize(int width, int height) {
-    *this = Texture2D(width, height, format_, mipChain_);
-}
-
 Image Texture2D::toImage() const {
     Image img;
     img.width = width_;

@@ -41,8 +41,6 @@ public:
     bool setPixels32(std::span<const Color32> colors);
     // Writes a block of `w` × `h` pixels at (x, y); false when it does not fit.
     bool setPixels32(int x, int y, int w, int h, std::span<const Color32> colors);
-    // Changes the size; the pixels become 0.
-    void reinitialize(int width, int height);
 
     // Sends the pixels to the GPU at the next gpuTexture(). Counts applies, for tests.
     void apply() { ++applied_; }

@@ -105,18 +105,13 @@ engine::Routine ScreenShot::CaptureByCamera(engine::Ref<engine::Camera> camera, 
 
 engine::Routine ScreenShot::CaptureByCamera(engine::Ref<engine::Camera> camera,
                                             PathTextureCallback callback) {
-    for (auto ended = frameEnd(); !*ended;) co_await engine::NextFrame{};
-    if (!camera) co_return;
-    auto picture = renderCamera(*camera);
-    if (!picture) {
-        engine::Log::error("ScreenShot: the camera could not be drawn");
-        co_return;
-    }
-    picture->apply();
-    for (auto ended = frameEnd(); !*ended;) co_await engine::NextFrame{};
-    const std::string path = Utils::GetDefaultFilePath() + GenerateFilename("png");
-    WritePicture(*picture, path);
-    callback(path, picture);
+    std::string path = Utils::GetDefaultFilePath() + GenerateFilename("png");
+    return CaptureByCamera(
+        camera,
+        [callback = std::move(callback), path](std::shared_ptr<Texture2D> picture) {
+            callback(path, std::move(picture));
+        },
+        path);
 }
 
 engine::Routine ScreenShot::CaptureByZento(std::string fullPath,

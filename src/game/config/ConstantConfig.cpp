@@ -38,4 +38,9 @@ void ConstantMgr::Init() {
     if (OnConfigRead && Config) OnConfigRead(*Config);
 }
 
+const ConstantConfig& ConstantMgr::Current() {
+    static const ConstantConfig defaults{};
+    return Config ? *Config : defaults;
+}
+
 }  // namespace Ruinfield

@@ -60,6 +60,8 @@ public:
     // nothing can run without it.
     static void Init();
     static std::optional<ConstantConfig> Config;
+    // The loaded record, or its defaults before it is loaded.
+    static const ConstantConfig& Current();
     // Given the record as it was read, before anything uses it. Tools that tune a run set it.
     static inline std::function<void(ConstantConfig&)> OnConfigRead;
 };

@@ -142,7 +142,7 @@ int PieceCountOf(std::string_view content) {
 int AdGoodsCooldownLeft(int goodsId) {
     PlayerMgr& pm = PlayerMgr::Instance();
     if (!pm.ContainAdGoods(goodsId)) return 0;
-    const int cd = ConstantMgr::Config ? ConstantMgr::Config->shopAdCD : 0;
+    const int cd = ConstantMgr::Current().shopAdCD;
     const double elapsed = std::trunc(pm.Now().SecondsSince(pm.GetAdGoodsStartTime(goodsId)));
     return elapsed < cd ? cd - static_cast<int>(elapsed) : 0;
 }

@@ -39,7 +39,7 @@ void NotificationInfoCtrl::RegisterMessage() {
     const NotificationInfoData* offline = table.GetNotificationByType(NotificationType::Offline);
     const NotificationInfoData* timing = table.GetNotificationByType(NotificationType::Timing);
 
-    const int delay = ConstantMgr::Config ? ConstantMgr::Config->maxOfflineTime : 0;  // seconds
+    const int delay = ConstantMgr::Current().maxOfflineTime;  // seconds
     const DateTime now = DateTime::Now();
     const DateTime fire = now.AddSeconds(delay);
     const int dayOffset = static_cast<int>((fire.Date().ticks - now.Date().ticks) / DateTime::kTicksPerDay);

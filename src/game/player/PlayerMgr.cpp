@@ -16,11 +16,6 @@ constexpr const char* kPlayerKey = "Player";
 PlayerMgr::PlayerMgr() = default;
 PlayerMgr::~PlayerMgr() = default;
 
-const ConstantConfig& PlayerMgr::Tuning() {
-    static const ConstantConfig defaults;
-    return ConstantMgr::Config ? *ConstantMgr::Config : defaults;
-}
-
 DateTime PlayerMgr::Now() const {
     if (Foundation::NTPDate* ntp = Foundation::NTPDate::Instance())
         return DateTime::FromTimePoint(ntp->Date());

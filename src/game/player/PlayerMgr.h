@@ -19,7 +19,6 @@ class SaveFileStore;
 namespace Ruinfield {
 
 struct SceneConfig;
-struct ConstantConfig;
 
 // A continent of the handbook with its stage ids, passed stages first.
 struct ContinentCityIds {
@@ -214,8 +213,6 @@ public:
     static inline std::function<void(Player&)> OnRecordRead;
 
 private:
-    // The tuning record, or its defaults before it is loaded.
-    static const ConstantConfig& Tuning();
     void SortSkills();
     void SortTasks();
     SkillUse* FindSkill(SkillType type);

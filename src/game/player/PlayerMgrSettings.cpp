@@ -47,8 +47,8 @@ void PlayerMgr::SetLocalLanguage() {
 
 bool PlayerMgr::IsShouldShowComment() const {
     if (_player->isShowComment) return false;
-    return _player->showCommentTimes < Tuning().showCommentTimes &&
-           _player->todayUpgradeTimes < Tuning().todayShowCommentTimes;
+    return _player->showCommentTimes < ConstantMgr::Current().showCommentTimes &&
+           _player->todayUpgradeTimes < ConstantMgr::Current().todayShowCommentTimes;
 }
 
 void PlayerMgr::SetIAPNoAd() {

@@ -49,7 +49,7 @@ void PlayerMgr::InitSkillList() {
     }
     std::erase_if(_player->skills, [&](const SkillUse& s) { return !table.GetSkillConfig(s.typeId); });
     SortSkills();
-    UnlockSkill(Tuning().defaultUnlockSkillType);
+    UnlockSkill(ConstantMgr::Current().defaultUnlockSkillType);
 }
 
 void PlayerMgr::UnlockSkill(SkillType type) {
@@ -138,7 +138,7 @@ bool PlayerMgr::IsHaveLockSkill() const {
 }
 
 void PlayerMgr::UpdateSkillToStage() {
-    const SkillType defaultType = Tuning().defaultUnlockSkillType;
+    const SkillType defaultType = ConstantMgr::Current().defaultUnlockSkillType;
     std::vector<SkillUse> old = std::move(_player->skills);
     std::vector<SkillUse> rebuilt;
     auto take = [&](SkillType type) -> SkillUse* {

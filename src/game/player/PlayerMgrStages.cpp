@@ -29,8 +29,8 @@ float PlayerMgr::GetDifficultyRadio() const {
     const int n = StageMgr::Instance().GetMaxId();
     const int cycles = n > 0 ? (_player->currentStageNum - 1) / n : 0;
     float d = _currentStageConfig ? _currentStageConfig->difficulty : 1.f;
-    for (int i = 0; i < cycles; ++i) d *= Tuning().difficultyPerStageCycle;
-    return std::max(d, Tuning().minStageDifficulty);
+    for (int i = 0; i < cycles; ++i) d *= ConstantMgr::Current().difficultyPerStageCycle;
+    return std::max(d, ConstantMgr::Current().minStageDifficulty);
 }
 
 }  // namespace Ruinfield

@@ -10,7 +10,7 @@
 namespace Ruinfield {
 
 void PlayerMgr::InitWeaponData() {
-    const int d = Tuning().defaultWeaponId;
+    const int d = ConstantMgr::Current().defaultWeaponId;
     if (_player->currentWeaponId < 1 || !IsWeaponUnlock(d)) {
         // The default is owned once, even when only the selection was missing.
         if (!IsWeaponUnlock(d)) _player->unlockWeaponList.push_back(d);

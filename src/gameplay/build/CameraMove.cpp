@@ -54,7 +54,7 @@ void CameraMove::CameraFocusOnCurrentBuilding(bool playAnim) {
     VoxelBuildingCtrl& registry = VoxelBuildingCtrl::Instance();
     const VoxelBuilding* building = registry.GetCurrentBuilding();
     if (!building) return;
-    const float distance = ConstantMgr::Config ? ConstantMgr::Config->buildDefaultDistance : 0;
+    const float distance = ConstantMgr::Current().buildDefaultDistance;
     const engine::Vec3 target = building->CenterPos() - transform().forward() * distance;
     engine::Action<> end;
     if (playAnim) {

@@ -177,7 +177,7 @@ void VoxelBuilding::OnPlayBlockAnim(const BaseEventArgs& args) {
 
 void VoxelBuilding::StartBuild() {
     _buildUpdater.Destroy();
-    _buildBaseCD = ConstantMgr::Config ? ConstantMgr::Config->buildBaseCD : 0;
+    _buildBaseCD = ConstantMgr::Current().buildBaseCD;
     _currentBuildCD = _buildBaseCD;
     _currentBuildCount = 1;
     _lastBuildTime = -1;

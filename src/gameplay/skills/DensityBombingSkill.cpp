@@ -10,7 +10,7 @@
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/skills/SkillAttack.h"
-#include "gameplay/stage/GameCtrlSeam.h"
+#include "gameplay/stage/StageLinks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +33,7 @@ void DensityBombingSkill::InitData() {
 }
 
 bool DensityBombingSkill::Enable() {
-    return GameCtrlSeam::inGaming();
+    return StagePlay().InGaming();
 }
 
 void DensityBombingSkill::ReleaseSkill() {

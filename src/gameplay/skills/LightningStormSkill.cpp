@@ -11,8 +11,8 @@
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/skills/SkillAttack.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/ModelCreater.h"
+#include "gameplay/stage/StageLinks.h"
 
 #include <algorithm>
 
@@ -36,7 +36,7 @@ void LightningStormSkill::InitData() {
 }
 
 bool LightningStormSkill::Enable() {
-    return GameCtrlSeam::inGaming();
+    return StagePlay().InGaming();
 }
 
 void LightningStormSkill::ReleaseSkill() {

@@ -11,9 +11,9 @@
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/skills/SkillAttack.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/HitInterfaces.h"
 #include "gameplay/stage/ModelCreater.h"
+#include "gameplay/stage/StageLinks.h"
 #include "gameplay/stage/StageSounds.h"
 
 namespace Ruinfield {
@@ -21,7 +21,7 @@ namespace Ruinfield {
 using ViredoVodededod::Extension;
 
 bool PendulumBobSkill::Enable() {
-    return GameCtrlSeam::inGaming();
+    return StagePlay().InGaming();
 }
 
 void PendulumBobSkill::ReleaseSkill() {

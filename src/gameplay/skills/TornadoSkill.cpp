@@ -10,8 +10,8 @@
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/skills/SkillAttack.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/ModelCreater.h"
+#include "gameplay/stage/StageLinks.h"
 
 namespace Ruinfield {
 
@@ -19,7 +19,7 @@ using ViredoVodededod::CustomMathfTool;
 using ViredoVodededod::Extension;
 
 bool TornadoSkill::Enable() {
-    return GameCtrlSeam::inGaming();
+    return StagePlay().InGaming();
 }
 
 void TornadoSkill::ReleaseSkill() {

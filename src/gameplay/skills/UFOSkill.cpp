@@ -11,9 +11,9 @@
 #include "game/res/GameAudio.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/skills/SkillAttack.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/HitInterfaces.h"
 #include "gameplay/stage/ModelCreater.h"
+#include "gameplay/stage/StageLinks.h"
 
 namespace Ruinfield {
 
@@ -26,7 +26,7 @@ void UFOSkill::InitData() {
 }
 
 bool UFOSkill::Enable() {
-    return GameCtrlSeam::inGaming();
+    return StagePlay().InGaming();
 }
 
 void UFOSkill::ReleaseSkill() {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "foundation/EventDispatcher.h"
-#include "gameplay/stage/GameCtrlSeam.h"
+#include "gameplay/stage/StageLinks.h"
 
 #include <algorithm>
 
@@ -51,11 +51,11 @@ void Building::Check() {
     _currentBrokenFragment = count;
     const float share =
         _totalFragment > 0 ? static_cast<float>(count) / static_cast<float>(_totalFragment) : 0.0f;
-    GameCtrlSeam::setCurrentPercent(std::clamp(share, 0.0f, 1.0f));
+    StagePlay().SetCurrentPercent(std::clamp(share, 0.0f, 1.0f));
 }
 
 bool Building::StageOver() const {
-    return !GameCtrlSeam::inGaming();
+    return !StagePlay().InGaming();
 }
 
 void Building::Turn() {

@@ -21,17 +21,22 @@ using ViredoVodededod::Extension;
 
 namespace {
 
-const ConstantConfig& constants() {
-    static const ConstantConfig none{};
-    return ConstantMgr::Config ? *ConstantMgr::Config : none;
-}
-
 void sendLevelEvent(const char* name) {
     PlatformFactory::Instance().TAEventPropertie(
         name, Properties{{"level", std::to_string(PlayerMgr::Instance().CurrentStageId())}});
 }
 
+IStagePlay* standIn = nullptr;
+
 }  // namespace
+
+IStagePlay& StagePlay() {
+    return standIn ? *standIn : GameCtrl::Instance();
+}
+
+void SetStagePlay(IStagePlay* play) {
+    standIn = play;
+}
 
 engine::Vec3 GameCtrl::ShootPos() const {
     return _scene && _hasCameraFunc ? _scene->ShootPos() : engine::Vec3(0);
@@ -98,7 +103,7 @@ void GameCtrl::OnIntroEnd(std::uint64_t stage, bool reward) {
         _inGaming = true;
     } else {
         StartGameTimer(-1);
-        const engine::Vec2 range = constants().createFlyerDelayRange;
+        const engine::Vec2 range = ConstantMgr::Current().createFlyerDelayRange;
         const float delay = engine::Random::range(range.x, range.y);
         _createFlyerTimer = Extension::StartTimer(this, delay, 1, {}, [this, stage] {
             if (stage == _stage) CreateFlyer();
@@ -134,7 +139,7 @@ void GameCtrl::SetReseOilValue() {
     if (_gameTime < 1) return;
     const float value = std::clamp(static_cast<float>(_restTime) / static_cast<float>(_gameTime), 0.0f, 1.0f);
     _restOilValue.SetValue(value);
-    const float warnBelow = constants().oilPercent;
+    const float warnBelow = ConstantMgr::Current().oilPercent;
     if (value < warnBelow && !_inOilWarning) {
         _inOilWarning = true;
         TarnFramework::AudioCtrl::Instance().PlayMultipleSound(GameAudio::warning, true, 1);
@@ -177,7 +182,7 @@ void GameCtrl::SuccessEndGame() {
     Dispose_Normal();
     const std::uint64_t stage = _stage;
     _endGameTimer = Extension::StartTimer(
-        this, static_cast<float>(constants().gameEndDelay), 1, {},
+        this, static_cast<float>(ConstantMgr::Current().gameEndDelay), 1, {},
         [this, stage] {
             if (stage == _stage) OnEndDelayDone();
         },

@@ -18,7 +18,7 @@
 
 namespace Ruinfield {
 
-class GameCtrl : public Singleton<GameCtrl> {
+class GameCtrl : public Singleton<GameCtrl>, public IStagePlay {
 public:
     // Wired once at start-up (tests give fakes).
     void SetScreens(std::unique_ptr<IStageScreens> screens) { _screens = std::move(screens); }
@@ -27,7 +27,7 @@ public:
     BindableProperty<float>& CurrentProcess() { return _currentProcess; }
     BindableProperty<float>& RestOilValue() { return _restOilValue; }
     BindableProperty<float>& RewardProcessValue() { return _rewardProcessValue; }
-    bool InGaming() const { return _inGaming; }
+    bool InGaming() const override { return _inGaming; }
     bool InPMGaming() const { return _inPMGaming; }
     bool IsPassStage() const { return _isPassStage; }
     void SetIsPassStage(bool value) { _isPassStage = value; }
@@ -37,8 +37,8 @@ public:
     CoinType Cointypee() const { return _coinType; }
     const Foundation::Long2& Reward() const { return _reward; }
     int BuildPieceCount() const { return _buildPieceCount; }
-    engine::Vec3 ShootPos() const;
-    engine::Vec3 GunPos() const;
+    engine::Vec3 ShootPos() const override;
+    engine::Vec3 GunPos() const override;
     // Fuel seconds left and of a full tank.
     int RestTime() const { return _restTime; }
     int GameTime() const { return _gameTime; }
@@ -49,10 +49,10 @@ public:
     // logged as an error and starts nothing.
     void StartGame();
     // The broken share 0..1 reported by the stage building.
-    void SetCurrentPercent(float value);
-    void SetRewardProcess(float process);
+    void SetCurrentPercent(float value) override;
+    void SetRewardProcess(float process) override;
     // The win path; the first call while in play wins, later ones do nothing.
-    void SuccessEndGame();
+    void SuccessEndGame() override;
     // Fuel ran out (true: the offer opens) or the offer was refused (false: the stage ends).
     void FaildEndGame(bool openAdWindow);
     // Adds fuel, never beyond a full tank, and restarts the fuel timer.

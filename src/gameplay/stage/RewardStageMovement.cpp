@@ -4,7 +4,7 @@
 #include "foundation/EventDispatcher.h"
 #include "game/config/RewardStageMgr.h"
 #include "game/player/PlayerMgr.h"
-#include "gameplay/stage/GameCtrlSeam.h"
+#include "gameplay/stage/StageLinks.h"
 
 namespace Ruinfield {
 
@@ -49,16 +49,16 @@ bool RewardStageMovement::PassedEnd() const {
 }
 
 void RewardStageMovement::Move() {
-    if (!GameCtrlSeam::inGaming()) return;
+    if (!StagePlay().InGaming()) return;
     transform().setPosition(transform().position() + _velocity * engine::Time::deltaTime());
     if (_maxLenth > 0 && _startPosTrans)
-        GameCtrlSeam::setRewardProcess(glm::length(transform().position() - _startPosTrans->position()) /
-                                       _maxLenth);
+        StagePlay().SetRewardProcess(glm::length(transform().position() - _startPosTrans->position()) /
+                                     _maxLenth);
 }
 
 void RewardStageMovement::OnEnd() {
     _moveUpdater = {};
-    GameCtrlSeam::successEndGame();
+    StagePlay().SuccessEndGame();
 }
 
 }  // namespace Ruinfield

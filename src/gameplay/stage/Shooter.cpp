@@ -12,9 +12,9 @@
 #include "game/player/PlayerMgr.h"
 #include "game/res/ResourcePaths.h"
 #include "gameplay/stage/Bullet.h"
-#include "gameplay/stage/GameCtrlSeam.h"
 #include "gameplay/stage/ModelCreater.h"
 #include "gameplay/stage/PlayerInputManager.h"
+#include "gameplay/stage/StageLinks.h"
 #include "gameplay/stage/StageUiHooks.h"
 
 #include <algorithm>
@@ -29,7 +29,7 @@ void Shooter::Init() {
     _bulletPrefabPath =
         std::string(PrefabPath::modelPath) + (_weaponConfig ? _weaponConfig->bulletPrefab : "Bullet");
     _lastShootTime = -1;
-    const int attackId = ConstantMgr::Config ? ConstantMgr::Config->normalAttackId : 0;
+    const int attackId = ConstantMgr::Current().normalAttackId;
     if (const AttackProperties* row = AttackPropertiesMgr::Instance().GetAttackProperties(attackId))
         _properties = *row;
     else
@@ -74,12 +74,12 @@ void Shooter::Shoot() {
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Guide_ShooterFire));
     Bullet* bullet = ModelCreater::CreateModel<Bullet>(_bulletPrefabPath);
     const engine::Vec3 target = GetTargetPos(_currentTouchPos);
-    const engine::Vec3 way = target - GameCtrlSeam::gunPos();
+    const engine::Vec3 way = target - StagePlay().GunPos();
     const engine::Vec3 dir = glm::length(way) > 1e-6f ? glm::normalize(way) : engine::kForward;
     EventDispatcher::Instance().TriggerEvent(
         EventArgsOne<engine::Vec3>(EnumEventType::Event_Player_Shoot, dir));
     if (bullet) {
-        bullet->transform().setPosition(GameCtrlSeam::shootPos());
+        bullet->transform().setPosition(StagePlay().ShootPos());
         AttackData data;
         data.Init(_properties);
         bullet->Init(target, data, engine::Action<Bullet*>(this, &Shooter::OnBulletDestroy));

@@ -1,6 +1,7 @@
 // What the stage controller drives beyond its own rules: the screens it switches and the parts
 // of the stage scene it starts and stops. The game's own are wired once in app/; tests give
-// fakes, so the controller's paths run with no scene and no window.
+// fakes, so the controller's paths run with no scene and no window. And what the stage scene's
+// pieces ask of the controller in turn.
 #pragma once
 
 #include "engine/core/Delegate.h"
@@ -44,5 +45,26 @@ public:
     virtual bool SpawnFlyer() = 0;
     virtual void DestroyFlyer() = 0;
 };
+
+// What the stage scene's pieces (the building, the gun, the skills, a reward stage's rig) ask of
+// the stage controller. They reach it through `StagePlay()`.
+class IStagePlay {
+public:
+    virtual ~IStagePlay() = default;
+    virtual bool InGaming() const = 0;
+    // The landmark's broken share, 0..1.
+    virtual void SetCurrentPercent(float share) = 0;
+    // Where the rig's muzzle and gun stand, in world space.
+    virtual engine::Vec3 ShootPos() const = 0;
+    virtual engine::Vec3 GunPos() const = 0;
+    // A reward stage's rig: its progress along the track, 0..1, and the win at its end.
+    virtual void SetRewardProcess(float process) = 0;
+    virtual void SuccessEndGame() = 0;
+};
+
+// The stage controller, or the stand-in that a test has put in its place.
+IStagePlay& StagePlay();
+// Puts `play` in the controller's place until it is called again; nullptr restores the controller.
+void SetStagePlay(IStagePlay* play);
 
 }  // namespace Ruinfield

@@ -39,11 +39,6 @@ PlayerMgr& player() {
     return PlayerMgr::Instance();
 }
 
-const ConstantConfig& config() {
-    static const ConstantConfig defaults;
-    return ConstantMgr::Config ? *ConstantMgr::Config : defaults;
-}
-
 void showButton(const engine::Ref<UIFramework::MyButton>& button, bool shown) {
     if (UIFramework::MyButton* b = button.get()) b->gameObject().setActive(shown);
 }
@@ -194,7 +189,7 @@ void UIBuildingPage::OnBuildBtnUp(engine::GameObject*, const std::any&, const st
 void UIBuildingPage::InitInterAdsTimer() {
     DestoryInterAdsTimer();
     _interTimer =
-        Foundation::Timer::Register(static_cast<float>(config().interAdsTimeBuild),
+        Foundation::Timer::Register(static_cast<float>(ConstantMgr::Current().interAdsTimeBuild),
                                     Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
                                         _interTimer = {};
                                         IAAMgr::Instance().ShowInterVideo(
@@ -222,7 +217,7 @@ void UIBuildingPage::update() {
 }
 
 void UIBuildingPage::InitPieceAdBtn() {
-    _pieceGoodsId = config().pieceAdGoodsId;
+    _pieceGoodsId = ConstantMgr::Current().pieceAdGoodsId;
     _pieceAdCount = 0;
     if (const ShopGoodsConfig* goods = ShopGoodsMgr::Instance().GetShopGoods(_pieceGoodsId)) {
         const std::size_t colon = goods->content.find(':');
@@ -233,8 +228,8 @@ void UIBuildingPage::InitPieceAdBtn() {
     if (player().ContainAdGoods(_pieceGoodsId)) {
         const double elapsed = player().Now().SecondsSince(player().GetAdGoodsStartTime(_pieceGoodsId));
         const int e = static_cast<int>(std::trunc(elapsed));
-        if (e < config().shopAdCD) {
-            StartAdTimer(config().shopAdCD - e);
+        if (e < ConstantMgr::Current().shopAdCD) {
+            StartAdTimer(ConstantMgr::Current().shopAdCD - e);
             return;
         }
     }
@@ -260,7 +255,7 @@ void UIBuildingPage::OnPieceAdBtnClick() {
                                              if (!ok) return;
                                              player().AddBuildingPiece(_pieceAdCount);
                                              player().OnWatchAdGoods(_pieceGoodsId);
-                                             StartAdTimer(config().shopAdCD);
+                                             StartAdTimer(ConstantMgr::Current().shopAdCD);
                                              player().RecordPlayer();
                                          }));
 }

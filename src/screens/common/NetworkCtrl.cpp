@@ -11,7 +11,7 @@
 namespace Ruinfield {
 
 void NetworkCtrl::Init() {
-    const float interval = ConstantMgr::Config ? ConstantMgr::Config->networkTime : 0;
+    const float interval = ConstantMgr::Current().networkTime;
     Foundation::Timer::Register(
         kTimerKey, interval, -1, true,
         Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) { Check(); }));

@@ -31,11 +31,6 @@ using UIFramework::UIController;
 
 namespace {
 
-const ConstantConfig& constants() {
-    static const ConstantConfig none{};
-    return ConstantMgr::Config ? *ConstantMgr::Config : none;
-}
-
 std::string moneyText(const Long2& v) {
     return UnitConvertMgr::Instance().GetIntValue(v, 0);
 }
@@ -159,7 +154,7 @@ void UIGameResultWindow::InitText() {
 
 void UIGameResultWindow::SetTrunTableText() {
     _trunTableTimes.clear();
-    const std::string& text = constants().trunRewardTimes;
+    const std::string& text = ConstantMgr::Current().trunRewardTimes;
     std::size_t start = 0;
     for (std::size_t i = 0; start <= text.size(); ++i) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
@@ -301,8 +296,9 @@ void UIGameResultWindow::showBox(float v) {
 void UIGameResultWindow::InitBoxData(bool isWin) {
     PlayerMgr& player = PlayerMgr::Instance();
     const float start = player.BoxProgress();
-    if (isWin && constants().boxMaxNum != 0)
-        player.SetBoxProgress(start + float(constants().boxAddNum) / float(constants().boxMaxNum));
+    if (isWin && ConstantMgr::Current().boxMaxNum != 0)
+        player.SetBoxProgress(start + float(ConstantMgr::Current().boxAddNum) /
+                                          float(ConstantMgr::Current().boxMaxNum));
     const float end = player.BoxProgress();
     if (start < end) {
         auto value = std::make_shared<float>(start);

@@ -69,7 +69,7 @@ bool UILoadingPage::loadDone() const {
 engine::Routine UILoadingPage::LoadScene() {
     _firstFrame = true;
     _startLoadinTime = engine::Time::time();
-    _minLoadingTime = ConstantMgr::Config ? ConstantMgr::Config->loadingMinTime : 0;
+    _minLoadingTime = ConstantMgr::Current().loadingMinTime;
     _load = _loadStageScene ? SceneCtrl::Instance().LoadCurrentStageScene()
                             : SceneCtrl::Instance().LoadCurrentBuildingScene();
     co_await engine::WaitUntil{[this] { return loadDone(); }};

@@ -19,7 +19,7 @@ namespace Ruinfield {
 namespace {
 
 int shopAdCD() {
-    return ConstantMgr::Config ? ConstantMgr::Config->shopAdCD : 0;
+    return ConstantMgr::Current().shopAdCD;
 }
 
 }  // namespace

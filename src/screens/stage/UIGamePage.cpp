@@ -38,11 +38,6 @@ using UIFramework::UIController;
 
 namespace {
 
-const ConstantConfig& constants() {
-    static const ConstantConfig none{};
-    return ConstantMgr::Config ? *ConstantMgr::Config : none;
-}
-
 // Where the win confetti bursts, in the stage camera's space (metres): below the centre of
 // the view, a little in front of the building.
 constexpr engine::Vec3 kConfettiInView{0, -4, 14};
@@ -212,7 +207,7 @@ void UIGamePage::OnRewardProcessChanged(float value) {
 
 void UIGamePage::OnOilChanged(float value) {
     if (_oilSlider) sliderTo(*_oilSlider, value, 1.0f);
-    const bool low = value < constants().oilPercent;
+    const bool low = value < ConstantMgr::Current().oilPercent;
     if (_sliderFillImg) _sliderFillImg->setColor(low ? kFuelRed : kFuelYellow);
     setActive(_oilBtn.get(), low);
     setActive(_wroonBg.get(), low);
@@ -295,7 +290,7 @@ void UIGamePage::OnAddOilBtnClick() {
             if (!ok) return;
             if (!PlayerMgr::Instance().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "oil"}});
-            GameCtrl::Instance().AddRestTime(constants().addOilNum);
+            GameCtrl::Instance().AddRestTime(ConstantMgr::Current().addOilNum);
         }));
 }
 
