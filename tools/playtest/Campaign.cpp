@@ -12,9 +12,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace ruinfield::playtest {
 
@@ -70,6 +72,15 @@ public:
         return false;
     }
 
+    // Starts the next stage from the lobby; what opens over it on the way is dismissed first.
+    bool play() {
+        for (int i = 0; i < 5; ++i) {
+            if (!toLobby()) return false;
+            if (run("tap UIMainPage._playBtn")) return true;
+        }
+        return false;
+    }
+
     // Buys the cheapest level it can pay for, again and again. Returns the money spent.
     std::optional<double> upgrade() {
         const auto& tables = Ruinfield::UpItemConfigMgr::Instance();
@@ -106,6 +117,10 @@ public:
         auto& pm = PlayerMgr::Instance();
         const int current = pm.GetCurrentBuildingId();
         if (pm.BuildingPieceCount() <= 0 || pm.IsBuildingComplete(current)) return true;
+        const auto& buildings = Ruinfield::BuildingMgr::Instance();
+        std::vector<int> complete;
+        for (int id = 1; buildings.GetBuildingConfig(id); ++id)
+            if (pm.IsBuildingComplete(id)) complete.push_back(id);
         const double moneyBefore = money();
         if (!run("tap UIMainPage._buildBtn") || !run("until UIBuildingPage 30") || !run("wait 1"))
             return false;
@@ -123,11 +138,10 @@ public:
         if (windowOpen("UIBuidlCompleteWindow") &&
             (!run("wait 2") || !run("tap UIBuidlCompleteWindow._confirmBtn") || !run("wait 6")))
             return false;
-        for (int id = 1; Ruinfield::BuildingMgr::Instance().GetBuildingConfig(id); ++id) {
-            const std::string key = std::to_string(id);
-            if (pm.IsBuildingComplete(id) && !finished.contains(key))
-                finished[key] = pm.CurrentStageNum() - 1;
-        }
+        for (int id = 1; buildings.GetBuildingConfig(id); ++id)
+            if (pm.IsBuildingComplete(id) &&
+                std::find(complete.begin(), complete.end(), id) == complete.end())
+                finished[std::to_string(id)] = pm.CurrentStageNum() - 1;
         if (!run("tap UIBuildingPage._backBtn") || !run("until UIMainPage 30")) return false;
         earned += money() - moneyBefore;
         return true;
@@ -192,7 +206,7 @@ json campaign(Playtest& playtest, const std::vector<std::string>& args) {
     };
     if (!stage.InGaming() && !lobby()) return failWith(player.error, rows);
     while (won < stages) {
-        if (!stage.InGaming() && !player.run("tap UIMainPage._playBtn")) return failWith(player.error, rows);
+        if (!stage.InGaming() && !player.play()) return failWith(player.error, rows);
         if (!player.run("until playing 60")) return failWith(player.error, rows);
         const int number = pm.CurrentStageNum();
         const Ruinfield::StageConfig* row = pm.CurrentStageConfig();
