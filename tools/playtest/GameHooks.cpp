@@ -1,5 +1,7 @@
 #include "GameHooks.h"
 
+#include "Campaign.h"
+
 #include "app/lib/GameLauncher.h"
 
 #include "engine/audio/Audio.h"
@@ -54,7 +56,8 @@ public:
 template <class Record>
 void addRecordPatch(Hooks& hooks, const std::string& command, std::function<void(Record&)>& onRead) {
     auto patch = std::make_shared<json>(json::object());
-    hooks.commands[command] = {true, [patch, command](const std::vector<std::string>& args) -> json {
+    hooks.commands[command] = {true,
+                               [patch, command](Playtest&, const std::vector<std::string>& args) -> json {
                                    std::string text;
                                    for (std::size_t i = 1; i < args.size(); ++i)
                                        text += (i > 1 ? " " : "") + args[i];
@@ -82,28 +85,6 @@ std::vector<engine::FracturedBody*> buildings() {
     engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
         if (auto* b = dynamic_cast<engine::FracturedBody*>(&c); b && b->isActiveAndEnabled())
             out.push_back(b);
-    });
-    return out;
-}
-
-json windowsOpen() {
-    json out = json::array();
-    auto* ui = UIFramework::UIController::getInstance();
-    std::vector<const engine::Component*> listed;
-    if (UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr) {
-        for (const auto& type : page->WindowTypeList()) {
-            UIFramework::UIWindow* w = page->GetWindowByType(type);
-            // A closed window stays parked, still active, for a while: it is not open.
-            if (!w || !w->IsActive || !w->gameObject().activeInHierarchy()) continue;
-            out.push_back(std::string(w->typeName()));
-            listed.push_back(w);
-        }
-    }
-    engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
-        auto* popup = dynamic_cast<UIFramework::UIPopup*>(&c);
-        if (!popup || !popup->IsActive || !popup->gameObject().activeInHierarchy()) return;
-        if (std::find(listed.begin(), listed.end(), popup) == listed.end())
-            out.push_back(std::string(popup->typeName()));
     });
     return out;
 }
@@ -175,18 +156,48 @@ std::optional<engine::Vec2> flyerLead() {
     return onScreen(at + flyer->MoveDir() * lead);
 }
 
+}  // namespace
+
+json openWindows() {
+    json out = json::array();
+    auto* ui = UIFramework::UIController::getInstance();
+    std::vector<const engine::Component*> listed;
+    if (UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr) {
+        for (const auto& type : page->WindowTypeList()) {
+            UIFramework::UIWindow* w = page->GetWindowByType(type);
+            // A closed window stays parked, still active, for a while: it is not open.
+            if (!w || !w->IsActive || !w->gameObject().activeInHierarchy()) continue;
+            out.push_back(std::string(w->typeName()));
+            listed.push_back(w);
+        }
+    }
+    engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+        auto* popup = dynamic_cast<UIFramework::UIPopup*>(&c);
+        if (!popup || !popup->IsActive || !popup->gameObject().activeInHierarchy()) return;
+        if (std::find(listed.begin(), listed.end(), popup) == listed.end())
+            out.push_back(std::string(popup->typeName()));
+    });
+    return out;
+}
+
 bool windowOpen(std::string_view type) {
-    for (const auto& w : windowsOpen())
+    for (const auto& w : openWindows())
         if (w.get<std::string>() == type) return true;
     return false;
 }
 
-}  // namespace
+std::string currentPage() {
+    auto* ui = UIFramework::UIController::getInstance();
+    UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr;
+    return page ? std::string(page->typeName()) : std::string();
+}
 
 void addGameHooks(Hooks& hooks) {
     // Fields set by `player` and `tuning`, applied to the records as the game reads them.
     addRecordPatch<Ruinfield::Player>(hooks, "player", Ruinfield::PlayerMgr::OnRecordRead);
     addRecordPatch<Ruinfield::ConstantConfig>(hooks, "tuning", Ruinfield::ConstantMgr::OnConfigRead);
+
+    hooks.commands["campaign"] = {false, campaign};
 
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
     hooks.conditions["flyer"] = [] { return flyingFlyer() && flyerLead(); };
@@ -277,10 +288,9 @@ void addGameHooks(Hooks& hooks) {
         [sounds](const std::string& name) { sounds->push_back("Audio/" + name); }));
 
     hooks.state.push_back([sounds](json& s) {
-        auto* ui = UIFramework::UIController::getInstance();
-        UIFramework::UIPage* page = ui ? ui->CurrentPage() : nullptr;
-        s["page"] = page ? json(std::string(page->typeName())) : json(nullptr);
-        s["windows"] = windowsOpen();
+        const std::string page = currentPage();
+        s["page"] = page.empty() ? json(nullptr) : json(page);
+        s["windows"] = openWindows();
         auto& pm = Ruinfield::PlayerMgr::Instance();
         if (const Ruinfield::Player* record = pm.GetPlayer()) {
             json j;

@@ -4,9 +4,18 @@
 
 #include "Playtest.h"
 
+#include <string>
+#include <string_view>
+
 namespace ruinfield::playtest {
 
 // Adds them to `hooks`; call before the game starts.
 void addGameHooks(Hooks& hooks);
+
+// The open windows and popups, oldest first, by class.
+nlohmann::json openWindows();
+bool windowOpen(std::string_view type);
+// The class of the page on show; empty before there is one.
+std::string currentPage();
 
 }  // namespace ruinfield::playtest

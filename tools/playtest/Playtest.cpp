@@ -297,7 +297,7 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
             runtime_.app().setPaused(false);
             frame();
         } else if (const auto ads = hooks_.commands.find("ads"); ads != hooks_.commands.end()) {
-            ads->second.run({"ads", kAdModes[std::uniform_int_distribution<std::size_t>(0, 2)(rng)]});
+            ads->second.run(*this, {"ads", kAdModes[std::uniform_int_distribution<std::size_t>(0, 2)(rng)]});
             frame();
         }
         ++moves;
@@ -526,7 +526,7 @@ json Playtest::execute(const std::string& line) {
             return fail(fmt::format("expected more than {} at {}, got {}", args[2], args[1], got.dump()));
         return {{"ok", true}};
     }
-    if (extra != hooks_.commands.end()) return extra->second.run(args);
+    if (extra != hooks_.commands.end()) return extra->second.run(*this, args);
     return fail("unknown command '" + cmd + "'");
 }
 

@@ -21,6 +21,8 @@ class GameObject;
 
 namespace ruinfield::playtest {
 
+class Playtest;
+
 struct Hooks {
     // Starts the game; called before the first command that is not a setup command.
     std::function<bool()> start;
@@ -38,10 +40,10 @@ struct Hooks {
     // The text an object shows, if it shows one and is visible.
     std::function<std::optional<std::string>(engine::GameObject&)> textOf;
     // Commands of the layers above the engine, by name. Setup commands may come before the
-    // game starts; the others start it.
+    // game starts; the others start it. A command may run others through the playtest.
     struct Command {
         bool setup = false;
-        std::function<nlohmann::json(const std::vector<std::string>& args)> run;
+        std::function<nlohmann::json(Playtest& playtest, const std::vector<std::string>& args)> run;
     };
     std::map<std::string, Command> commands;
     // Named states that `until NAME` waits for, such as "playing".

@@ -169,17 +169,17 @@ int main(int argc, char** argv) {
         return std::nullopt;
     };
     hooks.drawCalls = [&renderer] { return renderer.drawCalls(); };
-    hooks.commands["ads"] = {true, [](const std::vector<std::string>& args) -> nlohmann::json {
-                                 static const std::map<std::string, DesktopSdk::Ads> modes = {
-                                     {"succeed", DesktopSdk::Ads::Succeed},
-                                     {"fail", DesktopSdk::Ads::Fail},
-                                     {"none", DesktopSdk::Ads::None}};
-                                 const auto it = args.size() == 2 ? modes.find(args[1]) : modes.end();
-                                 if (it == modes.end())
-                                     return {{"ok", false}, {"error", "ads takes succeed, fail or none"}};
-                                 DesktopSdk::setAds(it->second);
-                                 return {{"ok", true}};
-                             }};
+    hooks.commands["ads"] = {
+        true, [](ruinfield::playtest::Playtest&, const std::vector<std::string>& args) -> nlohmann::json {
+            static const std::map<std::string, DesktopSdk::Ads> modes = {
+                {"succeed", DesktopSdk::Ads::Succeed},
+                {"fail", DesktopSdk::Ads::Fail},
+                {"none", DesktopSdk::Ads::None}};
+            const auto it = args.size() == 2 ? modes.find(args[1]) : modes.end();
+            if (it == modes.end()) return {{"ok", false}, {"error", "ads takes succeed, fail or none"}};
+            DesktopSdk::setAds(it->second);
+            return {{"ok", true}};
+        }};
     hooks.state.push_back([](nlohmann::json& s) {
         nlohmann::json calls = nlohmann::json::array();
         for (const auto& c : DesktopSdk::takeCalls()) {
