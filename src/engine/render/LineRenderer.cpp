@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SharedMaterial.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -22,15 +23,15 @@ void LineRenderer::describe(Fields<LineRenderer>& f) {
 
 const std::shared_ptr<Material>& LineRenderer::sharedMaterial() {
     if (!material_) {
-        material_ = std::make_shared<Material>();
-        material_->color = color_;
-        material_->shading = shading_;
-        material_->uvScroll = uvScroll_;
-        material_->castShadows = false;
-        material_->doubleSided = true;
+        Material m;
+        m.color = color_;
+        m.shading = shading_;
+        m.uvScroll = uvScroll_;
+        m.castShadows = false;
+        m.doubleSided = true;
         if (!texturePath_.empty())
-            if (Runtime* rt = Runtime::tryGet())
-                material_->texture = rt->assets().load<Texture>(texturePath_);
+            if (Runtime* rt = Runtime::tryGet()) m.texture = rt->assets().load<Texture>(texturePath_);
+        material_ = shareMaterial(m);
     }
     return material_;
 }

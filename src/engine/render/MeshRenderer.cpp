@@ -1,31 +1,11 @@
 #include "engine/render/MeshRenderer.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/render/SharedMaterial.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
-#include <map>
-#include <tuple>
-
 namespace engine {
-
-namespace {
-// Untextured materials built from equal fields are one material, so that renderers of one mesh
-// and look draw as one instanced call. A renderer that changes its own copies it first.
-std::shared_ptr<Material> sharedPlainMaterial(const Material& m) {
-    using Key = std::tuple<float, float, float, float, int, float, bool, bool>;
-    static std::map<Key, std::weak_ptr<Material>> cache;
-    const Key key{m.color.x,      m.color.y,  m.color.z,     m.color.w,
-                  int(m.shading), m.emission, m.castShadows, m.doubleSided};
-    std::weak_ptr<Material>& slot = cache[key];
-    std::shared_ptr<Material> out = slot.lock();
-    if (!out) {
-        out = std::make_shared<Material>(m);
-        slot = out;
-    }
-    return out;
-}
-}  // namespace
 
 void MeshRenderer::describe(Fields<MeshRenderer>& f) {
     f("mesh", &MeshRenderer::meshPath_);
@@ -49,14 +29,9 @@ void MeshRenderer::build() {
         m.emission = emission_;
         m.castShadows = castShadows_;
         m.doubleSided = doubleSided_;
-        if (texturePath_.empty()) {
-            material_ = sharedPlainMaterial(m);
-            ownsMaterial_ = false;
-        } else {
-            if (rt) m.texture = rt->assets().load<Texture>(texturePath_);
-            material_ = std::make_shared<Material>(std::move(m));
-            ownsMaterial_ = true;
-        }
+        if (!texturePath_.empty() && rt) m.texture = rt->assets().load<Texture>(texturePath_);
+        material_ = shareMaterial(m);
+        ownsMaterial_ = false;
     }
 }
 

@@ -1,8 +1,8 @@
 // Draws a mesh with a material at its object's transform, every frame while it is enabled.
 //
 // The mesh comes from an asset path ("Builtin/Cube", or a mesh file) or is set in code; the
-// material is built from the fields (untextured renderers with equal fields share one, and a
-// renderer that changes its own takes a copy), or shared with other renderers when set in code.
+// material is built from the fields (renderers with equal fields share one, and a renderer that
+// changes its own takes a copy), or shared with other renderers when set in code.
 #pragma once
 
 #include "engine/render/DrawQueue.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SharedMaterial.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -178,14 +179,15 @@ void ParticleSystem::onDisable() {
     stop(true);
 }
 
-const std::shared_ptr<Material>& ParticleSystem::material() {
+const std::shared_ptr<const Material>& ParticleSystem::material() {
     if (!material_) {
-        material_ = std::make_shared<Material>();
-        material_->shading = blend == ParticleBlend::Additive ? Shading::Additive : Shading::Transparent;
-        material_->castShadows = false;
-        material_->doubleSided = true;
+        Material m;
+        m.shading = blend == ParticleBlend::Additive ? Shading::Additive : Shading::Transparent;
+        m.castShadows = false;
+        m.doubleSided = true;
         if (!texture.empty())
-            if (Runtime* rt = Runtime::tryGet()) material_->texture = rt->assets().load<Texture>(texture);
+            if (Runtime* rt = Runtime::tryGet()) m.texture = rt->assets().load<Texture>(texture);
+        material_ = shareMaterial(m);
     }
     return material_;
 }

@@ -118,8 +118,9 @@ public:
     // Among blended draws, higher orders draw over lower ones; distance decides within one.
     int sortingOrder = 0;
 
-    // The material the particles draw with, built from the settings on first use.
-    const std::shared_ptr<Material>& material();
+    // The material the particles draw with, built from the settings on first use and shared
+    // with every system of the same look.
+    const std::shared_ptr<const Material>& material();
 
     void collect(Renderer& renderer) override;
 
@@ -136,7 +137,7 @@ private:
     void spawn();
 
     std::vector<Particle> particles_;
-    std::shared_ptr<Material> material_;
+    std::shared_ptr<const Material> material_;
     float time_ = 0;
     float elapsed_ = 0;  // since play, delay included
     float rateCarry_ = 0;

@@ -119,6 +119,7 @@ struct RendererState {
     Vec3 fogColor{0};
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>();
     std::vector<Mat4> grouped;
+    std::vector<Mat4> sortedModels;  // the blended batches' instances, far to near for one camera
     std::vector<RenderBatch> opaque, blended;
     std::vector<std::shared_ptr<Mesh>> billboardMeshes;
     std::size_t billboardUsed = 0;
@@ -340,7 +341,8 @@ void Renderer::ensureTargets() {
 }
 
 namespace {
-// Groups draws that share mesh, material and layer into instanced batches.
+// Groups draws that share mesh, material and layer into instanced batches, opaque and blended
+// alike: a blended batch sorts its instances far to near for each camera.
 template <class Instanced>
 void prepareBatches(RendererState& s, std::initializer_list<const std::vector<DrawItem>*> itemLists,
                     std::initializer_list<const std::vector<Instanced>*> instancedLists) {
@@ -355,18 +357,20 @@ void prepareBatches(RendererState& s, std::initializer_list<const std::vector<Dr
             return std::tie(mesh, material, layer) < std::tie(o.mesh, o.material, o.layer);
         }
     };
-    std::map<Key, std::vector<const Mat4*>> groups;
-    std::vector<std::pair<Key, const Mat4*>> singles;  // blended: each on its own, for sorting
+    // In the order first submitted, so equal frames draw alike.
+    std::map<Key, std::size_t> index;
+    std::vector<std::pair<Key, std::vector<const Mat4*>>> groups;
+    auto add = [&](const Mesh* mesh, const Material* m, int layer, const Mat4* model) {
+        const Key k{mesh, m ? m : s.defaultMaterial.get(), layer};
+        auto [it, fresh] = index.try_emplace(k, groups.size());
+        if (fresh) groups.push_back({k, {}});
+        groups[it->second].second.push_back(model);
+    };
     for (const auto* items : itemLists)
-        for (const DrawItem& it : *items) {
-            const Material* m = it.material ? it.material.get() : s.defaultMaterial.get();
-            const Key k{it.mesh.get(), m, it.layer};
-            if (isBlended(*m)) {
-                singles.push_back({k, &it.model});
-            } else {
-                groups[k].push_back(&it.model);
-            }
-        }
+        for (const DrawItem& it : *items) add(it.mesh.get(), it.material.get(), it.layer, &it.model);
+    for (const auto* list : instancedLists)
+        for (const auto& in : *list)
+            for (const Mat4& model : in.models) add(in.mesh.get(), in.material.get(), in.layer, &model);
     std::size_t total = 0;
     for (const auto& [k, v] : groups) total += v.size();
     s.grouped.reserve(total);
@@ -375,20 +379,23 @@ void prepareBatches(RendererState& s, std::initializer_list<const std::vector<Dr
         const std::size_t start = s.grouped.size();
         for (const Mat4* m : v) s.grouped.push_back(*m);
         b.models = s.grouped.data() + start;
-        s.opaque.push_back(b);
+        (isBlended(*k.material) ? s.blended : s.opaque).push_back(b);
     }
-    for (const auto& [k, model] : singles) s.blended.push_back({k.mesh, k.material, k.layer, model, 1});
-    for (const auto* list : instancedLists)
-        for (const auto& in : *list) {
-            const Material* m = in.material ? in.material.get() : s.defaultMaterial.get();
-            if (isBlended(*m)) {
-                for (const Mat4& model : in.models)
-                    s.blended.push_back({in.mesh.get(), m, in.layer, &model, 1});
-            } else {
-                s.opaque.push_back(
-                    {in.mesh.get(), m, in.layer, in.models.data(), static_cast<int>(in.models.size())});
-            }
-        }
+}
+
+// How much of a billboard `size` across, `distance` in front of the camera, is drawn. One that
+// would fill the view (the camera is in it, or close) fades out as it grows from half the view's
+// height to all of it: it would only tint the whole screen, at the cost of shading every pixel
+// again, many times over in a cloud of them.
+float billboardFade(const Camera& camera, float size, float distance) {
+    float share = 0;  // of the view's height
+    if (camera.orthographic()) {
+        share = size / std::max(2 * camera.orthographicSize(), 1e-6f);
+    } else {
+        if (distance <= camera.nearClipPlane()) return 0;
+        share = size / (distance * 2 * std::tan(glm::radians(camera.fieldOfView()) * 0.5f));
+    }
+    return 1 - glm::smoothstep(0.5f, 1.0f, share);
 }
 
 void bindInstances(RendererState& s, const Mat4* models, int count) {
@@ -619,8 +626,8 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     for (const RenderBatch& b : s.opaque)
         if (visible(b.layer)) drawBatch(b, false);
 
-    // Particles face this camera: their quads are built here, then drawn with the blended draws.
-    // Sorted by sorting order (particles may carry one), then far to near.
+    // Blended draws, sorted by sorting order (particles may carry one), then far to near. Each
+    // batch sorts its own parts far to near and takes its place by their mean distance.
     struct Blended {
         int order;
         float distance;
@@ -628,19 +635,69 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     };
     std::vector<Blended> blended;
     const Vec3 fwd = camera.transform().forward();
+    auto depth = [&](const Vec3& at) { return glm::dot(at - eye, fwd); };
+    s.sortedModels.clear();
+    std::size_t blendedModels = 0;
+    for (const RenderBatch& b : s.blended) blendedModels += static_cast<std::size_t>(b.count);
+    s.sortedModels.reserve(blendedModels);  // batches point into it: it must not grow past this
+    std::vector<std::pair<float, const Mat4*>> parts;
     for (const RenderBatch& b : s.blended) {
         if (!visible(b.layer)) continue;
-        blended.push_back({0, glm::dot(Vec3(b.models[0][3]) - eye, fwd), b});
+        parts.clear();
+        float sum = 0;
+        for (int i = 0; i < b.count; ++i) {
+            parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
+            sum += parts.back().first;
+        }
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const auto& x, const auto& y) { return x.first > y.first; });
+        RenderBatch sorted = b;
+        sorted.models = s.sortedModels.data() + s.sortedModels.size();
+        for (const auto& [d, m] : parts) s.sortedModels.push_back(*m);
+        blended.push_back({0, sum / static_cast<float>(b.count), sorted});
     }
+
+    // Particles face this camera: their quads are built here, one mesh for all the systems of
+    // one material, layer and sorting order, far quads first so alpha blending is right.
     static const Mat4 identity{1};
     const Vec3 right = camera.transform().right();
     const Vec3 up = camera.transform().up();
-    std::vector<const Billboards*> allBillboards;
+    struct BillboardKey {
+        const Material* material;
+        int layer;
+        int sortingOrder;
+        bool operator<(const BillboardKey& o) const {
+            return std::tie(material, layer, sortingOrder) < std::tie(o.material, o.layer, o.sortingOrder);
+        }
+    };
+    std::map<BillboardKey, std::vector<const Billboard*>> billboardGroups;
     for (const Queue* q : {&submitted_, &collected_})
-        for (const Billboards& bb : q->billboards) allBillboards.push_back(&bb);
-    for (const Billboards* group : allBillboards) {
-        const Billboards& bb = *group;
-        if (!visible(bb.layer)) continue;
+        for (const Billboards& bb : q->billboards) {
+            if (!visible(bb.layer)) continue;
+            const Material* m = bb.material ? bb.material.get() : s.defaultMaterial.get();
+            auto& items = billboardGroups[{m, bb.layer, bb.sortingOrder}];
+            for (const Billboard& it : bb.items) items.push_back(&it);
+        }
+    std::vector<std::pair<float, const Billboard*>> quads;
+    std::size_t billboardCount = 0;
+    for (const auto& [key, items] : billboardGroups) billboardCount += items.size();
+    std::vector<Billboard> faded;
+    faded.reserve(billboardCount);  // quads point into it: it must not grow past this
+    for (const auto& [key, items] : billboardGroups) {
+        quads.clear();
+        float sum = 0;
+        for (const Billboard* it : items) {
+            const float d = depth(it->position);
+            const float fade = billboardFade(camera, it->size, d);
+            if (fade <= 0) continue;
+            faded.push_back(*it);
+            faded.back().color.w *= fade;
+            quads.push_back({d, &faded.back()});
+            sum += d;
+        }
+        if (quads.empty()) continue;
+        std::stable_sort(quads.begin(), quads.end(),
+                         [](const auto& a, const auto& c) { return a.first > c.first; });
         if (s.billboardUsed == s.billboardMeshes.size())
             s.billboardMeshes.push_back(std::make_shared<Mesh>());
         Mesh& mesh = *s.billboardMeshes[s.billboardUsed++];
@@ -649,17 +706,7 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         mesh.uvs.clear();
         mesh.indices.clear();
         mesh.normals.clear();
-        // Far ones first, so alpha blending within the system is right.
-        std::vector<std::pair<float, const Billboard*>> order;
-        order.reserve(bb.items.size());
-        Vec3 centre{0};
-        for (const Billboard& it : bb.items) {
-            order.push_back({glm::dot(it.position - eye, fwd), &it});
-            centre += it.position;
-        }
-        centre /= static_cast<float>(bb.items.size());
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& c) { return a.first > c.first; });
-        for (const auto& [d, it] : order) {
+        for (const auto& [d, it] : quads) {
             const float h = it->size * 0.5f;
             const float cs = std::cos(it->rotation) * h, sn = std::sin(it->rotation) * h;
             const Vec3 ax = right * cs + up * sn;
@@ -672,9 +719,8 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
             mesh.indices.insert(mesh.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
         mesh.markChanged();
-        const Material* m = bb.material ? bb.material.get() : s.defaultMaterial.get();
-        blended.push_back(
-            {bb.sortingOrder, glm::dot(centre - eye, fwd), RenderBatch{&mesh, m, bb.layer, &identity, 1}});
+        blended.push_back({key.sortingOrder, sum / static_cast<float>(quads.size()),
+                           RenderBatch{&mesh, key.material, key.layer, &identity, 1}});
     }
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& c) {
         return a.order != c.order ? a.order < c.order : a.distance > c.distance;

@@ -2,10 +2,11 @@
 // under a gradient sky, then the passes (the UI canvas) and the overlays.
 //
 // Others hand it draws each frame (submit, submitInstanced, submitBillboards); draws that share
-// a mesh and material go out as one instanced call. Opaque draws come first, then transparent
-// and additive ones from back to front. The frame is drawn into an offscreen buffer that can be
-// read back, and then shown on the window when there is one. A window wider than the frame may
-// be (see setWidestAspect) shows the frame centred between two bars.
+// a mesh and material go out as one instanced call, and billboards of one material as one mesh.
+// Opaque draws come first, then transparent and additive ones from back to front, each call's
+// parts far to near. A billboard that would fill the view fades out. The frame is drawn into an
+// offscreen buffer that can be read back, and then shown on the window when there is one. A
+// window wider than the frame may be (see setWidestAspect) shows the frame centred between two bars.
 #pragma once
 
 #include "engine/render/DrawQueue.h"

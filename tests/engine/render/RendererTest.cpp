@@ -1,8 +1,10 @@
 #include "RenderFixture.h"
 
 #include "engine/render/ImageIO.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderTexture.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -257,6 +259,86 @@ TEST_F(WideWindowTest, PortraitFrameStandsBetweenBars) {
     const Image tall = renderer_->readPixels();
     EXPECT_EQ(tall.width, 135);
     EXPECT_GT(pixel(tall, 2, 135).y, 0.9f);
+}
+
+}  // namespace rendertest
+
+namespace rendertest {
+
+namespace {
+// A system holding one white particle of `size`, still, at `at`.
+ParticleSystem* dot(Runtime& rt, Vec3 at, float size, ParticleBlend blend) {
+    GameObject* g = rt.world().create("dot");
+    g->transform().setPosition(at);
+    auto* ps = g->addComponent<ParticleSystem>();
+    ps->playOnAwake = false;
+    ps->looping = false;
+    ps->rateOverTime = 0;
+    ps->startSpeed = {0, 0};
+    ps->startLifetime = {100, 100};
+    ps->startSize = {size, size};
+    ps->shape = ParticleShape::Box;
+    ps->boxSize = Vec3{0};
+    ps->blend = blend;
+    ps->emit(1);
+    return ps;
+}
+}  // namespace
+
+// Effects are many small systems and meshes of a few looks: each look draws in one call, and
+// every part of it still shows where it is.
+TEST_F(RendererTest, BlendedDrawsOfOneLookShareACall) {
+    Camera* cam = camera({0, 0, -20}, {0, 0, 0});
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 0, 0, 1});
+    for (float x : {-3.0f, 3.0f}) dot(*rt_, {x, 3, 0}, 1.5f, ParticleBlend::Additive);
+    for (float x : {-3.0f, 0.0f, 3.0f}) dot(*rt_, {x, 0, 0}, 1.5f, ParticleBlend::Alpha);
+    auto glass = std::make_shared<Material>();
+    glass->shading = Shading::Transparent;
+    glass->color = {0, 0.8f, 1, 0.5f};
+    const auto cube = Mesh::cube();
+    for (float z : {0.0f, 2.0f, 4.0f}) {
+        auto* r = box({0, -3, z}, {1, 1, 1}, {1, 1, 1, 1})->getComponent<MeshRenderer>();
+        r->setMesh(cube);
+        r->setSharedMaterial(glass);
+    }
+    frame();
+    // Additive particles, alpha particles, the glass boxes.
+    EXPECT_EQ(renderer_->drawCalls(), 3);
+    const Image img = renderer_->readPixels();
+    auto at = [&](Vec3 w) {
+        const Vec3 p = cam->worldToScreenPoint(w);
+        return pixel(img, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    for (Vec3 w : {Vec3{-3, 3, 0}, Vec3{3, 3, 0}, Vec3{-3, 0, 0}, Vec3{0, 0, 0}, Vec3{3, 0, 0}})
+        EXPECT_GT(at(w).x, 0.5f) << w.x << "," << w.y;
+    EXPECT_GT(at({0, -3, 0}).z, 0.3f);
+    EXPECT_LT(at({-3, -3, 0}).z, 0.05f);
+}
+
+// A particle the camera is inside, or one so close that it would cover the view, is not drawn;
+// one at half the view's height or less draws as it is.
+TEST_F(RendererTest, BillboardsThatWouldFillTheViewFadeOut) {
+    Camera* cam = camera({0, 0, -10}, {0, 0, 0});
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 0, 0, 1});
+    const float viewHeight = 10 * 2 * std::tan(glm::radians(cam->fieldOfView()) * 0.5f);
+    auto centre = [&] {
+        frame();
+        return pixel(renderer_->readPixels(), kWidth / 2, kHeight / 2).x;
+    };
+    ParticleSystem* ps = dot(*rt_, {0, 0, 0}, viewHeight * 0.45f, ParticleBlend::Alpha);
+    EXPECT_GT(centre(), 0.9f);
+    ps->clear();
+    ps->startSize = {viewHeight * 1.2f, viewHeight * 1.2f};
+    ps->emit(1);
+    EXPECT_LT(centre(), 0.05f);
+    ps->clear();
+    ps->transform().setPosition({0, 0, -10.5f});  // behind the camera
+    ps->startSize = {0.5f, 0.5f};
+    ps->emit(1);
+    EXPECT_LT(centre(), 0.05f);
+    EXPECT_EQ(renderer_->drawCalls(), 0);
 }
 
 }  // namespace rendertest
