@@ -1,7 +1,6 @@
 # Every library comes from Debian 12; tools/packages.txt lists the packages.
 find_package(PkgConfig REQUIRED)
 find_package(SDL2 REQUIRED)
-find_package(OpenGL REQUIRED COMPONENTS EGL)
 find_package(Bullet REQUIRED)
 find_package(glm REQUIRED)
 find_package(fmt REQUIRED)
@@ -21,6 +20,7 @@ pkg_check_modules(HARFBUZZ REQUIRED IMPORTED_TARGET harfbuzz)
 pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
+pkg_check_modules(EGL REQUIRED IMPORTED_TARGET egl)
 
 # voro++ ships no CMake or pkg-config file.
 find_path(VORO_INCLUDE_DIR voro++.hh PATH_SUFFIXES voro++ REQUIRED)

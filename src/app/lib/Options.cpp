@@ -1,6 +1,7 @@
 #include "app/lib/Options.h"
 
 #include <cstdlib>
+#include <system_error>
 
 namespace ruinfield {
 
@@ -16,8 +17,20 @@ std::filesystem::path defaultDataDir() {
     return std::filesystem::current_path() / "ruinfield-data";
 }
 
+std::filesystem::path contentDirFor(const std::filesystem::path& executable,
+                                    const std::filesystem::path& checkout) {
+    if (executable.empty()) return checkout;
+    // The install rules put the content at this path from the executable's folder.
+    const std::filesystem::path installed =
+        (executable.parent_path() / RUINFIELD_INSTALLED_CONTENT_DIR).lexically_normal();
+    std::error_code error;
+    return std::filesystem::is_directory(installed, error) ? installed : checkout;
+}
+
 std::filesystem::path defaultContentDir() {
-    return RUINFIELD_CONTENT_DIR;
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return contentDirFor(error ? std::filesystem::path() : executable, RUINFIELD_CONTENT_DIR);
 }
 
 }  // namespace ruinfield
