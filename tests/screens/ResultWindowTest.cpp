@@ -35,9 +35,9 @@ TEST_F(ResultWindowTest, ALossPaysTheShareAndLeavesTheBox) {
     PlayerMgr::Instance().SetBoxProgress(0.2f);
     UIGameResultWindow* w = open(0.4f);
     ASSERT_NE(w, nullptr);
-    // Stage 1 pays 1000 money and 10 pieces.
+    // Stage 1 pays 1000 money and 30 pieces.
     EXPECT_EQ(w->RewardMoney(), Long2(400, 0));
-    EXPECT_EQ(w->RewardBuildPiece(), 4);
+    EXPECT_EQ(w->RewardBuildPiece(), 12);
     EXPECT_FLOAT_EQ(PlayerMgr::Instance().BoxProgress(), 0.2f);
 }
 
@@ -45,7 +45,7 @@ TEST_F(ResultWindowTest, AWinPaysTheWholeRowAndFillsTheBox) {
     UIGameResultWindow* w = open(1.0f);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->RewardMoney(), Long2(1000, 0));
-    EXPECT_EQ(w->RewardBuildPiece(), 10);
+    EXPECT_EQ(w->RewardBuildPiece(), 30);
     EXPECT_FLOAT_EQ(PlayerMgr::Instance().BoxProgress(), 0.2f);
 }
 
@@ -104,7 +104,7 @@ TEST_F(ResultWindowTest, TheVideoPaysTheSectorUnderThePointerOnce) {
     w->OnGainBtnClick();
     wait(3);
     EXPECT_EQ(money(), before + reward);
-    EXPECT_EQ(PlayerMgr::Instance().BuildingPieceCount(), int(10 * w->TrunTableTimes().at(2)));
+    EXPECT_EQ(PlayerMgr::Instance().BuildingPieceCount(), int(30 * w->TrunTableTimes().at(2)));
 }
 
 }  // namespace screens_test
