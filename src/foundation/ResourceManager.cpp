@@ -80,6 +80,10 @@ void Pool::ReturnObjectToPool(PoolObject* po) {
     if (!po->isPooled) AddObjectToPool(po);
 }
 
+void Pool::ForgetObject(const PoolObject& po) {
+    if (!po.isPooled && po.poolName == poolName) --objectsInUse;
+}
+
 namespace {
 struct ManagerState {
     engine::LifeToken run;
@@ -140,6 +144,16 @@ void ResourceManager::ReturnObjectToPool(engine::GameObject* go) {
     if (!po) return;
     auto it = poolDict.find(po->poolName);
     if (it != poolDict.end()) it->second->ReturnObjectToPool(po);
+}
+
+void ResourceManager::ForgetObject(const PoolObject& po) {
+    auto it = poolDict.find(po.poolName);
+    if (it != poolDict.end()) it->second->ForgetObject(po);
+}
+
+void PoolObject::onDestroy() {
+    // The manager of this run, if it still stands: none is made for a copy on its way out.
+    if (ResourceManager* manager = managerState().instance.get()) manager->ForgetObject(*this);
 }
 
 void ResourceManager::ReturnTransformToPool(engine::Transform* t) {

@@ -25,6 +25,8 @@ public:
         f("poolName", &PoolObject::poolName);
         f("isPooled", &PoolObject::isPooled);
     }
+    // A copy destroyed while handed out, with the scene it was put in say, is out of use.
+    void onDestroy() override;
     std::string poolName;
     bool isPooled = false;
 };
@@ -36,6 +38,8 @@ public:
     // An idle copy, made active when asked; null when the pool cannot hand one out.
     engine::GameObject* NextAvailableObject(bool autoActive);
     void ReturnObjectToPool(PoolObject* po);
+    // Drops a handed-out copy that is being destroyed from the count in use.
+    void ForgetObject(const PoolObject& po);
 
     std::size_t IdleCount() const { return availableObjStack.size(); }
     int ObjectsInUse() const { return objectsInUse; }
@@ -63,6 +67,7 @@ public:
     void InitPool(std::string_view poolName, int size, PoolInflationType type = PoolInflationType::INCREMENT);
     void ReturnObjectToPool(engine::GameObject* go);
     void ReturnTransformToPool(engine::Transform* t);
+    void ForgetObject(const PoolObject& po);
     const Pool* FindPool(std::string_view poolName) const;
     // Copies taken from every pool and not given back.
     int ObjectsInUse() const;

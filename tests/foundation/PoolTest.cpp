@@ -70,6 +70,19 @@ TEST_F(Pools, ReturningTwiceKeepsOneCopy) {
     EXPECT_EQ(rm->FindPool(kSpark)->ObjectsInUse(), -1);
 }
 
+TEST_F(Pools, ACopyDestroyedWhileOutIsNoLongerInUse) {
+    ResourceManager* rm = ResourceManager::Instance();
+    engine::GameObject* a = rm->GetObjectFromPool(kSpark, true, 1);
+    engine::GameObject* b = rm->GetObjectFromPool(kSpark, true, 1);
+    rm->ReturnObjectToPool(b);
+    world().destroy(a);  // as a stage's scene takes its effects with it
+    world().destroy(b);  // an idle copy was not in use
+    frame();
+    EXPECT_EQ(rm->FindPool(kSpark)->ObjectsInUse(), 0);
+    EXPECT_NE(rm->GetObjectFromPool(kSpark, true, 1), nullptr);
+    EXPECT_EQ(rm->FindPool(kSpark)->ObjectsInUse(), 1);
+}
+
 TEST_F(Pools, DoublingGrowsByWhatIsInUse) {
     ResourceManager* rm = ResourceManager::Instance();
     rm->InitPool(kSpark, 1, PoolInflationType::DOUBLE);

@@ -264,6 +264,9 @@ void addGameHooks(Hooks& hooks) {
         });
         return out;
     };
+    hooks.stages.start = "UIMainPage._playBtn";
+    hooks.stages.windowOpen = [] { return !openWindows().empty(); };
+
     // A second press soon after the first quits from anywhere; a press in the bare lobby too.
     hooks.soak.backQuits = [](double sinceLastBack) {
         if (sinceLastBack < 2 * ruinfield::GameLauncher::kQuitPressWindow) return true;
@@ -321,8 +324,7 @@ void addGameHooks(Hooks& hooks) {
         s["flyer"] = flyer ? json{{"health", flyer->Health()}, {"rewardType", flyer->Config().rewardType}}
                            : json(nullptr);
         s["sounds"] = std::exchange(*sounds, {});
-        // What stays behind a stage: pooled copies still out, frame listeners and timers of the
-        // scheduler, and the sounds that loop.
+        // The sounds that loop: none of a stage's may stay behind it.
         json loops = json::array();
         engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
             auto* source = dynamic_cast<engine::AudioSource*>(&c);
@@ -330,14 +332,20 @@ void addGameHooks(Hooks& hooks) {
                 loops.push_back("Audio/" + source->clip()->name());
         });
         s["loops"] = std::move(loops);
+    });
+    // What may stay behind a stage: pooled copies still out, and the scheduler's frame listeners
+    // and timers.
+    hooks.gauges.emplace_back("pooledInUse", [] {
         const ResourceManager* pools = ResourceManager::Instance();
-        s["pooledInUse"] = pools ? pools->ObjectsInUse() : 0;
+        return pools ? static_cast<double>(pools->ObjectsInUse()) : 0.0;
+    });
+    hooks.gauges.emplace_back("updaters", [] {
         const auto* updates = ViredoVodededod::UpdateManager::Instance();
-        s["updaters"] = updates ? updates->ListenerCount(ViredoVodededod::UpdaterType::Update) +
-                                      updates->ListenerCount(ViredoVodededod::UpdaterType::FixedUpdate) +
-                                      updates->ListenerCount(ViredoVodededod::UpdaterType::LateUpdate) +
-                                      updates->TimerCount()
-                                : 0;
+        if (!updates) return 0.0;
+        using ViredoVodededod::UpdaterType;
+        return static_cast<double>(updates->ListenerCount(UpdaterType::Update) +
+                                   updates->ListenerCount(UpdaterType::FixedUpdate) +
+                                   updates->ListenerCount(UpdaterType::LateUpdate) + updates->TimerCount());
     });
 }
 

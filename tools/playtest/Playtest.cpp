@@ -8,9 +8,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
+
+#include <unistd.h>
 
 namespace ruinfield::playtest {
 
@@ -41,6 +44,14 @@ public:
     }
     engine::GameObject* found = nullptr;
 };
+
+// Resident memory of this process in kilobytes, 0 where the system does not tell.
+double residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    double pages = 0, resident = 0;
+    if (!(statm >> pages >> resident)) return 0;
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1024;
+}
 
 bool parseNumber(const std::string& s, double& out) {
     try {
@@ -102,6 +113,13 @@ json Playtest::drawReport() const {
             {"frameMsMedian", at(0.5)},
             {"frameMsP99", at(0.99)},
             {"drawCallsMax", drawCallsMax_}};
+}
+
+void Playtest::pressBack() {
+    runtime_.input().keyDown("Escape");
+    frame();
+    runtime_.input().keyUp("Escape");
+    frame();
 }
 
 void Playtest::frames(int n) {
@@ -261,7 +279,10 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
     static const std::vector<std::string> kAdModes = {"succeed", "fail", "none"};
     const double start = clock_;
     double blockedSince = -1, stillSince = -1, lastBack = -1e9;
-    int moves = 0;
+    int moves = 0, stagesStarted = 0;
+    const auto playing = hooks_.conditions.find("playing");
+    const auto inPlay = [&] { return playing != hooks_.conditions.end() && playing->second(); };
+    bool wasPlaying = inPlay();
     const std::size_t errorsBefore = errors_.size();
     while (clock_ - start < seconds) {
         if (runtime_.app().quitRequested()) return fail("the game quit during the soak");
@@ -287,10 +308,7 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
         } else if (move < 88) {
             if (hooks_.soak.backQuits && hooks_.soak.backQuits(clock_ - lastBack)) continue;
             lastBack = clock_;
-            input.keyDown("Escape");
-            frame();
-            input.keyUp("Escape");
-            frame();
+            pressBack();
         } else if (move < 92) {
             runtime_.app().setPaused(true);
             runFor(uniform(0.1, 2));
@@ -301,6 +319,10 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
             frame();
         }
         ++moves;
+        if (const bool playingNow = inPlay(); playingNow != wasPlaying) {
+            stagesStarted += playingNow ? 1 : 0;
+            wasPlaying = playingNow;
+        }
         const double now = clock_ - start;
         const auto where = [&] { return fmt::format(" ({:.1f} s in, move {})", now, moves); };
         if (errors_.size() > errorsBefore)
@@ -315,7 +337,96 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
         stillSince = still ? (stillSince < 0 ? now : stillSince) : -1;
         if (still && now - stillSince > kStillLimit) return fail("time stood still" + where());
     }
-    return {{"ok", true}, {"moves", moves}};
+    return {{"ok", true}, {"moves", moves}, {"stages", stagesStarted}};
+}
+
+// Plays `count` stages in a row, each for at most `seconds`, closing with the back key whatever
+// opens between them. Back in the lobby after each, once what the stage left has had time to go,
+// it notes what is alive: scene objects, routines, the game's gauges and resident memory. It fails
+// when the peak of any of them over the second half of the stages is above the peak over the first
+// half by more than a margin: 2% and 2 for counts, 5% for memory, which allocators keep in reserve.
+json Playtest::stages(int count, double seconds) {
+    constexpr double kLobbyLimit = 180;  // seconds to get from the end of a stage to the lobby
+    constexpr double kSettle = 8;        // seconds in the lobby before counting
+    constexpr double kBackGap = 1.5;     // seconds between presses: two close ones quit
+    const auto& st = hooks_.stages;
+    const auto playing = hooks_.conditions.find("playing");
+    if (st.start.empty() || !st.windowOpen || playing == hooks_.conditions.end())
+        return fail("this game has no stages to play in a row");
+    const auto settled = [&] { return !hooks_.settled || hooks_.settled(); };
+    const auto startPoint = [&] {
+        std::string unused;
+        return target({st.start}, 0, unused);
+    };
+    const auto inLobby = [&] { return settled() && !st.windowOpen() && startPoint(); };
+    double lastBack = -1e9;
+    // Back closes the window on top; with none open it leaves a stage still in play. In the gap
+    // between a stage's end and its result nothing is pressed.
+    const auto toLobby = [&]() -> bool {
+        const double since = clock_;
+        for (;;) {
+            while (!inLobby()) {
+                if (clock_ - since > kLobbyLimit || runtime_.app().quitRequested()) return false;
+                if (settled() && clock_ - lastBack > kBackGap && (st.windowOpen() || playing->second())) {
+                    lastBack = clock_;
+                    pressBack();
+                }
+                frames(10);
+            }
+            // A popup may open a little after the lobby does.
+            frames(static_cast<int>(kSettle / kFrameSeconds));
+            if (inLobby()) return true;
+        }
+    };
+    std::vector<std::string> names = {"objects", "routines"};
+    for (const auto& gauge : hooks_.gauges) names.push_back(gauge.first);
+    names.emplace_back("memoryKb");
+    json samples = json::array();
+    const std::size_t errorsBefore = errors_.size();
+    for (int i = 0; i <= count; ++i) {
+        if (!toLobby()) return fail(fmt::format("the lobby was not reached after stage {}", i));
+        if (errors_.size() > errorsBefore)
+            return fail(fmt::format("an error was logged by stage {}: {}", i, errors_[errorsBefore]));
+        if (i > 0) {
+            json sample = {{"objects", runtime_.world().objectCount()},
+                           {"routines", runtime_.routines().size()},
+                           {"memoryKb", std::round(residentKb())}};
+            for (const auto& [key, gauge] : hooks_.gauges) sample[key] = gauge();
+            samples.back().update(sample);
+        }
+        if (i == count) break;
+        const auto at = startPoint();
+        if (!at) return fail(st.start + " does not show in the lobby");
+        runtime_.input().pointerDown(0, *at);
+        frames(2);
+        runtime_.input().pointerUp(0, *at);
+        frame();
+        for (int f = 0; !playing->second(); ++f) {
+            if (f > static_cast<int>(60 / kFrameSeconds))
+                return fail(fmt::format("stage {} did not start within 60 seconds", i + 1));
+            frame();
+        }
+        const json result = play(seconds);
+        if (!result.value("ok", false)) return result;
+        samples.push_back({{"result", result["result"]}});
+    }
+    json out = {{"ok", true}, {"stages", samples}};
+    const std::ptrdiff_t half = std::ssize(samples) / 2;
+    for (const std::string& name : names) {
+        double first = 0, second = 0;
+        for (std::ptrdiff_t j = 0; j < std::ssize(samples); ++j) {
+            double& peak = j < half ? first : second;
+            peak = std::max(peak, samples[j][name].get<double>());
+        }
+        const double allowed = name == "memoryKb" ? first * 1.05 : first * 1.02 + 2;
+        out["peaks"][name] = {first, second};
+        if (half > 0 && second > allowed) {
+            out["ok"] = false;
+            out["error"] = fmt::format("{} grew: peak {} over the first {} stages, {} over the rest", name,
+                                       first, half, second);
+        }
+    }
+    return out;
 }
 
 json Playtest::state(bool drain) {
@@ -325,6 +436,8 @@ json Playtest::state(bool drain) {
     s["time"] = std::round(static_cast<double>(engine::Time::unscaledTime()) * 100) / 100;
     s["timeScale"] = engine::Time::timeScale();
     s["objects"] = runtime_.world().objectCount();
+    s["routines"] = runtime_.routines().size();
+    for (const auto& [key, count] : hooks_.gauges) s[key] = count();
     s["errors"] = std::exchange(errors_, {});
     s["texts"] = texts();
     for (const auto& add : hooks_.state) add(s);
@@ -454,6 +567,14 @@ json Playtest::execute(const std::string& line) {
         if (held_) return fail("soak needs the touch released (up first)");
         return soak(limit, static_cast<std::uint64_t>(seed));
     }
+    if (cmd == "stages") {
+        double n = 0;
+        const double limit = seconds(2, 180);
+        if (args.size() < 2 || !parseNumber(args[1], n) || n < 1 || n != std::floor(n) || limit < 0)
+            return fail("stages takes a count and optional seconds a stage");
+        if (held_) return fail("stages needs the touch released (up first)");
+        return stages(static_cast<int>(n), limit);
+    }
     if (cmd == "pinch") {
         double f = 0;
         if (args.size() < 2 || !parseNumber(args[1], f) || f <= 0)
@@ -463,10 +584,7 @@ json Playtest::execute(const std::string& line) {
         return {{"ok", true}};
     }
     if (cmd == "back") {
-        input.keyDown("Escape");
-        frame();
-        input.keyUp("Escape");
-        frame();
+        pressBack();
         return {{"ok", true}};
     }
     if (cmd == "pause" || cmd == "resume") {

@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -60,6 +61,9 @@ struct Hooks {
     } player;
     // Adds the game's own parts of the state.
     std::vector<std::function<void(nlohmann::json&)>> state;
+    // Counts of what the game holds alive, by state key: they show in the state, and `stages`
+    // watches them for growth.
+    std::vector<std::pair<std::string, std::function<double()>>> gauges;
     // For the random player of `soak`: the centres (pixels) of the controls that take a press
     // now, and what is wrong with the game's state (empty while all is well).
     struct Soak {
@@ -69,6 +73,12 @@ struct Hooks {
         // pressed: the random player keeps the game alive.
         std::function<bool(double sinceLastBack)> backQuits;
     } soak;
+    // For `stages`: the target that begins the next stage from the lobby, and whether a window
+    // or popup is open (the back key closes it).
+    struct Stages {
+        std::string start;
+        std::function<bool()> windowOpen;
+    } stages;
 };
 
 class Playtest {
@@ -93,6 +103,8 @@ private:
     nlohmann::json play(double seconds);
     nlohmann::json drawReport() const;
     nlohmann::json soak(double seconds, std::uint64_t seed);
+    nlohmann::json stages(int count, double seconds);
+    void pressBack();
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
                                        std::string& error);
 
