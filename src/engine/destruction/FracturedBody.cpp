@@ -427,7 +427,7 @@ void FracturedBody::settle(int i) {
     const btVector3 down = p.rest.getBasis().transpose() * btVector3(0, -1, 0);
     const float low = (p.rest * p.hull->localGetSupportingVertex(down)).y();
     if (low < 0 && low > -1) p.rest.getOrigin().setY(p.rest.getOrigin().y() - low);
-    p.rigid.reset();
+    retired_.push_back(std::move(p.rigid));
     if (p.full) --fullCount_;
     p.full = false;
     p.phase = Phase::Rubble;
@@ -445,7 +445,7 @@ void FracturedBody::drop(int i) {
     Physics* physics = Physics::instance();
     if (p.inWorld && physics) physics->world().removeRigidBody(p.rigid.get());
     p.inWorld = false;
-    p.rigid.reset();
+    retired_.push_back(std::move(p.rigid));
     if (p.full) --fullCount_;
     p.full = false;
     p.phase = Phase::Gone;
@@ -554,6 +554,7 @@ void FracturedBody::beforeStep(float) {
 }
 
 void FracturedBody::afterStep(float dt) {
+    retired_.clear();
     if (!built_) return;
     const float floor = transform().position().y - kFallDepth;
     std::vector<int> settled, fallen;

@@ -32,6 +32,7 @@
 class btTransform;
 class btVector3;
 class btCollisionWorld;
+class btRigidBody;
 
 namespace engine {
 
@@ -114,6 +115,9 @@ private:
     std::vector<Fragment*> byIndex_;    // by plan index; null once destroyed
     std::vector<Piece> pieces_;
     std::vector<int> moving_;
+    // Bodies taken out of the world in this step, freed at the next: the step's predictive
+    // contacts still name them until the world steps again.
+    std::vector<std::unique_ptr<btRigidBody>> retired_;
     Compound* chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local);
     std::vector<std::unique_ptr<Compound>> compounds_;
     std::unordered_map<long long, Compound*> standingCells_, rubbleCells_;
