@@ -340,12 +340,14 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
     return {{"ok", true}, {"moves", moves}, {"stages", stagesStarted}};
 }
 
-// Plays `count` stages in a row, each for at most `seconds`, closing with the back key whatever
-// opens between them. Back in the lobby after each, once what the stage left has had time to go,
-// it notes what is alive: scene objects, routines, the game's gauges and resident memory. It fails
-// when the peak of any of them over the second half of the stages is above the peak over the first
-// half by more than a margin: 2% and 2 for counts, 5% for memory, which allocators keep in reserve.
-json Playtest::stages(int count, double seconds) {
+// Plays `warmup` stages and then `count` more in a row, each for at most `seconds`, closing with
+// the back key whatever opens between them. Back in the lobby after each counted stage, once what
+// the stage left has had time to go, it notes what is alive: scene objects, routines, the game's
+// gauges and resident memory. It fails when the peak of any of them over the second half of the
+// counted stages is above the peak over the first half by more than a margin: 2% and 2 for counts,
+// 5% for memory, which allocators keep in reserve. The warm-up lets the pools grow to what the
+// stages ask of them before anything is counted.
+json Playtest::stages(int count, double seconds, int warmup) {
     constexpr double kLobbyLimit = 180;  // seconds to get from the end of a stage to the lobby
     constexpr double kSettle = 8;        // seconds in the lobby before counting
     constexpr double kBackGap = 1.5;     // seconds between presses: two close ones quit
@@ -383,18 +385,19 @@ json Playtest::stages(int count, double seconds) {
     names.emplace_back("memoryKb");
     json samples = json::array();
     const std::size_t errorsBefore = errors_.size();
-    for (int i = 0; i <= count; ++i) {
+    const int total = warmup + count;
+    for (int i = 0; i <= total; ++i) {
         if (!toLobby()) return fail(fmt::format("the lobby was not reached after stage {}", i));
         if (errors_.size() > errorsBefore)
             return fail(fmt::format("an error was logged by stage {}: {}", i, errors_[errorsBefore]));
-        if (i > 0) {
+        if (i > warmup) {
             json sample = {{"objects", runtime_.world().objectCount()},
                            {"routines", runtime_.routines().size()},
                            {"memoryKb", std::round(residentKb())}};
             for (const auto& [key, gauge] : hooks_.gauges) sample[key] = gauge();
             samples.back().update(sample);
         }
-        if (i == count) break;
+        if (i == total) break;
         const auto at = startPoint();
         if (!at) return fail(st.start + " does not show in the lobby");
         runtime_.input().pointerDown(0, *at);
@@ -408,7 +411,7 @@ json Playtest::stages(int count, double seconds) {
         }
         const json result = play(seconds);
         if (!result.value("ok", false)) return result;
-        samples.push_back({{"result", result["result"]}});
+        if (i >= warmup) samples.push_back({{"result", result["result"]}});
     }
     json out = {{"ok", true}, {"stages", samples}};
     const std::ptrdiff_t half = std::ssize(samples) / 2;
@@ -568,12 +571,14 @@ json Playtest::execute(const std::string& line) {
         return soak(limit, static_cast<std::uint64_t>(seed));
     }
     if (cmd == "stages") {
-        double n = 0;
+        double n = 0, warmup = 0;
         const double limit = seconds(2, 180);
-        if (args.size() < 2 || !parseNumber(args[1], n) || n < 1 || n != std::floor(n) || limit < 0)
-            return fail("stages takes a count and optional seconds a stage");
+        const auto whole = [](double v) { return v >= 0 && v == std::floor(v); };
+        if (args.size() < 2 || args.size() > 4 || !parseNumber(args[1], n) || n < 1 || !whole(n) ||
+            limit < 0 || (args.size() == 4 && (!parseNumber(args[3], warmup) || !whole(warmup))))
+            return fail("stages takes a count, optional seconds a stage and optional stages to warm up");
         if (held_) return fail("stages needs the touch released (up first)");
-        return stages(static_cast<int>(n), limit);
+        return stages(static_cast<int>(n), limit, static_cast<int>(warmup));
     }
     if (cmd == "pinch") {
         double f = 0;

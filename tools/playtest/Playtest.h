@@ -103,7 +103,7 @@ private:
     nlohmann::json play(double seconds);
     nlohmann::json drawReport() const;
     nlohmann::json soak(double seconds, std::uint64_t seed);
-    nlohmann::json stages(int count, double seconds);
+    nlohmann::json stages(int count, double seconds, int warmup);
     void pressBack();
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
                                        std::string& error);
