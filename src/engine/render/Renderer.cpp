@@ -93,7 +93,9 @@ struct RenderBatch {
 };
 
 struct RendererState {
-    SurfaceProgram surface;
+    // The surface shader twice: with light and shadow, and without for unlit and blended looks,
+    // which a software rasteriser would otherwise shade through the light's branch as well.
+    SurfaceProgram surface, surfaceUnlit;
     GLuint depthProgram = 0;
     GLint depthLightViewProj = -1;
     GLuint skyProgram = 0;
@@ -145,6 +147,10 @@ Renderer::Renderer(int width, int height)
 
     s_->surface.id = mustBuild(shaders::kSurfaceVertex, shaders::kSurfaceFragment, "surface");
     s_->surface.locate();
+    std::string unlit = shaders::kSurfaceFragment;
+    unlit.insert(unlit.find('\n') + 1, "#define UNLIT\n");
+    s_->surfaceUnlit.id = mustBuild(shaders::kSurfaceVertex, unlit.c_str(), "unlit surface");
+    s_->surfaceUnlit.locate();
     s_->depthProgram = mustBuild(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
     s_->depthLightViewProj = glGetUniformLocation(s_->depthProgram, "uLightViewProj");
     s_->skyProgram = mustBuild(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
@@ -172,6 +178,7 @@ Renderer::~Renderer() {
     if (!gpu::hasContext()) return;
     s_->billboardMeshes.clear();
     glDeleteProgram(s_->surface.id);
+    glDeleteProgram(s_->surfaceUnlit.id);
     glDeleteProgram(s_->depthProgram);
     glDeleteProgram(s_->skyProgram);
     glDeleteVertexArrays(1, &s_->emptyVao);
@@ -508,10 +515,11 @@ void Renderer::drawSky(const Camera& camera, const Mat4& viewProj) {
 
 void Renderer::drawBatch(const RenderBatch& b, bool disc) {
     RendererState& s = *s_;
-    const SurfaceProgram& p = s.surface;
     const Material& m = *b.material;
     const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
     if (!mb) return;
+    const SurfaceProgram& p = m.shading == Shading::Lit ? s.surface : s.surfaceUnlit;
+    glUseProgram(p.id);
     glUniform4fv(p.color, 1, glm::value_ptr(m.color));
     glUniform1f(p.emission, m.emission);
     glUniform1i(p.lit, m.shading == Shading::Lit ? 1 : 0);
@@ -590,34 +598,36 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
             break;
     }
 
-    // Per camera uniforms.
-    const SurfaceProgram& p = s.surface;
-    glUseProgram(p.id);
-    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    // Per camera uniforms, in both surface programs.
     Light* sun = Light::sun();
     const Light fallback;  // ambient only when there is no sun
     const Light& l = sun ? *sun : fallback;
-    glUniform3fv(p.sunDir, 1, glm::value_ptr(sun ? -sun->direction() : Vec3{0, 1, 0}));
-    glUniform3fv(p.sunColor, 1, glm::value_ptr(sun ? Vec3(l.color()) * l.intensity() : Vec3{0}));
-    glUniform3fv(p.skyAmb, 1, glm::value_ptr(Vec3(l.ambientSky())));
-    glUniform3fv(p.groundAmb, 1, glm::value_ptr(Vec3(l.ambientGround())));
-    glUniform1i(p.shadowOn, s.shadowReady ? 1 : 0);
-    glUniform1i(p.tex, 0);
-    glUniform1i(p.shadowMap, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, s.shadowReady ? s.shadowTex : 0);
-    glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(s.lightViewProj));
-    glUniform1f(p.shadowTexel, s.shadowSize > 0 ? 1.0f / static_cast<float>(s.shadowSize) : 0.0f);
-    glUniform1f(p.shadowWorld, s.shadowWorld);
-    glUniform1i(p.pcf, quality_.pcfRadius);
-    glUniform1f(p.shadowStrength, l.shadowStrength());
     const Vec3 eye = camera.viewPosition();
-    glUniform3fv(p.camPos, 1, glm::value_ptr(eye));
     const SkySettings sky = Sky::current();
     s.fogColor = Vec3(sky.horizon);
-    glUniform3fv(p.fogColor, 1, glm::value_ptr(s.fogColor));
-    glUniform4f(p.fog, sky.fogStart, std::max(sky.fogEnd, sky.fogStart + 0.01f), sky.fogMax,
-                sky.fog && !camera.orthographic() ? 1.0f : 0.0f);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.shadowReady ? s.shadowTex : 0);
+    for (const SurfaceProgram* program : {&s.surface, &s.surfaceUnlit}) {
+        const SurfaceProgram& p = *program;
+        glUseProgram(p.id);
+        glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(p.sunDir, 1, glm::value_ptr(sun ? -sun->direction() : Vec3{0, 1, 0}));
+        glUniform3fv(p.sunColor, 1, glm::value_ptr(sun ? Vec3(l.color()) * l.intensity() : Vec3{0}));
+        glUniform3fv(p.skyAmb, 1, glm::value_ptr(Vec3(l.ambientSky())));
+        glUniform3fv(p.groundAmb, 1, glm::value_ptr(Vec3(l.ambientGround())));
+        glUniform1i(p.shadowOn, s.shadowReady ? 1 : 0);
+        glUniform1i(p.tex, 0);
+        glUniform1i(p.shadowMap, 1);
+        glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(s.lightViewProj));
+        glUniform1f(p.shadowTexel, s.shadowSize > 0 ? 1.0f / static_cast<float>(s.shadowSize) : 0.0f);
+        glUniform1f(p.shadowWorld, s.shadowWorld);
+        glUniform1i(p.pcf, quality_.pcfRadius);
+        glUniform1f(p.shadowStrength, l.shadowStrength());
+        glUniform3fv(p.camPos, 1, glm::value_ptr(eye));
+        glUniform3fv(p.fogColor, 1, glm::value_ptr(s.fogColor));
+        glUniform4f(p.fog, sky.fogStart, std::max(sky.fogEnd, sky.fogStart + 0.01f), sky.fogMax,
+                    sky.fog && !camera.orthographic() ? 1.0f : 0.0f);
+    }
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

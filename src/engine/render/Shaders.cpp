@@ -96,6 +96,7 @@ void main() {
         base.a *= 1.0 - smoothstep(0.25, 1.0, d);
     }
     vec3 col = base.rgb;
+#ifndef UNLIT
     if (uLit) {
         vec3 n = uFlat ? normalize(cross(dFdy(vWorld), dFdx(vWorld))) : normalize(vNormal);
         if (uTwoSided && !gl_FrontFacing && !uFlat) n = -n;
@@ -111,6 +112,7 @@ void main() {
         lit = min(lit, 0.8) + 0.2 * (1.0 - exp(-over * 5.0));
         col = mix(lit, base.rgb, clamp(uEmission, 0.0, 1.0));
     }
+#endif
     if (uFog.w > 0.0) {
         float f = smoothstep(uFog.x, uFog.y, length(vWorld - uCamPos)) * uFog.z;
         col = mix(col, uFogColor, f);
