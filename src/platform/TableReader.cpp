@@ -9,7 +9,10 @@ namespace TableReader {
 std::string ReadText(const std::string& path) {
     auto text = AssetLoader::Load<engine::TextAsset>(path);
     if (!text) throw TableReadError(path, "no such table");
-    return text->text;
+    if (!OnTableText) return text->text;
+    std::string changed = text->text;
+    OnTableText(path, changed);
+    return changed;
 }
 
 void LogFailure(const TableReadError& e) {

@@ -7,6 +7,7 @@
 
 #include "platform/PlexonAPI.h"
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -29,6 +30,8 @@ namespace TableReader {
 
 // The text of the table at `path`; throws when there is none.
 std::string ReadText(const std::string& path);
+// Given each table's text as it is read; tools that change a table for a run set it.
+inline std::function<void(const std::string& path, std::string& text)> OnTableText;
 // Logs the failed read of a guarded table.
 void LogFailure(const TableReadError& e);
 

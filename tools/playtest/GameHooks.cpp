@@ -25,11 +25,14 @@
 #include "gameplay/stage/GameCtrl.h"
 #include "gameplay/stage/RewardFlyer.h"
 #include "gameplay/stage/RewardItem.h"
+#include "platform/TableReader.h"
 #include "screens/stage/UISkillPanelSkillItem.h"
 #include "ui/UIController.h"
 #include "ui/UIPage.h"
 #include "ui/UIWindow.h"
 
+#include <csignal>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -192,10 +195,48 @@ std::string currentPage() {
     return page ? std::string(page->typeName()) : std::string();
 }
 
+namespace {
+
+// `table PATH {"ROW": {fields}}`: before the start, lays the fields over rows (counted from 0)
+// of a plain table as the game reads it.
+void addTablePatch(Hooks& hooks) {
+    auto patches = std::make_shared<std::map<std::string, json>>();
+    hooks.commands["table"] = {
+        true, [patches](Playtest&, const std::vector<std::string>& args) -> json {
+            std::string text;
+            for (std::size_t i = 2; i < args.size(); ++i) text += (i > 2 ? " " : "") + args[i];
+            json rows = json::parse(text, nullptr, false);
+            if (args.size() < 3 || !rows.is_object())
+                return {{"ok", false}, {"error", "table takes a path and a JSON object"}};
+            (*patches)[args[1]].merge_patch(rows);
+            return {{"ok", true}};
+        }};
+    TableReader::OnTableText = [patches](const std::string& path, std::string& text) {
+        const auto it = patches->find(path);
+        if (it == patches->end()) return;
+        json table = json::parse(text, nullptr, false);
+        if (!table.is_array()) return;
+        for (const auto& [row, fields] : it->second.items()) {
+            const std::size_t i = std::strtoul(row.c_str(), nullptr, 10);
+            if (i < table.size()) table[i].merge_patch(fields);
+        }
+        text = table.dump();
+    };
+}
+
+}  // namespace
+
 void addGameHooks(Hooks& hooks) {
     // Fields set by `player` and `tuning`, applied to the records as the game reads them.
     addRecordPatch<Ruinfield::Player>(hooks, "player", Ruinfield::PlayerMgr::OnRecordRead);
     addRecordPatch<Ruinfield::ConstantConfig>(hooks, "tuning", Ruinfield::ConstantMgr::OnConfigRead);
+    addTablePatch(hooks);
+    // The process ends at once, as under kill -9: nothing more runs and nothing is saved.
+    hooks.commands["kill"] = {false, [](Playtest&, const std::vector<std::string>&) -> json {
+                                  std::fflush(nullptr);
+                                  std::raise(SIGKILL);
+                                  return {{"ok", false}, {"error", "still alive"}};
+                              }};
 
     hooks.commands["campaign"] = {false, campaign};
 
