@@ -1,5 +1,6 @@
 #include "foundation/Timer.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -135,13 +136,7 @@ std::size_t Timer::LiveCount() const {
 }
 
 void Timer::CallBackTimer(detail::TimerRecord& r) {
-    try {
-        r.m_callBack(r.m_objs);
-    } catch (const std::exception& e) {
-        engine::Log::error("{}", describe(e));
-    } catch (...) {
-        engine::Log::error("timer callback failed");
-    }
+    engine::guardedCall(r.m_callBack.owner(), "a timer", [&r] { r.m_callBack(r.m_objs); });
 }
 
 void Timer::release(const RecordPtr& r) {

@@ -1,5 +1,6 @@
 #include "foundation/UpdateManager.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -33,10 +34,11 @@ void UpdateRecord::Update() {
     }
     if (_condition) {
         if (!_condition()) {
-            if (_updateAction) _updateAction();
+            if (_updateAction)
+                engine::guardedCall(_updateAction.owner(), "an update listener", _updateAction);
             return;
         }
-        if (_endAction) _endAction();
+        if (_endAction) engine::guardedCall(_endAction.owner(), "an update listener's end", _endAction);
     }
     Destroy();
 }
@@ -70,14 +72,15 @@ void TimerRecord::Update() {
         return;
     }
     if (!_loop && _currentRepeat >= static_cast<float>(_repeatCount)) {
-        if (_completeCallback) _completeCallback();
+        if (_completeCallback)
+            engine::guardedCall(_completeCallback.owner(), "a timer's end", _completeCallback);
         _enable = false;
         return;
     }
     _currentTime += _ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     if (_currentTime < _interval) return;
     _currentTime = 0;
-    if (_repeatCallback) _repeatCallback();
+    if (_repeatCallback) engine::guardedCall(_repeatCallback.owner(), "a timer", _repeatCallback);
     _currentRepeat += 1.0f;
 }
 

@@ -145,7 +145,7 @@ TEST_F(Scheduler, WorkOfAGoneCallerIsDropped) {
     EXPECT_EQ(UpdateManager::Instance()->TimerCount(), 0u);
 }
 
-TEST_F(Scheduler, AFailingCallbackEndsOnlyThatFramesPass) {
+TEST_F(Scheduler, AFailingCallbackIsSkippedAndThePassGoesOn) {
     foundation::test::LogCatcher log;
     Owner o;
     int later = 0, failures = 0;
@@ -154,8 +154,10 @@ TEST_F(Scheduler, AFailingCallbackEndsOnlyThatFramesPass) {
         if (++failures == 1) throw std::runtime_error("once");
     }));
     frames(3);
-    EXPECT_EQ(later, 2) << "walked from the end: the older timer missed the failing frame only";
+    EXPECT_EQ(later, 3) << "the older timer misses nothing";
+    EXPECT_EQ(failures, 3);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("a timer failed in")) << "named by its owner";
 }
 
 TEST_F(Scheduler, OtherPassesAndTypes) {

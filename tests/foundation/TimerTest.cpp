@@ -95,7 +95,7 @@ TEST_F(KeyedTimers, AFailingCallbackIsLoggedAndKeepsItsSchedule) {
     frames(5, 0.05);
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(log.count(engine::LogLevel::Error), 3);
-    EXPECT_TRUE(log.contains("std.runtime_error: bad"));
+    EXPECT_TRUE(log.contains("std::runtime_error: bad"));
 }
 
 TEST_F(KeyedTimers, KeysFindUnregisterAndReset) {

@@ -1,5 +1,6 @@
 #include "engine/anim/Tweens.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
@@ -10,6 +11,16 @@
 namespace engine {
 
 using detail::TweenData;
+
+namespace {
+// A tween's callback, through the engine's guard; named by its owner, else by the tween's target.
+void fire(const TweenData& d, const Action<>& callback) {
+    const Trackable* who = callback.owner();
+    if (!who) who = d.targetComponent.get();
+    if (!who) who = d.targetObject.get();
+    guardedCall(who, "a tween's callback", callback);
+}
+}  // namespace
 
 Tweens::Tweens() = default;
 Tweens::~Tweens() = default;
@@ -121,7 +132,7 @@ void Tweens::seek(SlotId id, double e, bool callbacks) {
     }
     if (callbacks && !d->startFired) {
         d->startFired = true;
-        d->onStart();
+        fire(*d, d->onStart);
         if (d->killed) return finish();
     }
 
@@ -161,7 +172,7 @@ void Tweens::seek(SlotId id, double e, bool callbacks) {
         applyAt(d->loopIndex, d->duration, callbacks);
         if (d->killed) return finish();
         if (callbacks) {
-            d->onStepComplete();
+            fire(*d, d->onStepComplete);
             if (d->killed) return finish();
         }
         ++d->loopIndex;
@@ -176,15 +187,15 @@ void Tweens::seek(SlotId id, double e, bool callbacks) {
     applyAt(loop, local, callbacks);
     if (d->killed) return finish();
     if (callbacks) {
-        d->onUpdate();
+        fire(*d, d->onUpdate);
         if (d->killed) return finish();
     }
     if (atEnd && !d->complete) {
         d->complete = true;
         if (callbacks) {
-            d->onStepComplete();
-            if (!d->killed) d->call();
-            if (!d->killed) d->onComplete();
+            fire(*d, d->onStepComplete);
+            if (!d->killed) fire(*d, d->call);
+            if (!d->killed) fire(*d, d->onComplete);
         }
     } else if (!atEnd) {
         d->complete = false;
@@ -202,7 +213,7 @@ void Tweens::driveSequence(TweenData& s, float from, float to, bool callbacks) {
                     item.fired = true;
                     if (callbacks) {
                         Action<> cb = item.callback;
-                        cb();
+                        fire(s, cb);
                         if (s.killed) return;
                     }
                 }
@@ -286,7 +297,7 @@ void Tweens::killData(SlotId id, bool complete) {
     }
     d->killed = true;
     ++d->busy;
-    d->onKill();
+    fire(*d, d->onKill);
     if (--d->busy == 0) eraseData(id);
 }
 

@@ -1,6 +1,7 @@
 // Delivery of UI events to the components that implement their handler interface.
 #pragma once
 
+#include "engine/core/Guard.h"
 #include "engine/scene/GameObject.h"
 
 #include <vector>
@@ -25,7 +26,8 @@ bool execute(GameObject* object, F&& f) {
         if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled() && !c->destroying())
             targets.emplace_back(c.get());
     for (const auto& t : targets)
-        if (Component* c = t.get(); c && c->isActiveAndEnabled()) f(*dynamic_cast<H*>(c));
+        if (Component* c = t.get(); c && c->isActiveAndEnabled())
+            guardedCall(c, "a UI event", [&] { f(*dynamic_cast<H*>(c)); });
     return !targets.empty();
 }
 

@@ -53,6 +53,7 @@ public:
     requires std::is_invocable_r_v<R, F&, Args...> Delegate(const Trackable& owner, F&& fn)
         : fn_(std::forward<F>(fn)),
           owner_(owner.lifeToken()),
+          ownerPtr_(&owner),
           tracked_(true),
           id_(detail::nextDelegateId()) {}
 
@@ -67,12 +68,15 @@ public:
         std::memcpy(method_.data(), &method, sizeof(M));
         if constexpr (std::is_base_of_v<Trackable, T>) {
             owner_ = receiver->lifeToken();
+            ownerPtr_ = receiver;
             tracked_ = true;
         }
     }
 
     explicit operator bool() const { return static_cast<bool>(fn_) && alive(); }
     bool alive() const { return !tracked_ || !owner_.expired(); }
+    // The receiver or owner while it lives; null for a free callable.
+    const Trackable* owner() const { return tracked_ && !owner_.expired() ? ownerPtr_ : nullptr; }
 
     // Calls the target if it is still alive; a dead one gives a default value.
     R operator()(Args... args) const {
@@ -94,6 +98,7 @@ public:
 private:
     std::function<R(Args...)> fn_;
     LifeToken owner_;
+    const Trackable* ownerPtr_ = nullptr;
     bool tracked_ = false;
     const void* receiver_ = nullptr;
     std::array<unsigned char, 2 * sizeof(void*)> method_{};

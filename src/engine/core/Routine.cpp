@@ -1,22 +1,45 @@
 #include "engine/core/Routine.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <utility>
 
 namespace engine {
 
-void Routine::promise_type::unhandled_exception() {
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        Log::error("routine failed: {}", e.what());
-    } catch (...) {
-        Log::error("routine failed");
+namespace {
+// The routine the runner is resuming, for the log of a failure inside it.
+thread_local const Trackable* g_owner = nullptr;
+thread_local std::string_view g_name;
+
+// Names the routine of an entry while it runs; the name is copied, as resuming may move the
+// entries.
+class Running {
+public:
+    Running(const Trackable* owner, std::string name)
+        : own_(std::move(name)), owner_(std::exchange(g_owner, owner)), name_(std::exchange(g_name, own_)) {}
+    ~Running() {
+        g_owner = owner_;
+        g_name = name_;
     }
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+private:
+    std::string own_;
+    const Trackable* owner_;
+    std::string_view name_;
+};
+}  // namespace
+
+void Routine::promise_type::unhandled_exception() {
+    // The routine ends here, as if it had returned; the routine that awaited it goes on.
+    const std::string what = g_name.empty() ? std::string("a routine") : fmt::format("routine '{}'", g_name);
+    guardedCall(g_owner, what, [] { throw; });
 }
 
 std::suspend_always Routine::promise_type::await_transform(NextFrame) {
@@ -73,14 +96,17 @@ RoutineId RoutineRunner::start(const Trackable* owner, std::string name, Routine
     const LifeToken token = owner ? owner->lifeToken() : LifeToken{};
     if (owner && token.expired()) return 0;
     ++depth_;
-    r.h_.resume();  // up to the first wait
+    {
+        const Running running(owner, name);
+        r.h_.resume();  // up to the first wait
+    }
     --depth_;
     if (r.done()) {
         prune();
         return 0;
     }
     const RoutineId id = next_++;
-    entries_.push_back({id, token, owner != nullptr, std::move(name), std::move(r)});
+    entries_.push_back({id, token, owner, std::move(name), std::move(r)});
     return id;
 }
 
@@ -113,10 +139,11 @@ void RoutineRunner::tick() {
     for (std::size_t i = 0; i < count && i < entries_.size(); ++i) {
         // Resuming may start routines, which appends and may move entries: index, never hold.
         if (entries_[i].stopped) continue;
-        if (entries_[i].owned && entries_[i].owner.expired()) {
+        if (entries_[i].ownedBy && entries_[i].owner.expired()) {
             entries_[i].stopped = true;
             continue;
         }
+        const Running running(entries_[i].ownedBy, entries_[i].name);
         if (!entries_[i].routine.step()) entries_[i].stopped = true;
     }
     --depth_;

@@ -144,7 +144,7 @@ private:
     struct Entry {
         RoutineId id;
         LifeToken owner;
-        bool owned = false;
+        const Trackable* ownedBy = nullptr;  // read only while `owner` lives
         std::string name;
         Routine routine;
         bool stopped = false;

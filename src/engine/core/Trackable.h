@@ -5,6 +5,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -15,9 +16,11 @@ public:
     Trackable() : token_(std::make_shared<char>(0)) {}
     Trackable(const Trackable&) : Trackable() {}
     Trackable& operator=(const Trackable&) { return *this; }
-    ~Trackable() = default;
+    virtual ~Trackable() = default;
 
     LifeToken lifeToken() const { return token_; }
+    // Names the object for the log of a failed call, such as "object 'Lobby', component Shop".
+    virtual std::string calleeName() const { return "a callback's owner"; }
 
 protected:
     // Ends the life early, for objects that are destroyed before their memory is freed.

@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/scene/GameObject.h"
@@ -561,13 +562,13 @@ void Physics::Impl::deliver(const std::vector<Hook>& hooks) {
                 if (!o) return;
                 switch (h.kind) {
                     case HookKind::TriggerEnter:
-                        comp.onTriggerEnter(*o);
+                        guardedCall(&comp, "onTriggerEnter", [&] { comp.onTriggerEnter(*o); });
                         break;
                     case HookKind::TriggerExit:
-                        comp.onTriggerExit(*o);
+                        guardedCall(&comp, "onTriggerExit", [&] { comp.onTriggerExit(*o); });
                         break;
                     case HookKind::CollisionEnter:
-                        comp.onCollisionEnter(*o);
+                        guardedCall(&comp, "onCollisionEnter", [&] { comp.onCollisionEnter(*o); });
                         break;
                 }
             };

@@ -1,5 +1,6 @@
 #include "engine/scene/Application.h"
 
+#include "engine/core/Guard.h"
 #include "engine/scene/Runtime.h"
 
 #include <cstdlib>
@@ -10,12 +11,16 @@ void Application::setPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
     if (Runtime* rt = Runtime::tryGet())
-        rt->world().forEachLive([paused](Component& c) { c.onApplicationPause(paused); });
+        rt->world().forEachLive([paused](Component& c) {
+            guardedCall(&c, "onApplicationPause", [&] { c.onApplicationPause(paused); });
+        });
     onPause(paused);
 }
 
 void Application::notifyQuit() {
-    if (Runtime* rt = Runtime::tryGet()) rt->world().forEachLive([](Component& c) { c.onApplicationQuit(); });
+    if (Runtime* rt = Runtime::tryGet())
+        rt->world().forEachLive(
+            [](Component& c) { guardedCall(&c, "onApplicationQuit", [&] { c.onApplicationQuit(); }); });
     onQuit();
 }
 

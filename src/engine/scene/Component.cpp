@@ -5,10 +5,17 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/World.h"
 
+#include <fmt/format.h>
+
 namespace engine {
 
 std::string_view Component::typeName() const {
     return componentType().name;
+}
+
+std::string Component::calleeName() const {
+    return fmt::format("object '{}', component {}", object_ ? object_->name() : std::string_view("?"),
+                       typeName());
 }
 
 Transform& Component::transform() const {

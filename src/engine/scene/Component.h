@@ -33,6 +33,7 @@ public:
 
     virtual const ComponentType& componentType() const = 0;
     std::string_view typeName() const;
+    std::string calleeName() const override;
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;

@@ -1,5 +1,6 @@
 #include "engine/scene/GameObject.h"
 
+#include "engine/core/Guard.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/World.h"
 
@@ -35,7 +36,7 @@ bool GameObject::sendMessage(std::string_view name, const std::any& argument) {
         if (!c || !c->isActiveAndEnabled()) continue;
         const ComponentType& type = c->componentType();
         if (const MessageInfo* m = type.fields.findMessage(name)) {
-            m->call(type.self(c), argument);
+            guardedCall(c, name, [&] { m->call(type.self(c), argument); });
             handled = true;
         }
     }

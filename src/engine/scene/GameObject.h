@@ -18,9 +18,10 @@ class GameObject : public Trackable {
 public:
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
-    ~GameObject();
+    ~GameObject() override;
 
     SlotId id() const { return id_; }
+    std::string calleeName() const override { return "object '" + name_ + "'"; }
     const std::string& name() const { return name_; }
     void setName(std::string n) { name_ = std::move(n); }
     int layer() const { return layer_; }

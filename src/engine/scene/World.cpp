@@ -1,5 +1,6 @@
 #include "engine/scene/World.h"
 
+#include "engine/core/Guard.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -91,15 +92,15 @@ void World::sync(Component& c) {
     const bool objectActive = o.activeInHierarchy();
     if (objectActive && !c.awoken_) {
         c.awoken_ = true;
-        c.awake();
+        guardedCall(&c, "awake", [&] { c.awake(); });
     }
     const bool want = o.activeInHierarchy() && c.enabled_ && !c.destroying_ && !o.destroying_;
     if (want && !c.live_ && c.awoken_) {
         c.live_ = true;
-        c.onEnable();
+        guardedCall(&c, "onEnable", [&] { c.onEnable(); });
     } else if (!want && c.live_) {
         c.live_ = false;
-        c.onDisable();
+        guardedCall(&c, "onDisable", [&] { c.onDisable(); });
         c.stopAllRoutines();
     }
 }
@@ -155,12 +156,12 @@ void World::destroyImmediate(GameObject* object) {
 void World::teardown(Component& c) {
     if (c.live_) {
         c.live_ = false;
-        c.onDisable();
+        guardedCall(&c, "onDisable", [&] { c.onDisable(); });
     }
     c.stopAllRoutines();
     if (c.awoken_) {
         c.awoken_ = false;
-        c.onDestroy();
+        guardedCall(&c, "onDestroy", [&] { c.onDestroy(); });
     }
 }
 
@@ -255,24 +256,24 @@ void World::runPhase(F&& f) {
 }
 
 void World::fixedUpdate() {
-    runPhase([](Component& c) { c.fixedUpdate(); });
+    runPhase([](Component& c) { guardedCall(&c, "fixedUpdate", [&] { c.fixedUpdate(); }); });
 }
 
 void World::update() {
     runPhase([](Component& c) {
         if (!c.started_) {
             c.started_ = true;
-            c.start();
+            guardedCall(&c, "start", [&] { c.start(); });
         }
     });
     runPhase([](Component& c) {
-        if (c.started_) c.update();
+        if (c.started_) guardedCall(&c, "update", [&] { c.update(); });
     });
 }
 
 void World::lateUpdate() {
     runPhase([](Component& c) {
-        if (c.started_) c.lateUpdate();
+        if (c.started_) guardedCall(&c, "lateUpdate", [&] { c.lateUpdate(); });
     });
 }
 
