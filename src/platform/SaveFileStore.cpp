@@ -1,5 +1,7 @@
 #include "platform/SaveFileStore.h"
 
+#include "engine/core/Log.h"
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 #include <nlohmann/json.hpp>
@@ -7,7 +9,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -20,6 +24,8 @@ namespace fs = std::filesystem;
 constexpr char kMagic[4] = {'R', 'F', 'S', '1'};
 constexpr std::size_t kSalt = 16, kNonce = 12, kTag = 16;
 constexpr int kIterations = 100000;
+constexpr std::size_t kUnreadableKept = 3;
+constexpr const char* kUnreadableMark = ".unreadable-";
 
 void report(const std::string& line) {
     std::fprintf(stderr, "ruinfield: %s\n", line.c_str());
@@ -33,11 +39,10 @@ std::string deriveKey(const std::string& password, const unsigned char* salt) {
     return key;
 }
 
-// magic | salt | nonce | ciphertext | tag
-bool seal(const std::string& plain, const std::string& password, std::string& out) {
-    unsigned char salt[kSalt], nonce[kNonce], tag[kTag];
-    if (RAND_bytes(salt, kSalt) != 1 || RAND_bytes(nonce, kNonce) != 1) return false;
-    const std::string key = deriveKey(password, salt);
+// magic | salt | nonce | ciphertext | tag; a fresh nonce every time, so one key serves a run.
+bool seal(const std::string& plain, const std::string& salt, const std::string& key, std::string& out) {
+    unsigned char nonce[kNonce], tag[kTag];
+    if (RAND_bytes(nonce, kNonce) != 1) return false;
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     std::string cipher(plain.size(), '\0');
     int n = 0, m = 0;
@@ -52,18 +57,22 @@ bool seal(const std::string& plain, const std::string& password, std::string& ou
     EVP_CIPHER_CTX_free(ctx);
     if (!ok) return false;
     out.assign(kMagic, sizeof kMagic);
-    out.append(reinterpret_cast<const char*>(salt), kSalt);
+    out += salt;
     out.append(reinterpret_cast<const char*>(nonce), kNonce);
     out += cipher;
     out.append(reinterpret_cast<const char*>(tag), kTag);
     return true;
 }
 
-bool open(const std::string& sealed, const std::string& password, std::string& plain) {
+// The salt of a sealed text, or empty when it is not one.
+std::string saltOf(const std::string& sealed) {
     if (sealed.size() < sizeof kMagic + kSalt + kNonce + kTag || sealed.compare(0, 4, kMagic, 4) != 0)
-        return false;
+        return {};
+    return sealed.substr(sizeof kMagic, kSalt);
+}
+
+bool open(const std::string& sealed, const std::string& key, std::string& plain) {
     const auto* p = reinterpret_cast<const unsigned char*>(sealed.data()) + sizeof kMagic;
-    const std::string key = deriveKey(password, p);
     const unsigned char* nonce = p + kSalt;
     const unsigned char* body = nonce + kNonce;
     const std::size_t length = sealed.size() - sizeof kMagic - kSalt - kNonce - kTag;
@@ -81,6 +90,40 @@ bool open(const std::string& sealed, const std::string& password, std::string& p
                     EVP_DecryptFinal_ex(ctx, reinterpret_cast<unsigned char*>(plain.data()) + n, &m) == 1;
     EVP_CIPHER_CTX_free(ctx);
     return ok;
+}
+
+// Replaces every number that JSON cannot hold (infinite, not a number) by 0, logging each as an
+// error at its place, so that the save still reads back as written.
+void replaceNonFinite(nlohmann::json& j, const std::string& place) {
+    if (j.is_number_float()) {
+        if (std::isfinite(j.get<double>())) return;
+        engine::Log::error("the save's field {} held {}; it is saved as 0", place, j.get<double>());
+        j = 0.0;
+    } else if (j.is_object()) {
+        for (auto it = j.begin(); it != j.end(); ++it) replaceNonFinite(it.value(), place + "/" + it.key());
+    } else if (j.is_array()) {
+        for (std::size_t i = 0; i < j.size(); ++i) replaceNonFinite(j[i], place + "/" + std::to_string(i));
+    }
+}
+
+// Keeps the newest few files set aside as unreadable and removes the older ones.
+void pruneUnreadable(const fs::path& file) {
+    const std::string prefix = file.filename().string() + kUnreadableMark;
+    std::vector<std::pair<long long, fs::path>> aside;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(file.parent_path(), ec)) {
+        const std::string name = e.path().filename().string();
+        if (name.rfind(prefix, 0) != 0) continue;
+        long long stamp = 0;
+        try {
+            stamp = std::stoll(name.substr(prefix.size()));
+        } catch (const std::exception&) {
+        }
+        aside.emplace_back(stamp, e.path());
+    }
+    if (aside.size() <= kUnreadableKept) return;
+    std::sort(aside.begin(), aside.end(), std::greater<>());
+    for (std::size_t i = kUnreadableKept; i < aside.size(); ++i) fs::remove(aside[i].second, ec);
 }
 
 fs::path previousOf(const fs::path& file) {
@@ -180,9 +223,10 @@ SaveFileStore::SaveFileStore(fs::path file, SaveSettings settings)
     }
     // Set the unreadable file aside under a name of its own, never over another.
     const auto stamp = std::chrono::system_clock::now().time_since_epoch().count();
-    fs::path aside = fs::path(file_.string() + ".unreadable-" + std::to_string(stamp));
+    fs::path aside = fs::path(file_.string() + kUnreadableMark + std::to_string(stamp));
     for (int i = 1; fs::exists(aside, ec); ++i) aside = fs::path(aside.string() + "-" + std::to_string(i));
     fs::rename(file_, aside, ec);
+    pruneUnreadable(file_);
     if (readFile(previousOf(file_), *entries_)) {
         opened_ = Opened::FromPrevious;
         report("the save could not be read and was set aside as " + aside.filename().string() +
@@ -201,8 +245,10 @@ bool SaveFileStore::readFile(const fs::path& path, nlohmann::json& out) const {
     std::string bytes;
     if (!files().read(path, bytes)) return false;
     std::string plain = bytes;
-    if (settings_.encryption == SaveSettings::Encryption::AES && !open(bytes, settings_.password, plain))
-        return false;
+    if (settings_.encryption == SaveSettings::Encryption::AES) {
+        const std::string salt = saltOf(bytes);
+        if (salt.empty() || !open(bytes, keyFor(salt), plain)) return false;
+    }
     try {
         nlohmann::json j = nlohmann::json::parse(plain);
         if (!j.is_object()) return false;
@@ -228,16 +274,38 @@ bool SaveFileStore::loadInto(const std::string& key, const engine::FieldCodec& c
 
 void SaveFileStore::saveFrom(const std::string& key, const engine::FieldCodec& codec, const void* source) {
     LenientContext ctx;
-    codec.write((*entries_)[key], source, ctx);
+    nlohmann::json& entry = (*entries_)[key];
+    codec.write(entry, source, ctx);
+    replaceNonFinite(entry, key);
+}
+
+const std::string& SaveFileStore::keyFor(const std::string& salt) const {
+    auto it = keys_.find(salt);
+    if (it == keys_.end()) {
+        it = keys_
+                 .emplace(salt,
+                          deriveKey(settings_.password, reinterpret_cast<const unsigned char*>(salt.data())))
+                 .first;
+    }
+    return it->second;
 }
 
 bool SaveFileStore::Sync() {
     std::error_code ec;
     fs::create_directories(file_.parent_path(), ec);
     std::string bytes = entries_->dump();
-    if (settings_.encryption == SaveSettings::Encryption::AES && !seal(bytes, settings_.password, bytes)) {
-        report("cannot encipher the save; the one on the disk is kept");
-        return false;
+    if (settings_.encryption == SaveSettings::Encryption::AES) {
+        // The salt of a file read before, or one of this run's: the key is derived once.
+        if (salt_.empty() && !keys_.empty()) salt_ = keys_.begin()->first;
+        if (salt_.empty()) {
+            salt_.assign(kSalt, '\0');
+            if (RAND_bytes(reinterpret_cast<unsigned char*>(salt_.data()), kSalt) != 1) salt_.clear();
+        }
+        if (salt_.empty() || !seal(bytes, salt_, keyFor(salt_), bytes)) {
+            salt_.clear();
+            report("cannot encipher the save; the one on the disk is kept");
+            return false;
+        }
     }
     const fs::path temp(file_.string() + ".writing");
     nlohmann::json check;

@@ -2,10 +2,12 @@
 // password.
 //
 // The file is AES-256-GCM (so a damaged or foreign file is told apart from a good one) under a
-// key derived from the password with PBKDF2. A sync writes a temporary file, reads it back,
+// key derived from the password and the file's salt with PBKDF2; a store derives each key once
+// and writes under the salt it read, so a sync costs no derivation. A sync writes a temporary file, reads it back,
 // flushes it to the disk and only then renames it over the save; the save before is kept
 // beside it as the previous good save. A file that cannot be read is set aside under another
-// name, never overwritten or deleted, and the previous good save is tried instead.
+// name, never overwritten, and the previous good save is tried instead; the three newest such
+// files are kept. A number that JSON cannot hold is logged as an error and saved as 0.
 #pragma once
 
 #include "engine/core/Fields.h"
@@ -13,6 +15,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -75,9 +78,13 @@ private:
     bool loadInto(const std::string& key, const engine::FieldCodec& codec, void* target) const;
     void saveFrom(const std::string& key, const engine::FieldCodec& codec, const void* source);
     bool readFile(const std::filesystem::path& path, nlohmann::json& out) const;
+    // The key of a salt, derived on first use.
+    const std::string& keyFor(const std::string& salt) const;
 
     std::filesystem::path file_;
     SaveSettings settings_;
     std::unique_ptr<nlohmann::json> entries_;
     Opened opened_ = Opened::New;
+    std::string salt_;                                 // written with every sync
+    mutable std::map<std::string, std::string> keys_;  // salt -> key
 };

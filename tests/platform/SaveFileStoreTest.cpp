@@ -1,10 +1,15 @@
 #include "platform/SaveFileStore.h"
 
+#include "engine/core/Log.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <map>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -136,6 +141,42 @@ TEST_F(SaveFileStoreTest, MembersThatDoNotFitAreSkippedAndTheRestKept) {
     EXPECT_EQ(r.stage, 1) << "a value of the wrong kind keeps the default";
     EXPECT_EQ(r.name, "old");
     EXPECT_FALSE(s.KeyExists("Nothing"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SaveFileStoreTest, ANumberJsonCannotHoldIsLoggedByFieldAndTheSaveStillHappens) {
+    std::vector<std::string> errors;
+    engine::Log::setListener([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    Record r{7, std::numeric_limits<double>::quiet_NaN(), "nan", {}};
+    EXPECT_TRUE(save(r));
+    r.money = std::numeric_limits<double>::infinity();
+    EXPECT_TRUE(save(r)) << "and every later save too";
+    engine::Log::setListener({});
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("Player/money"), std::string::npos) << errors[0];
+    const Record back = load();
+    EXPECT_EQ(back.stage, 7);
+    EXPECT_EQ(back.money, 0.0);
+}
+
+TEST_F(SaveFileStoreTest, OnlyTheThreeNewestUnreadableSavesAreKept) {
+    for (int i = 0; i < 5; ++i) {
+        std::ofstream(file, std::ios::trunc) << "not a save " << i;
+        load();
+    }
+    EXPECT_EQ(filesNamed(".unreadable-"), 3);
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().filename().string().find(".unreadable-") == std::string::npos) continue;
+        std::ifstream in(e.path());
+        const std::string text((std::istreambuf_iterator<char>(in)), {});
+        EXPECT_NE(text, "not a save 0");
+        EXPECT_NE(text, "not a save 1");
+    }
 }
 
 }  // namespace

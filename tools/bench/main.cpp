@@ -11,10 +11,13 @@
 //   stage_load_ms                             the slowest stage, from the tap on play to its first
 //                                             playable frame
 //   peak_mb                                   the largest resident size of any game run
+//   save_ms                                   p99 of 50 saves of a veteran's record on the main
+//                                             thread (also with --skip-game)
 //
 //   ruinfield-bench [--steps N] [--skip-game] [--playtest PATH]
 // The game figures come from runs of ruinfield-playtest (beside this program by default).
 #include "CollapseBench.h"
+#include "SaveBench.h"
 
 #include "engine/core/Log.h"
 #include "engine/destruction/BuildingPlan.h"
@@ -209,10 +212,13 @@ int main(int argc, char** argv) {
         ordered["peak_mb"] = std::round(g.peakMb);
         fmt::print(stderr, "heaviest stage {}, slowest to load {}\n", g.heaviest, g.slowest);
         if (!g.ok) {
+            ordered["save_ms"] = round2(saveP99Ms(50));
             fmt::print("{}\n", ordered.dump());
             return 1;
         }
     }
+    const double save = saveP99Ms(50);
+    ordered["save_ms"] = round2(save);
     fmt::print("{}\n", ordered.dump());
-    return 0;
+    return save < 0 ? 1 : 0;
 }

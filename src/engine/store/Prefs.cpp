@@ -51,12 +51,17 @@ std::string Prefs::getString(const std::string& key, const std::string& fallback
 
 bool Prefs::save() const {
     if (file_.empty()) return true;
+    std::error_code ec;
+    if (values_.empty()) {
+        // No file for no preferences; one left from before would bring deleted ones back.
+        std::filesystem::remove(file_, ec);
+        return true;
+    }
     nlohmann::json j = nlohmann::json::object();
     for (const auto& entry : values_) {
         const std::string& key = entry.first;
         std::visit([&j, &key](const auto& x) { j[key] = x; }, entry.second);
     }
-    std::error_code ec;
     std::filesystem::create_directories(file_.parent_path(), ec);
     auto tmp = file_;
     tmp += ".tmp";
