@@ -12,8 +12,8 @@ namespace {
 using namespace Ruinfield;
 using game_test::GameFixture;
 
-// A save written by an older or a damaged game: rows that the tables lack, counters out of
-// range, a member of the wrong kind, an unknown one, and some members missing.
+// A save written by an older, a newer or a damaged game: rows that the tables lack, counters out
+// of range, a member of the wrong kind, an unknown one, and some members missing.
 struct OddRecord {
     std::int32_t currentStageNum = 0;
     std::int32_t powerLv = 99;
@@ -62,14 +62,17 @@ protected:
     PlayerMgr& pm() { return PlayerMgr::Instance(); }
 };
 
-TEST_F(RecordCheck, ARecordThatDoesNotFitTheTablesLoadsWithAllThatIsValid) {
+TEST_F(RecordCheck, ARecordThatOutgrewTheTablesIsKeptAndCountersComeIntoRange) {
     startPlayer();
     const Player& p = *pm().GetPlayer();
     EXPECT_FALSE(pm().IsNewPlayer());
-    // Counters and levels come into range.
+    // Counters come into range; a level above the table's top is kept and acts as the top.
     EXPECT_EQ(p.currentStageNum, 1);
     EXPECT_EQ(pm().CurrentStageId(), 1);
-    EXPECT_EQ(p.powerLv, 3) << "the highest level of the table";
+    EXPECT_EQ(p.powerLv, 99);
+    EXPECT_TRUE(pm().IsMaxLv_UpgradeItem(UpItemType::Power));
+    const float topRadius = pm().GetAttackRadius(1);
+    EXPECT_GT(topRadius, 1.0f * pm().GetDifficultyRadio());
     EXPECT_EQ(p.intervalLv, 1);
     EXPECT_EQ(p.oilLv, 2);
     EXPECT_EQ(pm().BuildingPieceCount(), 0);
@@ -78,20 +81,21 @@ TEST_F(RecordCheck, ARecordThatDoesNotFitTheTablesLoadsWithAllThatIsValid) {
     EXPECT_FALSE(pm().IsVolumePlay());
     EXPECT_TRUE(pm().IsVibrate());
     EXPECT_EQ(pm().Money(), Long2::zero);
-    // Weapons without a row go; a selection that is not owned falls back to the default.
-    EXPECT_EQ(p.unlockWeaponList, (std::vector<std::int32_t>{1, 3}));
+    // A weapon without a row stays owned, once; being unable to fire, it is not the selection.
+    EXPECT_EQ(p.unlockWeaponList, (std::vector<std::int32_t>{1, 42, 3}));
     EXPECT_EQ(pm().CurrentWeaponId(), 1);
     EXPECT_EQ(pm().LockWeaponIdList(), (std::vector<int>{2, 4, 5}));
-    // Buildings without a row go, and the current building is one that is unlocked.
+    // A building without a row stays unlocked and the record's choice stays; a building of the
+    // table is the one shown.
     EXPECT_TRUE(pm().IsBuildingComplete(1));
-    EXPECT_FALSE(pm().IsBuildingUnlock(9));
+    EXPECT_TRUE(pm().IsBuildingUnlock(9));
+    EXPECT_EQ(p.currentBuildingId, 9);
     EXPECT_EQ(pm().GetCurrentBuildingId(), 1);
-    // Tasks whose row left the table are dropped.
-    ASSERT_EQ(pm().DailyTaskList().size(), 2u);
-    for (const DailyTaskData& t : pm().DailyTaskList()) {
-        EXPECT_NE(t.taskConfigId, 77);
-        EXPECT_EQ(t.curNum, t.taskConfigId == 1 ? 2 : 0);
-    }
+    // A task whose row left the table is kept, after every task that can be shown.
+    ASSERT_EQ(pm().DailyTaskList().size(), 3u);
+    EXPECT_EQ(pm().DailyTaskList().back().taskConfigId, 77);
+    for (const DailyTaskData& t : pm().DailyTaskList())
+        EXPECT_EQ(t.curNum, t.taskConfigId == 1 ? 2 : t.taskConfigId == 77 ? 9 : 0);
     // One record per skill of the table, in a known state.
     const auto& skills = pm().Skills();
     EXPECT_EQ(std::count_if(skills.begin(), skills.end(),
@@ -101,11 +105,13 @@ TEST_F(RecordCheck, ARecordThatDoesNotFitTheTablesLoadsWithAllThatIsValid) {
     EXPECT_FALSE(pm().IsSkillUnlock(SkillType::UFO));
     EXPECT_TRUE(pm().IsSkillUnlock(SkillType::Meteorite));
     EXPECT_EQ(skills.size(), 4u);
-    EXPECT_EQ(p.hadGainRewardCitys, (std::vector<std::int32_t>{1}));
+    EXPECT_EQ(p.hadGainRewardCitys, (std::vector<std::int32_t>{1, 99}));
 
-    // The mended record is what the next start finds.
+    // The next start finds the same, and a content update that restores the rows finds them.
     restartPlayer();
-    EXPECT_EQ(pm().GetPlayer()->unlockWeaponList, (std::vector<std::int32_t>{1, 3}));
+    EXPECT_EQ(pm().GetPlayer()->unlockWeaponList, (std::vector<std::int32_t>{1, 42, 3}));
+    EXPECT_EQ(pm().GetPlayer()->powerLv, 99);
+    EXPECT_TRUE(pm().IsBuildingUnlock(9));
     EXPECT_EQ(pm().Diamond(), Long2(1234));
 }
 

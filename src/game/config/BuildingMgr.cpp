@@ -1,6 +1,7 @@
 #include "game/config/BuildingMgr.h"
 
 #include "game/config/Files.h"
+#include "game/config/MoneyTexts.h"
 #include "platform/TableReader.h"
 
 #include <algorithm>
@@ -13,7 +14,8 @@ void BuildingConfig::describe(engine::Fields<BuildingConfig>& f) {
 }
 
 void BuildingMgr::ReadFile() {
-    TableReader::TryReadRows(Files::buildingConfig, _buildingList);
+    if (TableReader::TryReadRows(Files::buildingConfig, _buildingList))
+        CheckMoneyTexts(Files::buildingConfig, _buildingList, {{"reward", &BuildingConfig::reward}});
 }
 
 const BuildingConfig* BuildingMgr::GetBuildingConfig(int id) const {

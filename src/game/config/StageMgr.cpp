@@ -1,6 +1,7 @@
 #include "game/config/StageMgr.h"
 
 #include "game/config/Files.h"
+#include "game/config/MoneyTexts.h"
 #include "platform/TableReader.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@ void StageConfig::describe(engine::Fields<StageConfig>& f) {
 
 void StageMgr::ReadFile() {
     if (!TableReader::TryReadRows(Files::stageConfig, _stageList)) return;
+    CheckMoneyTexts(
+        Files::stageConfig, _stageList,
+        {{"moneyReward", &StageConfig::moneyReward}, {"handbookReward", &StageConfig::handbookReward}});
     _maxStageId = 0;
     _continentCitys.clear();
     for (const StageConfig& row : _stageList) {

@@ -1,6 +1,7 @@
 #include "game/config/UpItemConfigMgr.h"
 
 #include "game/config/Files.h"
+#include "game/config/MoneyTexts.h"
 #include "platform/TableReader.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 template <class Row>
 void readTable(const char* path, std::vector<Row>& rows, int& maxLv) {
     if (!TableReader::TryReadRows(path, rows)) return;
+    CheckMoneyTexts<Row>(path, rows, {{"price", &Row::price}});
     maxLv = 0;
     for (const Row& row : rows) maxLv = std::max(maxLv, row.lv);
 }

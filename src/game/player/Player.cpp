@@ -46,6 +46,7 @@ void Player::describe(engine::Fields<Player>& f) {
     f("pm_camDistance", &Player::pm_camDistance)("pm_camAngleX", &Player::pm_camAngleX)("pm_showUI",
                                                                                         &Player::pm_showUI);
     f("lastAdsTime", &Player::lastAdsTime)("adjust_dailyWatchAd", &Player::adjust_dailyWatchAd);
+    f("dailyResetTime", &Player::dailyResetTime);
 }
 
 }  // namespace Ruinfield

@@ -116,6 +116,9 @@ struct Player {
     bool pm_showUI = true;
     DateTime lastAdsTime;
     std::int32_t adjust_dailyWatchAd = 0;
+    // The start that ran the latest daily reset check; the zero date in saves from before it,
+    // which compare with `leaveTime` instead.
+    DateTime dailyResetTime;
 
     static void describe(engine::Fields<Player>& f);
 };

@@ -26,7 +26,14 @@ int PlayerMgr::GetCurrentBuildingId() {
         _player->currentBuildingId = 1;
         UnlockBuilding(1);  // nothing when it is unlocked already
     }
-    return _player->currentBuildingId;
+    // A building kept without a row cannot be shown: the first unlocked one of the table that is
+    // unfinished stands in (else the table's first), and the record keeps its own.
+    const BuildingMgr& table = BuildingMgr::Instance();
+    if (table.BuildingList().empty() || table.GetBuildingConfig(_player->currentBuildingId))
+        return _player->currentBuildingId;
+    for (const BuildingConfig& row : table.BuildingList())
+        if (IsBuildingUnlock(row.id) && !IsBuildingComplete(row.id)) return row.id;
+    return table.BuildingList().front().id;
 }
 
 void PlayerMgr::SetDefaultBuilding() {

@@ -67,6 +67,9 @@ void PlayerMgr::RefreshDailyDataList(bool isNewPlayer) {
 }
 
 int PlayerMgr::Comp_Daily(const DailyTaskData& a, const DailyTaskData& b) const {
+    // A kept record whose row left the table goes after every task that can be shown.
+    const bool rowA = rowOf(a) != nullptr, rowB = rowOf(b) != nullptr;
+    if (rowA != rowB) return rowA ? -1 : 1;
     const bool rewardedA = a.isReward || a.isAgainReward, rewardedB = b.isReward || b.isAgainReward;
     if (rewardedA != rewardedB) return rewardedA ? 1 : -1;
     if (a.isFinish != b.isFinish) return a.isFinish ? -1 : 1;

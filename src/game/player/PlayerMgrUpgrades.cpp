@@ -1,6 +1,7 @@
 // Upgrades: the power, interval and oil levels and the values they give the gun and the fuel.
 #include "game/player/PlayerMgr.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Ruinfield {
@@ -19,9 +20,12 @@ std::int32_t* levelOf(Player& p, UpItemType type) {
     return nullptr;
 }
 
-// The effect of the current level; 0 when the table has no row for it.
+// The effect of the current level; a level kept above the table's top has the top's effect,
+// and 0 when the table has no row for it.
 float numOf(UpItemType type, int lv) {
-    const UpItemConfig* row = UpItemConfigMgr::Instance().GetConfigByLv(type, lv);
+    const UpItemConfigMgr& table = UpItemConfigMgr::Instance();
+    const int top = table.MaxLv(type);
+    const UpItemConfig* row = table.GetConfigByLv(type, top >= 1 ? std::min(lv, top) : lv);
     return row ? row->num : 0.f;
 }
 

@@ -11,7 +11,10 @@ namespace Ruinfield {
 
 void PlayerMgr::InitWeaponData() {
     const int d = ConstantMgr::Current().defaultWeaponId;
-    if (_player->currentWeaponId < 1 || !IsWeaponUnlock(d)) {
+    // A weapon kept without a row stays owned but cannot be fired: the default is selected.
+    const WeaponMgr& table = WeaponMgr::Instance();
+    const bool rowless = !table.ConfigList().empty() && !table.GetWeaponConfig(_player->currentWeaponId);
+    if (_player->currentWeaponId < 1 || rowless || !IsWeaponUnlock(d)) {
         // The default is owned once, even when only the selection was missing.
         if (!IsWeaponUnlock(d)) _player->unlockWeaponList.push_back(d);
         _player->currentWeaponId = d;

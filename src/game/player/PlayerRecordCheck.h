@@ -1,14 +1,14 @@
-// Fits a loaded player record to the tables: what names a level, weapon, building, task,
-// skill or stage that the tables lack, and counters out of their range, are mended or dropped
-// so that every rule can trust the record; everything else is kept as it was saved.
+// Mends a loaded player record where it cannot stand: counters out of their range, repeated
+// entries, a selection of what is not owned. What names a row that the tables lack (a weapon,
+// building, task, handbook claim, or a level above a table's top) is kept as saved, since a
+// later table may bring the row back; the rules pass over it.
 #pragma once
 
 #include "game/player/Player.h"
 
 namespace Ruinfield {
 
-// Returns how many things were mended; each is logged as a warning. A table that is empty
-// (not loaded) checks nothing.
+// Returns how many things were mended; each is logged as a warning.
 int FitRecordToTables(Player& player, const DateTime& now);
 
 }  // namespace Ruinfield
