@@ -5,7 +5,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/GameObject.h"
 #include "game/player/PlayerMgr.h"
-#include "screens/common/RewardPayouts.h"
+#include "game/player/RewardPayouts.h"
 #include "screens/handbook/UIHandbookWindow.h"
 #include "screens/lobby/UICommentWindow.h"
 #include "screens/lobby/UISettingWindow.h"
@@ -35,16 +35,22 @@ protected:
 TEST(RewardPayouts, EachIsPaidOnceWhetherItLandsOrIsSettled) {
     RewardPayouts payouts;
     int paid = 0;
-    const int landed = payouts.add([&] { ++paid; });
-    const int cut = payouts.add([&] { paid += 10; });
+    const int a = 1, b = 2;  // two screens
+    const int landed = payouts.add(&a, [&] { ++paid; });
+    const int cut = payouts.add(&a, [&] { paid += 10; });
+    const int other = payouts.add(&b, [&] { paid += 100; });
     payouts.pay(landed);
     payouts.pay(landed);
     EXPECT_EQ(paid, 1);
-    EXPECT_TRUE(payouts.settle());
-    EXPECT_EQ(paid, 11);
+    EXPECT_TRUE(payouts.replace(cut, [&] { paid += 20; }));  // a multiplied claim
+    EXPECT_TRUE(payouts.settle(&a));
+    EXPECT_EQ(paid, 21) << "only the screen's own";
     payouts.pay(cut);  // the coins of a settled reward land late
+    EXPECT_FALSE(payouts.replace(cut, [&] { paid += 1000; }));
+    EXPECT_TRUE(payouts.pending(other));
+    EXPECT_TRUE(payouts.settle());
     EXPECT_FALSE(payouts.settle());
-    EXPECT_EQ(paid, 11);
+    EXPECT_EQ(paid, 121);
 }
 
 TEST_F(LobbyWindowsTest, SettingsChangeWhatIsTouchedAtOnceAndNothingElse) {

@@ -70,7 +70,9 @@ void PlayerMgr::ReadFile() {
 }
 
 void PlayerMgr::RecordPlayer() {
-    if (!_esfile || !_player) return;
+    if (!_player) return;
+    _payouts.settle();
+    if (!_esfile) return;
     _player->leaveTime = Now();
     _esfile->Save(kPlayerKey, *_player);
     _esfile->Sync();  // a failed write is reported by the store; play goes on
@@ -81,9 +83,12 @@ void PlayerMgr::UpdateLoginTime() {
 }
 
 void PlayerMgr::FreshLastDayTime() {
+    // Every save moves the leave time, so a game left open past midnight would skip the next
+    // day's reset: the reset compares with the start that checked last.
     const DateTime now = Now();
-    const DateTime& leave = _player->leaveTime;
-    if (leave.Year() == now.Year() && leave.Month() == now.Month() && leave.Day() == now.Day()) return;
+    const DateTime last = _player->dailyResetTime.ticks > 0 ? _player->dailyResetTime : _player->leaveTime;
+    _player->dailyResetTime = now;
+    if (last.Year() == now.Year() && last.Month() == now.Month() && last.Day() == now.Day()) return;
     FreshDailyTaskData();
     RefreshDailyDataList(true);
     _player->todayUpgradeTimes = 0;

@@ -8,6 +8,7 @@
 #include "game/config/StageMgr.h"
 #include "game/config/UpItemConfigMgr.h"
 #include "game/player/Player.h"
+#include "game/player/RewardPayouts.h"
 
 #include <functional>
 #include <memory>
@@ -36,8 +37,11 @@ public:
     // Opens the save, loads or creates the record, fits it to the tables, derives the run-time
     // state and saves.
     void ReadFile();
-    // Sets the leave time and writes the record; nothing before the load.
+    // Credits the rewards still on their way, sets the leave time and writes the record;
+    // nothing before the load.
     void RecordPlayer();
+    // Rewards claimed and not yet credited; every save credits them first.
+    RewardPayouts& Payouts() { return _payouts; }
     void UpdateLoginTime();
     void FreshLastDayTime();
     void FreshDailyTaskData();
@@ -228,6 +232,7 @@ private:
     std::unique_ptr<SaveFileStore> _esfile;
     std::unique_ptr<Player> _player;
     bool _isNewPlayer = false;
+    RewardPayouts _payouts;
 };
 
 }  // namespace Ruinfield

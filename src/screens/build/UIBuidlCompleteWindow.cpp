@@ -24,12 +24,6 @@ constexpr float kLightTurnSeconds = 10;
 constexpr const char* kAllCompletePicture = "buildingIcon_all";
 }  // namespace
 
-void UIBuidlCompleteWindow::PendingReward::Pay() {
-    if (paid) return;
-    paid = true;
-    PlayerMgr::Instance().AddCoin(CoinType::money, amount);
-}
-
 void UIBuidlCompleteWindow::describe(engine::Fields<UIBuidlCompleteWindow>& f) {
     using W = UIBuidlCompleteWindow;
     f("_bgImgRect", &W::_bgImgRect)("_lightImg", &W::_lightImg)("_buildingIcon", &W::_buildingIcon)(
@@ -51,12 +45,14 @@ void UIBuidlCompleteWindow::awake() {
 }
 
 void UIBuidlCompleteWindow::onDestroy() {
-    // A flight that never landed (the page went with its counter) still pays.
-    if (_pending) _pending->Pay();
+    // The window went unconfirmed (the back key left the page, the game quit), or its coins
+    // never landed: the reward is paid all the same.
+    PlayerMgr::Instance().Payouts().settle(this);
 }
 
 void UIBuidlCompleteWindow::InitWindow(const std::any& arg) {
     _isCloseWin = false;
+    _payout = 0;
     const int* id = std::any_cast<int>(&arg);
     if (!id) {
         _buildingId = 0;
@@ -76,6 +72,10 @@ void UIBuidlCompleteWindow::InitWindow(const std::any& arg) {
         icon->setNativeSize();
     }
     _money = Long2(std::string_view(row->reward));
+    // The reward is the player's from now on, however the window ends; confirming flies it in.
+    if (_money > Long2::zero)
+        _payout = PlayerMgr::Instance().Payouts().add(
+            this, [money = _money] { PlayerMgr::Instance().AddCoin(CoinType::money, money); });
     if (engine::ui::Text* t = _moneyText.get()) {
         t->gameObject().setActive(true);
         t->setText(UnitConvertMgr::Instance().GetIntValue(_money, 0));
@@ -87,14 +87,15 @@ void UIBuidlCompleteWindow::OnConfirmBtnClick() {
     UIController* ui = UIController::Instance();
     auto* page = ui ? dynamic_cast<UIBuildingPage*>(ui->CurrentPage()) : nullptr;
     UIFxCtrl* fx = UIFxCtrl::Instance();
+    RewardPayouts& payouts = PlayerMgr::Instance().Payouts();
     if (_money > Long2::zero && page && fx) {
-        // The amount travels with the flight, so a window shown again meanwhile changes nothing.
-        if (_pending) _pending->Pay();
-        auto pending = std::make_shared<PendingReward>(PendingReward{_money});
-        _pending = pending;
+        // The reward's id travels with the flight, so a window shown again meanwhile changes
+        // nothing; a reward settled before the coins land is not paid again.
         fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, engine::Vec3(0), EnumCoinType::Coin,
-                              engine::Action<>([pending] { pending->Pay(); }), page->MoneyTrans(), false,
-                              nullptr);
+                              engine::Action<>([id = _payout] { PlayerMgr::Instance().Payouts().pay(id); }),
+                              page->MoneyTrans(), false, nullptr);
+    } else {
+        payouts.pay(_payout);
     }
     CloseWindow();
 }

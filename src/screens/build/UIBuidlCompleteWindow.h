@@ -1,6 +1,7 @@
 // Celebrates a finished building and pays its reward: confirming flies the coins to the build
 // page's money counter (credited on arrival), then sends the camera to the next building and
-// drops its blocks in. After the last building the window shows again, without a reward, to say
+// drops its blocks in. The reward is the player's from the moment it shows: a window that ends
+// otherwise (the back key, a quit, a save on pause) pays it all the same. After the last building the window shows again, without a reward, to say
 // that every building is complete.
 #pragma once
 
@@ -11,8 +12,6 @@
 #include "foundation/Long2.h"
 #include "ui/MyButton.h"
 #include "ui/UIWindow.h"
-
-#include <memory>
 
 namespace Ruinfield {
 
@@ -31,14 +30,6 @@ public:
     const Long2& Money() const { return _money; }
     int BuildingId() const { return _buildingId; }
 
-    // A reward on its way to the counter; paid once, when the coins land or, should their
-    // flight be cut short, when the window goes.
-    struct PendingReward {
-        Long2 amount;
-        bool paid = false;
-        void Pay();
-    };
-
 protected:
     void awake() override;
     void update() override;
@@ -53,7 +44,7 @@ private:
     Long2 _money = Long2::zero;
     int _buildingId = 0;
     bool _isCloseWin = false;
-    std::shared_ptr<PendingReward> _pending;
+    int _payout = 0;  // the shown reward in the player's payouts; paid once, however it ends
 };
 
 }  // namespace Ruinfield

@@ -251,13 +251,17 @@ void UIBuildingPage::StartAdTimer(int second) {
 
 void UIBuildingPage::OnPieceAdBtnClick() {
     if (!IAAMgr::Instance().IsRewardLoaded()) return;
-    IAAMgr::Instance().ShowRewardedVideo("shop", IAAMgr::AdCallback(*this, [this](bool ok) {
-                                             if (!ok) return;
-                                             player().AddBuildingPiece(_pieceAdCount);
-                                             player().OnWatchAdGoods(_pieceGoodsId);
-                                             StartAdTimer(ConstantMgr::Current().shopAdCD);
-                                             player().RecordPlayer();
-                                         }));
+    // Not bound to the page: pieces watched for are the player's even when the page has gone
+    // before the answer comes.
+    IAAMgr::Instance().ShowRewardedVideo(
+        "shop", IAAMgr::AdCallback([page = engine::Ref<UIBuildingPage>(this), count = _pieceAdCount,
+                                    goods = _pieceGoodsId](bool ok) {
+            if (!ok) return;
+            player().AddBuildingPiece(count);
+            player().OnWatchAdGoods(goods);
+            if (UIBuildingPage* p = page.get()) p->StartAdTimer(ConstantMgr::Current().shopAdCD);
+            player().RecordPlayer();
+        }));
 }
 
 void UIBuildingPage::OnWindowClose() {

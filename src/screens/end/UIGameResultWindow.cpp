@@ -100,6 +100,8 @@ void UIGameResultWindow::awake() {
 }
 
 void UIGameResultWindow::onDestroy() {
+    // A result that went unclaimed, or whose coins never landed, is paid all the same.
+    PlayerMgr::Instance().Payouts().settle(this);
     DestoryTimer();
     AfterOpen.remove(afterOpen_);
     auto& bus = EventDispatcher::Instance();
@@ -150,6 +152,24 @@ void UIGameResultWindow::InitText() {
     _rewardBuildPiece = _curStage ? int(std::floor(share * float(_curStage->buildPiece))) : 0;
     setText(_moneyText_reward, moneyText(_rewardMoney));
     setText(_buildText_reward, fmt::format("{}", _rewardBuildPiece));
+    // The shown reward is the player's from now on, whether it is claimed, multiplied, or the
+    // window ends otherwise (a quit, a save on pause).
+    RewardPayouts& payouts = player.Payouts();
+    payouts.settle(this);
+    _moneyPayout = payouts.add(this, payMoney(_rewardMoney));
+    _piecePayout = payouts.add(this, payPieces(_rewardBuildPiece));
+}
+
+RewardPayouts::Pay UIGameResultWindow::payMoney(Long2 money) {
+    return [money] {
+        if (money > Long2::zero) PlayerMgr::Instance().AddCoin(CoinType::money, money);
+    };
+}
+
+RewardPayouts::Pay UIGameResultWindow::payPieces(int pieces) {
+    return [pieces] {
+        if (pieces > 0) PlayerMgr::Instance().AddBuildingPiece(pieces);
+    };
 }
 
 void UIGameResultWindow::SetTrunTableText() {
@@ -238,22 +258,38 @@ void UIGameResultWindow::OnGainBtnClick() {
 }
 
 void UIGameResultWindow::GainReward(engine::Vec3 startPos, Long2 money, int pieces) {
+    // The claim takes the shown reward's place; when a save has paid that already, only what
+    // the multiplier adds is still owed.
+    RewardPayouts& payouts = PlayerMgr::Instance().Payouts();
+    const int moneyId = payouts.replace(_moneyPayout, payMoney(money))
+                            ? _moneyPayout
+                            : payouts.add(this, payMoney(money - _rewardMoney));
+    const int pieceId = payouts.replace(_piecePayout, payPieces(pieces))
+                            ? _piecePayout
+                            : payouts.add(this, payPieces(pieces - _rewardBuildPiece));
     UIController* ui = UIController::Instance();
     if (ui) ui->ShowBlocker();
     UIFxCtrl* fx = UIFxCtrl::Instance();
-    if (!fx) return;
+    if (!fx) {
+        payouts.settle(this);
+        return;
+    }
     fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin,
                           engine::Action<>(*this,
-                                           [this, money] {
-                                               PlayerMgr::Instance().AddCoin(CoinType::money, money);
+                                           [this, moneyId] {
+                                               PlayerMgr& player = PlayerMgr::Instance();
+                                               player.Payouts().pay(moneyId);
+                                               // The stage's result is credited: it reaches the
+                                               // disk now, the pieces still flying with it.
+                                               player.RecordPlayer();
                                                CloseWindow();
-                                               setText(_moneyText, moneyText(PlayerMgr::Instance().Money()));
+                                               setText(_moneyText, moneyText(player.Money()));
                                            }),
                           MoneyTrans(), false, _moneyImg ? _moneyImg->sprite() : nullptr);
     if (pieces > 0) {
         // Not bound to the window: the pieces still land after it has closed.
         fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin,
-                              engine::Action<>([pieces] { PlayerMgr::Instance().AddBuildingPiece(pieces); }),
+                              engine::Action<>([pieceId] { PlayerMgr::Instance().Payouts().pay(pieceId); }),
                               BuildTrans(), false, _buildImg ? _buildImg->sprite() : nullptr);
     }
 }

@@ -16,6 +16,7 @@
 #include "foundation/Long2.h"
 #include "foundation/Timer.h"
 #include "game/config/StageMgr.h"
+#include "game/player/RewardPayouts.h"
 #include "ui/UIWindow.h"
 
 #include <cstdint>
@@ -60,6 +61,8 @@ protected:
 
 private:
     void GainReward(engine::Vec3 startPos, Foundation::Long2 money, int pieces);
+    static RewardPayouts::Pay payMoney(Foundation::Long2 money);
+    static RewardPayouts::Pay payPieces(int pieces);
     void CloseWindow();
     void InitBoxData(bool isWin);
     void CreatWinEffect();
@@ -98,6 +101,8 @@ private:
     bool _isCloseWin = false;
     // Counts the openings; an advertisement answer meant for an earlier one is dropped.
     std::uint64_t _opening = 0;
+    int _moneyPayout = 0;  // the shown reward in the player's payouts
+    int _piecePayout = 0;
     engine::Action<> afterOpen_;
 };
 

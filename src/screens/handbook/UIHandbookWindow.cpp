@@ -65,12 +65,7 @@ void UIHandbookWindow::awake() {
 
 void UIHandbookWindow::onDestroy() {
     listen(false);
-    _payouts.settle();
-}
-
-void UIHandbookWindow::onApplicationQuit() {
-    // Claimed rewards still in flight are the player's: credit them before the last save.
-    if (_payouts.settle()) player().RecordPlayer();
+    player().Payouts().settle(this);
 }
 
 void UIHandbookWindow::listen(bool add) {
@@ -139,14 +134,14 @@ void UIHandbookWindow::OnGainReward(const BaseEventArgs& args) {
     if (!a) return;
     RefreshBadges();
     const Long2 amount = a->param2;
-    const int payout = _payouts.add([amount] { player().AddCoin(CoinType::money, amount); });
+    const int payout = player().Payouts().add(this, [amount] { player().AddCoin(CoinType::money, amount); });
     UIFxCtrl* fx = UIFxCtrl::Instance();
     engine::ui::Image* target = _moneyImg.get();
     auto* to = target ? dynamic_cast<engine::ui::RectTransform*>(&target->transform()) : nullptr;
     if (!fx || !to) return;  // settled when the window goes
     fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, a->param1, EnumCoinType::Coin,
-                          engine::Action<>(*this, [this, payout] { _payouts.pay(payout); }), to, false,
-                          target->sprite());
+                          engine::Action<>(*this, [this, payout] { player().Payouts().pay(payout); }), to,
+                          false, target->sprite());
 }
 
 void UIHandbookWindow::OnCloseBtnClick() {

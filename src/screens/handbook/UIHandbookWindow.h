@@ -10,7 +10,6 @@
 #include "engine/scene/Handles.h"
 #include "foundation/EventArgs.h"
 #include "game/config/StageMgr.h"
-#include "screens/common/RewardPayouts.h"
 #include "screens/handbook/UIHandbookWindowItem.h"
 #include "ui/MyButton.h"
 #include "ui/MyText.h"
@@ -55,7 +54,6 @@ protected:
     void awake() override;
     void update() override;
     void onDestroy() override;
-    void onApplicationQuit() override;
 
 private:
     void listen(bool add);
@@ -66,7 +64,6 @@ private:
     Continent _curContinent = Continent::Asia;
     int _viewCount = 0;
     bool _isCloseWin = false;
-    RewardPayouts _payouts;
 };
 
 }  // namespace Ruinfield

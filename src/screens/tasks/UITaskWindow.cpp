@@ -60,12 +60,7 @@ void UITaskWindow::awake() {
 void UITaskWindow::onDestroy() {
     listen(false);
     if (Foundation::Timer* timers = Foundation::Timer::Instance()) timers->DestroyTimer(_timer, false);
-    _payouts.settle();
-}
-
-void UITaskWindow::onApplicationQuit() {
-    // Claimed rewards still in flight are the player's: credit them before the last save.
-    if (_payouts.settle()) player().RecordPlayer();
+    player().Payouts().settle(this);
 }
 
 void UITaskWindow::listen(bool add) {
@@ -162,8 +157,8 @@ void UITaskWindow::fly(engine::Vec3 start, engine::ui::Image* target, int payout
     auto* to = target ? dynamic_cast<engine::ui::RectTransform*>(&target->transform()) : nullptr;
     if (!fx || !to) return;  // settled when the window goes
     fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, start, EnumCoinType::Coin,
-                          engine::Action<>(*this, [this, payout] { _payouts.pay(payout); }), to, false,
-                          target->sprite());
+                          engine::Action<>(*this, [this, payout] { player().Payouts().pay(payout); }), to,
+                          false, target->sprite());
 }
 
 void UITaskWindow::OnGainRewardData(const BaseEventArgs& args) {
@@ -173,10 +168,11 @@ void UITaskWindow::OnGainRewardData(const BaseEventArgs& args) {
     switch (a->param1) {
         case RewardType::money:
             fly(a->param2, _moneyImg.get(),
-                _payouts.add([amount] { player().AddCoin(CoinType::money, Long2(amount)); }));
+                player().Payouts().add(this, [amount] { player().AddCoin(CoinType::money, Long2(amount)); }));
             break;
         case RewardType::buildPiece:
-            fly(a->param2, _buildImg.get(), _payouts.add([amount] { player().AddBuildingPiece(amount); }));
+            fly(a->param2, _buildImg.get(),
+                player().Payouts().add(this, [amount] { player().AddBuildingPiece(amount); }));
             break;
         case RewardType::diamond:
             // The window shows no diamond counter to fly to: diamonds are credited at the claim.
@@ -192,7 +188,7 @@ void UITaskWindow::OnGainProReward(const BaseEventArgs& args) {
     if (!a) return;
     if (engine::ui::Text* t = _proSlider_startext.get()) t->gameObject().setActive(true);
     const int points = a->param2;
-    fly(a->param1, _proSlider_starImg.get(), _payouts.add([this, points] {
+    fly(a->param1, _proSlider_starImg.get(), player().Payouts().add(this, [this, points] {
         player().AddTaskPro(points);
         RefreshSlider();
     }));

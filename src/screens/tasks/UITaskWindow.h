@@ -10,7 +10,6 @@
 #include "engine/scene/Handles.h"
 #include "foundation/EventArgs.h"
 #include "foundation/Timer.h"
-#include "screens/common/RewardPayouts.h"
 #include "screens/tasks/UITaskWindowItem_Daily.h"
 #include "screens/tasks/UITaskWindowProItem.h"
 #include "ui/MyButton.h"
@@ -58,7 +57,6 @@ protected:
     void awake() override;
     void update() override;
     void onDestroy() override;
-    void onApplicationQuit() override;
 
 private:
     void listen(bool add);
@@ -72,7 +70,6 @@ private:
     int _restCD = 0;
     Foundation::TimerEvent _timer;
     bool _isCloseWin = false;
-    RewardPayouts _payouts;
 };
 
 }  // namespace Ruinfield
