@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -17,6 +18,8 @@ namespace {
 class Faulty : public Component {
     RF_COMPONENT(Faulty, Component)
 public:
+    Faulty() = default;
+    explicit Faulty(std::string where) : failIn(std::move(where)) {}
     std::string failIn;
     int updates = 0;
 
@@ -56,10 +59,7 @@ protected:
     }
     ~GuardTest() override { Log::setListener({}); }
     Faulty* faulty(const std::string& name, const std::string& failIn) {
-        GameObject* o = world().create(name);
-        auto* f = o->addComponent<Faulty>();
-        f->failIn = failIn;
-        return f;
+        return world().create(name)->addComponent<Faulty>(failIn);
     }
     bool logged(const std::string& part) const {
         for (const auto& e : errors)
