@@ -220,12 +220,25 @@ void SocketManager::startPing(std::uint64_t id) {
         if (!isConnected || id != current_) return;
         mainThread_ = std::this_thread::get_id();
     }
+    // The timer pings its own connection only: should its cancel be lost (queued to a main
+    // thread that ended), it cancels itself rather than ping a later connection.
+    auto own = std::make_shared<std::int64_t>(-1);
     const std::int64_t timer =
-        TarnFramework::Timer::RunBySeconds(pingloopSec, engine::Action<>([this] {
+        TarnFramework::Timer::RunBySeconds(pingloopSec, engine::Action<>([this, id, own] {
+                                               bool live = false;
+                                               {
+                                                   std::lock_guard lock(mutex_);
+                                                   live = isConnected && id == current_;
+                                               }
+                                               if (!live) {
+                                                   TarnFramework::Timer::Cancel(*own);
+                                                   return;
+                                               }
                                                SendMsg(Constants::PING_PROTO_CODE, pingBytes);
                                                engine::Log::info("PingServer");
                                            }),
                                            nullptr);
+    *own = timer;
     bool stale = false;
     {
         std::lock_guard lock(mutex_);
