@@ -16,12 +16,42 @@
 #include <cstring>
 #include <functional>
 #include <future>
+#include <memory>
 
 using namespace TarnFramework::NetWork;
 using framework::test::LoopbackServer;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The server's end of one accepted connection, read only when the test says.
+class SilentPeer {
+public:
+    explicit SilentPeer(const LoopbackServer& server) {
+        pollfd p{server.listener(), POLLIN, 0};
+        if (::poll(&p, 1, 3000) > 0) fd_ = ::accept4(server.listener(), nullptr, nullptr, SOCK_CLOEXEC);
+    }
+    ~SilentPeer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool accepted() const { return fd_ >= 0; }
+    // Reads until `n` bytes are in, the client closes, or nothing came for three seconds.
+    Bytes read(std::size_t n) {
+        Bytes out;
+        std::uint8_t buf[65536];
+        while (out.size() < n) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 3000) <= 0) break;
+            const ssize_t got = ::recv(fd_, buf, sizeof buf, 0);
+            if (got <= 0) break;
+            out.insert(out.end(), buf, buf + got);
+        }
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 class Socket : public ::testing::Test, public foundation::test::Fixture {
 protected:
@@ -56,6 +86,14 @@ protected:
         }
         return false;
     }
+    // Connects to `server`, whose end of the connection reads only when the test says; null when
+    // that fails.
+    std::unique_ptr<SilentPeer> connectSilently(LoopbackServer& server) {
+        socket.Connect("127.0.0.1", server.port());
+        auto peer = std::make_unique<SilentPeer>(server);
+        if (!peer->accepted() || !pump([this] { return connected > 0; })) return nullptr;
+        return peer;
+    }
     void connectTo(LoopbackServer& server) {
         socket.Connect("127.0.0.1", server.port());
         ASSERT_TRUE(server.accept());
@@ -89,35 +127,6 @@ std::vector<int> fillAcceptQueue(const LoopbackServer& server) {
     std::this_thread::sleep_for(50ms);
     return fds;
 }
-
-// The server's end of one accepted connection, read only when the test says.
-class SilentPeer {
-public:
-    explicit SilentPeer(const LoopbackServer& server) {
-        pollfd p{server.listener(), POLLIN, 0};
-        if (::poll(&p, 1, 3000) > 0) fd_ = ::accept4(server.listener(), nullptr, nullptr, SOCK_CLOEXEC);
-    }
-    ~SilentPeer() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    bool accepted() const { return fd_ >= 0; }
-    // Reads until `n` bytes are in, the client closes, or nothing came for three seconds.
-    Bytes read(std::size_t n) {
-        Bytes out;
-        std::uint8_t buf[65536];
-        while (out.size() < n) {
-            pollfd p{fd_, POLLIN, 0};
-            if (::poll(&p, 1, 3000) <= 0) break;
-            const ssize_t got = ::recv(fd_, buf, sizeof buf, 0);
-            if (got <= 0) break;
-            out.insert(out.end(), buf, buf + got);
-        }
-        return out;
-    }
-
-private:
-    int fd_ = -1;
-};
 
 // Splits a received stream into (protocol, payload) frames; false when it does not split whole.
 bool splitFrames(const Bytes& stream, std::vector<std::pair<int, Bytes>>& out) {
@@ -333,10 +342,8 @@ TEST_F(Socket, AConnectThatFailsAtOnceIsTheConnectFailureWithItsCode) {
 // peer, once it reads, finds each frame whole and each sender's frames in order.
 TEST_F(Socket, SendsReturnAtOnceAndKeepFramesWholeAndInOrder) {
     LoopbackServer server;
-    socket.Connect("127.0.0.1", server.port());
-    SilentPeer peer(server);
-    ASSERT_TRUE(peer.accepted());
-    ASSERT_TRUE(pump([this] { return connected > 0; }));
+    const auto peer = connectSilently(server);
+    ASSERT_TRUE(peer);
 
     auto sending = std::async(std::launch::async, [this] {
         for (std::uint8_t i = 0; i < 4; ++i) socket.SendMsg(100 + i, Bytes(kLargePayload / 4, i));
@@ -347,7 +354,7 @@ TEST_F(Socket, SendsReturnAtOnceAndKeepFramesWholeAndInOrder) {
     const bool returned = sending.wait_for(5s) == std::future_status::ready;
     EXPECT_TRUE(returned) << "a send waited for the peer to read";
     const std::size_t expected = 4 * (kLargePayload / 4 + 8) + 50 * 11;
-    const Bytes stream = peer.read(expected);
+    const Bytes stream = peer->read(expected);
     sending.wait();
     small.join();
     ASSERT_EQ(stream.size(), expected);
@@ -368,17 +375,15 @@ TEST_F(Socket, SendsReturnAtOnceAndKeepFramesWholeAndInOrder) {
 
 TEST_F(Socket, ClosingEndsASendThePeerDoesNotRead) {
     LoopbackServer server;
-    socket.Connect("127.0.0.1", server.port());
-    SilentPeer peer(server);
-    ASSERT_TRUE(peer.accepted());
-    ASSERT_TRUE(pump([this] { return connected > 0; }));
+    const auto peer = connectSilently(server);
+    ASSERT_TRUE(peer);
     auto sending = std::async(std::launch::async, [this] { socket.SendMsg(9, Bytes(kLargePayload, 7)); });
     const bool returned = sending.wait_for(5s) == std::future_status::ready;
-    if (!returned) peer.read(kLargePayload + 8);  // lets a send that waits for the peer end
+    if (!returned) peer->read(kLargePayload + 8);  // lets a send that waits for the peer end
     ASSERT_TRUE(returned) << "the send waited for the peer to read";
     socket.Close();
     EXPECT_EQ(closed, 1);
-    const Bytes got = peer.read(kLargePayload + 8);
+    const Bytes got = peer->read(kLargePayload + 8);
     EXPECT_LT(got.size(), kLargePayload + 8) << "the rest of the frame was dropped with the connection";
     frames(3);
     EXPECT_EQ(lastError, 0) << "a send ended by closing is no send failure";
