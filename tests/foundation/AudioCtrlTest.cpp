@@ -16,6 +16,8 @@ using TarnFramework::TimerManager;
 class AudioCtrlTest : public ::testing::Test {
 protected:
     AudioCtrlTest() { audio().Init(); }
+    // The end timers live in the process-wide timer list: none is left for the next test.
+    ~AudioCtrlTest() override { audio().Dispose(); }
     static AudioCtrl& audio() { return AudioCtrl::Instance(); }
     int childrenNamed(const char* name) {
         int n = 0;

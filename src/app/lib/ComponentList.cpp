@@ -14,6 +14,8 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "foundation/FoundationComponents.h"
+#include "framework/core/FrameworkComponents.h"
+#include "framework/kit/KitComponents.h"
 #include "game/ServiceComponents.h"
 #include "gameplay/GameplayComponents.h"
 #include "platform/Components.h"
@@ -38,6 +40,10 @@ void registerComponents(engine::ComponentRegistry& registry) {
     Ruinfield::RegisterServiceComponents(registry);
     Ruinfield::RegisterGameplayComponents(registry);
     Ruinfield::RegisterScreenComponents(registry);
+    // The client framework's components, for scenes and layouts that carry them; the game
+    // never starts the framework's bootstrap.
+    TarnFramework::RegisterFrameworkUiCoreComponents(registry);
+    ViredoVodededod::RegisterKitComponents(registry);
     registry.add<GameLauncher>();
     registry.add<TowerDemo>();
 }

@@ -57,8 +57,8 @@ void main() {
 
 bool sameState(const CanvasRenderer::Batch& a, const CanvasRenderer::Batch& b) {
     return a.kind == CanvasRenderer::Batch::Kind::Draw && b.kind == a.kind && a.texture == b.texture &&
-           a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) && a.stencil == b.stencil &&
-           a.grey == b.grey;
+           a.repeat == b.repeat && a.clipped == b.clipped && (!a.clipped || a.clip == b.clip) &&
+           a.stencil == b.stencil && a.grey == b.grey;
 }
 
 }  // namespace
@@ -145,6 +145,7 @@ void CanvasRenderer::append(Graphic& g, Batch::Kind kind, bool clipped, Rect cli
         vertices_.push_back({Vec3(m * Vec4(v.position, 1)), v.color * tint, v.uv});
     Batch b;
     b.texture = g.mainTexture();
+    b.repeat = g.repeatsTexture();
     b.clipped = clipped;
     b.clip = clip;
     b.stencil = stencil;
@@ -249,6 +250,10 @@ void CanvasRenderer::flush(int width, int height) {
     bool stencilOn = false;
     for (const Batch& b : batches_) {
         glBindTexture(GL_TEXTURE_2D, textureId(b.texture));
+        // A texture may be shared by images that repeat it and images that do not: each draw says.
+        const GLint wrap = b.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
         glUniform1i(gpu_->clipOn, b.clipped ? 1 : 0);
         glUniform1i(gpu_->grey, b.grey ? 1 : 0);
         if (b.clipped)

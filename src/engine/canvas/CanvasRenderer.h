@@ -3,8 +3,9 @@
 // In the late update it sizes the root canvases to the screen and runs their layouts, so
 // that groups and fitters have settled before anything is drawn. As a render pass it draws
 // the camera canvases in their camera's pass and the overlay canvases over everything, layer
-// by layer in sorting order. Quads that share a texture, a clip rectangle and a stencil
-// level go out as one draw; masks write the stencil with their graphic's shape.
+// by layer in sorting order. Quads that share a texture (and whether it repeats), a clip
+// rectangle and a stencil level go out as one draw; masks write the stencil with their
+// graphic's shape.
 #pragma once
 
 #include "engine/canvas/CanvasLayers.h"
@@ -39,6 +40,7 @@ public:
     // One draw of the last built layer list.
     struct Batch {
         UiTexture* texture = nullptr;  // null: plain white
+        bool repeat = false;           // the texture repeats beyond its edges
         bool clipped = false;
         Rect clip;          // UI world space
         int stencil = 0;    // the mask depth it is drawn at

@@ -35,7 +35,7 @@ struct UiMaterial {
     }
 };
 
-class Graphic : public Component {
+class Graphic : public Component, public RectSizeListener {
     RF_COMPONENT(Graphic, Component)
 public:
     static void describe(Fields<Graphic>& f);
@@ -62,6 +62,11 @@ public:
 
     // What the mesh is drawn with; null is plain white.
     virtual UiTexture* mainTexture() const { return nullptr; }
+    // Whether texture coordinates beyond 0 to 1 repeat the texture, rather than stretch its edge.
+    virtual bool repeatsTexture() const { return false; }
+
+    // The rectangle changed size: the mesh is made again.
+    void onRectTransformDimensionsChange() override { setVerticesDirty(); }
 
     // Whether a screen point hits this graphic; the rectangle test is already passed.
     virtual bool raycastHit(Vec2 localPoint) const;

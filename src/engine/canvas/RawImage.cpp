@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 void RawImage::describe(Fields<RawImage>& f) {
-    f("texture", &RawImage::texturePath_)("uvRect", &RawImage::uvRect_);
+    f("texture", &RawImage::texturePath_)("uvRect", &RawImage::uvRect_)("repeat", &RawImage::repeat_);
 }
 
 void RawImage::awake() {

@@ -22,6 +22,9 @@ public:
     Rect uvRect() const { return {uvRect_.x, uvRect_.y, uvRect_.z, uvRect_.w}; }
     void setUvRect(Rect r);
     void setNativeSize();
+    // A texture that repeats fills a uv rectangle wider than 1 with copies side by side.
+    void setRepeat(bool v) { repeat_ = v; }
+    bool repeatsTexture() const override { return repeat_; }
 
     UiTexture* mainTexture() const override { return texture_.get(); }
 
@@ -33,6 +36,7 @@ protected:
 private:
     std::string texturePath_;
     Vec4 uvRect_{0, 0, 1, 1};
+    bool repeat_ = false;
     std::shared_ptr<UiTexture> texture_;
 };
 

@@ -58,13 +58,20 @@ Vec2 RectTransform::anchorReference() const {
 
 void RectTransform::apply() {
     const Vec2 want = anchorReference() + anchoredPosition_;
+    const Vec2 size = rect().size();
+    const bool resized = placed_ && !near(size, placedSize_);
     lastParent_ = parent();
     placed_ = true;
     seen_ = fields();
     placedAt_ = want;
-    if (near(Vec2(localPosition()), want)) return;
-    Applying guard;
-    setLocalPosition(Vec3(want, localPosition().z));
+    placedSize_ = size;
+    if (!near(Vec2(localPosition()), want)) {
+        Applying guard;
+        setLocalPosition(Vec3(want, localPosition().z));
+    }
+    if (resized)
+        for (RectSizeListener* l : gameObject().getComponents<RectSizeListener>())
+            l->onRectTransformDimensionsChange();
 }
 
 void RectTransform::refreshTree() {

@@ -14,6 +14,16 @@
 
 namespace engine::ui {
 
+// What a component implements to hear that the rectangle of its object changed size, by its own
+// fields or its parent's.
+class RectSizeListener {
+public:
+    virtual void onRectTransformDimensionsChange() = 0;
+
+protected:
+    ~RectSizeListener() = default;
+};
+
 class RectTransform : public Transform {
     RF_COMPONENT(RectTransform, Transform)
 public:
@@ -79,7 +89,8 @@ private:
     // The fields as the last placement saw them: a change behind the setters' backs (content
     // being read) places the rectangle from the fields again.
     std::array<Vec2, 5> seen_{};
-    Vec2 placedAt_{0};  // the local position the anchors gave last
+    Vec2 placedAt_{0};    // the local position the anchors gave last
+    Vec2 placedSize_{0};  // the size the last placement gave; listeners hear of a change
     std::array<Vec2, 5> fields() const {
         return {anchorMin_, anchorMax_, anchoredPosition_, sizeDelta_, pivot_};
     }

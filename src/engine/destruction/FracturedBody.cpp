@@ -187,6 +187,10 @@ void FracturedBody::setPlan(std::shared_ptr<BuildingPlan> plan) {
     if (built_ || isActiveAndEnabled()) build();
 }
 
+void FracturedBody::initialize() {
+    if (plan_) build();
+}
+
 void FracturedBody::build() {
     // A rebuild starts from a whole building.
     teardownPhysics();

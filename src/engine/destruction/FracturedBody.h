@@ -75,6 +75,8 @@ public:
     void knock(Fragment& f, Vec3 velocityChange, bool connectivityCheck = true);
     // Lets whatever lost its way to the ground fall.
     void checkConnectivity();
+    // Sets the body up anew from its plan: every fragment stands in its place again.
+    void initialize();
 
     // Standing fragments go out merged in runs of a few hundred and the rubble merged, both in the body's
     // frame; moving fragments merged in the world's frame.

@@ -94,7 +94,8 @@ FtpResult FtpRequest::perform() {
     CURL* c = curl.get();
     Transfer transfer{this, {}, nullptr};
     char message[CURL_ERROR_SIZE] = {};
-    std::unique_ptr<curl_slist, ListDeleter> quote;
+    // Commands before libcurl changes to the address's folder, and after it has.
+    std::unique_ptr<curl_slist, ListDeleter> quote, postQuote;
     auto addQuote = [&](const std::string& command) {
         if (!safeArgument(command)) throw FtpError("a name with a line break or NUL is refused");
         quote.reset(curl_slist_append(quote.release(), command.c_str()));
@@ -169,7 +170,10 @@ FtpResult FtpRequest::perform() {
         case FtpMethod::ListDetails:
             break;
         case FtpMethod::PrintWorkingDirectory:
-            addQuote("PWD");
+            // Asked once libcurl is in the address's folder.
+            postQuote.reset(curl_slist_append(nullptr, "PWD"));
+            curl_easy_setopt(c, CURLOPT_POSTQUOTE, postQuote.get());
+            curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
             break;
     }
     if (quote) {

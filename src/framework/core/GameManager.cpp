@@ -50,6 +50,8 @@ void GameManager::InitGameCore(engine::GameObject* gameObject) {
     inputMgr = gameObject ? gameObject->addComponent<InputMgr>() : nullptr;
     NetWork::NetMessageCenter& center = NetWork::NetMessageCenter::Instance();
     netMessageCenter = netSource() ? netSource()() : NetMessageCenterLink{&center, &center};
+    // The collector counts its thirty seconds from this bootstrap's start, not an earlier run's.
+    AutoResGCMgr::Release();
     autoResGCMgr = &AutoResGCMgr::Instance();
     CommonUtil::Initialize();
     GameStart();

@@ -6,27 +6,41 @@
 #include "framework/net/NetMessageCenter.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <deque>
 #include <stdexcept>
 
 namespace TarnFramework::NetWork {
 
 using TarnFramework::Foundation::TarnLoom;
 
-// An open socket; closed once its last holder lets go, so no thread ever uses a reused number.
+// An open socket and the frames waiting to go out on it; closed once its last holder lets go,
+// so no thread ever uses a reused number. Its own thread does all of its reading and writing.
 struct SocketManager::Connection {
-    explicit Connection(int f) : fd(f) {}
-    ~Connection() { ::close(fd); }
+    Connection(int f, int w) : fd(f), wake(w) {}
+    ~Connection() {
+        ::close(fd);
+        ::close(wake);
+    }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
+    // Rouses the connection's thread from its wait.
+    void rouse() const {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const auto n = ::write(wake, &one, sizeof one);
+    }
     const int fd;
-    std::mutex sendMutex;  // keeps frames of different senders whole
+    const int wake;  // an event counter the thread waits on beside the socket
+    std::mutex outMutex;
+    std::deque<Bytes> outgoing;  // whole frames, in the order they were sent
+    std::size_t frontSent = 0;   // bytes of the first frame already written
+    bool sendFailed = false;     // the stream broke while writing: nothing more goes out
 };
 
 namespace {
@@ -111,6 +125,7 @@ void SocketManager::connectStep(std::uint64_t attempt) {
     }
     int fd = -1;
     bool completed = false;
+    int immediateError = 0;  // a connect that failed at once, before any wait
     try {
         sockaddr_in addr{};
         addr.sin_family = AF_INET;
@@ -121,8 +136,15 @@ void SocketManager::connectStep(std::uint64_t attempt) {
         addr.sin_port = htons(static_cast<std::uint16_t>(port));
         fd = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
-        if (::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0 || errno != EINPROGRESS)
-            completed = true;  // at once, either way; the connected step tells which
+        ConnectCall call;
+        {
+            std::lock_guard lock(mutex_);
+            call = connectCall_;
+        }
+        const int r = call ? call(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr)
+                           : ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr);
+        if (r != 0 && errno != EINPROGRESS) immediateError = errno;
+        completed = r == 0 || immediateError != 0;  // at once, either way
     } catch (const std::exception& e) {
         if (fd >= 0) ::close(fd);
         engine::Log::error("{}", e.what());
@@ -153,26 +175,28 @@ void SocketManager::connectStep(std::uint64_t attempt) {
             return;
         }
     }
-    connectedStep(fd, attempt);
+    connectedStep(fd, attempt, immediateError);
 }
 
-void SocketManager::connectedStep(int fd, std::uint64_t attempt) {
-    int err = 0;
+void SocketManager::connectedStep(int fd, std::uint64_t attempt, int err) {
     socklen_t len = sizeof err;
-    if (::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
-    auto conn = std::make_shared<Connection>(fd);
+    if (err == 0 && ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &err, &len) != 0) err = errno;
+    const int wake = err == 0 ? ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC) : -1;
+    if (err == 0 && wake < 0) err = errno;
     if (err != 0) {
+        ::close(fd);
+        engine::Log::warning("socket: connect: {}", std::strerror(err));
         raiseError(ConnnectedError);
         closeConnection();
         return;
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    auto conn = std::make_shared<Connection>(fd, wake);
     {
         std::lock_guard lock(mutex_);
         if (attempt != attempt_ || isConnected) return;  // abandoned meanwhile
         clientSocket = conn;
         current_ = attempt;
-        receiveThread = std::thread(&SocketManager::receiveLoop, this, conn, attempt);
+        receiveThread = std::thread(&SocketManager::ioLoop, this, conn, attempt);
         isConnected = true;
     }
     engine::Log::info("连接成功");
@@ -196,12 +220,25 @@ void SocketManager::startPing(std::uint64_t id) {
         if (!isConnected || id != current_) return;
         mainThread_ = std::this_thread::get_id();
     }
+    // The timer pings its own connection only: should its cancel be lost (queued to a main
+    // thread that ended), it cancels itself rather than ping a later connection.
+    auto own = std::make_shared<std::int64_t>(-1);
     const std::int64_t timer =
-        TarnFramework::Timer::RunBySeconds(pingloopSec, engine::Action<>([this] {
+        TarnFramework::Timer::RunBySeconds(pingloopSec, engine::Action<>([this, id, own] {
+                                               bool live = false;
+                                               {
+                                                   std::lock_guard lock(mutex_);
+                                                   live = isConnected && id == current_;
+                                               }
+                                               if (!live) {
+                                                   TarnFramework::Timer::Cancel(*own);
+                                                   return;
+                                               }
                                                SendMsg(Constants::PING_PROTO_CODE, pingBytes);
                                                engine::Log::info("PingServer");
                                            }),
                                            nullptr);
+    *own = timer;
     bool stale = false;
     {
         std::lock_guard lock(mutex_);
@@ -247,8 +284,11 @@ bool SocketManager::closeConnection(std::uint64_t id) {
         }
     }
     cancelPing(timer);
-    // Wakes the receive thread from its wait; the socket closes with its last holder.
-    if (conn) ::shutdown(conn->fd, SHUT_RDWR);
+    // Wakes the connection's thread, ending a send under way; the socket closes with its last holder.
+    if (conn) {
+        ::shutdown(conn->fd, SHUT_RDWR);
+        conn->rouse();
+    }
     if (older.joinable()) older.join();
     if (th.joinable()) th.join();
     return true;
@@ -264,7 +304,32 @@ void SocketManager::reapReceiveThread() {
     if (finished.joinable()) finished.join();
 }
 
-void SocketManager::receiveLoop(std::shared_ptr<Connection> conn, std::uint64_t id) {
+int SocketManager::writeSome(Connection& conn) {
+    std::lock_guard lock(conn.outMutex);
+    while (!conn.outgoing.empty()) {
+        const Bytes& frame = conn.outgoing.front();
+        // No signal for a peer that has gone: the failure comes back as an error instead.
+        const ssize_t n = ::send(conn.fd, frame.data() + conn.frontSent, frame.size() - conn.frontSent,
+                                 MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            if (errno == EAGAIN || errno == EWOULDBLOCK) return 0;
+            const int code = errno;
+            conn.outgoing.clear();
+            conn.frontSent = 0;
+            conn.sendFailed = true;
+            return code;
+        }
+        conn.frontSent += static_cast<std::size_t>(n);
+        if (conn.frontSent == frame.size()) {
+            conn.outgoing.pop_front();
+            conn.frontSent = 0;
+        }
+    }
+    return 0;
+}
+
+void SocketManager::ioLoop(std::shared_ptr<Connection> conn, std::uint64_t id) {
     // Each connection reassembles from an empty buffer of its own.
     DataBuffer databuffer(1024);
     Bytes tmpReceiveBuff(kReceiveSize);
@@ -272,9 +337,37 @@ void SocketManager::receiveLoop(std::shared_ptr<Connection> conn, std::uint64_t 
     bool failed = false;
     try {
         for (;;) {
-            const ssize_t n = ::recv(conn->fd, tmpReceiveBuff.data(), tmpReceiveBuff.size(), 0);
-            if (n < 0) {
+            bool pending = false;
+            {
+                std::lock_guard lock(conn->outMutex);
+                pending = !conn->outgoing.empty();
+            }
+            pollfd p[2] = {{conn->fd, static_cast<short>(POLLIN | (pending ? POLLOUT : 0)), 0},
+                           {conn->wake, POLLIN, 0}};
+            if (::poll(p, 2, -1) < 0) {
                 if (errno == EINTR) continue;
+                throw std::runtime_error(std::string("poll: ") + std::strerror(errno));
+            }
+            if (p[1].revents & POLLIN) {
+                std::uint64_t count = 0;
+                [[maybe_unused]] const auto n = ::read(conn->wake, &count, sizeof count);
+            }
+            if (const int code = p[0].revents & POLLOUT ? writeSome(*conn) : 0) {
+                // A send that closing cut short is no failure of the connection's.
+                bool live = false;
+                {
+                    std::lock_guard lock(mutex_);
+                    live = isConnected && current_ == id;
+                }
+                if (live) {
+                    engine::Log::info("send msg exception:{}", std::strerror(code));
+                    raiseError(SendMsgError);
+                }
+            }
+            if (!(p[0].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const ssize_t n = ::recv(conn->fd, tmpReceiveBuff.data(), tmpReceiveBuff.size(), MSG_DONTWAIT);
+            if (n < 0) {
+                if (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK) continue;
                 throw std::runtime_error(std::string("receive: ") + std::strerror(errno));
             }
             if (n == 0) break;  // the peer closed its side, or the owner shut the socket down
@@ -312,21 +405,25 @@ void SocketManager::SendMsg(int protocol, const Bytes& byteMsg) {
         reconnectNotice();
         return;
     }
-    const Bytes frame = DataToBytes(protocol, byteMsg);
-    std::lock_guard sending(conn->sendMutex);
-    std::size_t sent = 0;
-    while (sent < frame.size()) {
-        // No signal for a peer that has gone: the failure comes back as an error instead.
-        const ssize_t n = ::send(conn->fd, frame.data() + sent, frame.size() - sent, MSG_NOSIGNAL);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            const int code = errno;
-            raiseError(SendMsgError);
-            engine::Log::info("send msg exception:{}", std::strerror(code));
-            return;
-        }
-        sent += static_cast<std::size_t>(n);
+    // The connection's thread writes it when the socket takes more.
+    Bytes frame = DataToBytes(protocol, byteMsg);
+    bool broken = false;
+    {
+        std::lock_guard lock(conn->outMutex);
+        broken = conn->sendFailed;
+        if (!broken) conn->outgoing.push_back(std::move(frame));
     }
+    if (broken) {
+        engine::Log::info("send msg exception:the connection broke while sending");
+        raiseError(SendMsgError);
+        return;
+    }
+    conn->rouse();
+}
+
+void SocketManager::SetConnectCall(ConnectCall call) {
+    std::lock_guard lock(mutex_);
+    connectCall_ = std::move(call);
 }
 
 void SocketManager::Close() {

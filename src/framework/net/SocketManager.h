@@ -2,7 +2,8 @@
 // seconds while connected, and every received message but the ping replies handed to the
 // message center for the main thread.
 //
-// Connecting runs on a dispatcher worker, receiving on a thread of its own per connection.
+// Connecting runs on a dispatcher worker; each connection reads and writes on a thread of its
+// own, so a send never blocks its caller, and closing drops the frames not yet written.
 // Callbacks run on whichever thread raised them; an owner that touches scene objects from
 // them passes the work to the main thread itself. Set the callbacks while not connected.
 #pragma once
@@ -10,7 +11,10 @@
 #include "engine/core/Delegate.h"
 #include "framework/net/DataBuffer.h"
 
+#include <sys/socket.h>
+
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -25,7 +29,8 @@ public:
 
     // Ignored while connected; otherwise starts connecting on a worker and returns.
     void Connect(const std::string& currIP, int currPort);
-    // One frame; without a connection the reconnect notice runs and nothing is sent.
+    // Queues one frame and returns; the connection's thread writes the frames whole, in order.
+    // Without a connection the reconnect notice runs and nothing is sent.
     void SendMsg(int protocol, const Bytes& byteMsg);
     // Closes (abandoning a connect under way), then raises OnClose.
     void Close();
@@ -36,6 +41,11 @@ public:
     virtual void Dispose();
 
     static Bytes DataToBytes(int protocol, const Bytes& data);
+
+    // The system call that starts a connect; tests put one in its place that fails as a missing
+    // network would. An empty one is the system's own.
+    using ConnectCall = std::function<int(int fd, const sockaddr* address, socklen_t length)>;
+    void SetConnectCall(ConnectCall call);
 
     engine::Action<> OnTimeOut;
     engine::Action<> OnFailed;
@@ -49,8 +59,12 @@ private:
     SocketManager();
 
     void connectStep(std::uint64_t attempt);
-    void connectedStep(int fd, std::uint64_t attempt);
-    void receiveLoop(std::shared_ptr<Connection> conn, std::uint64_t id);
+    // `err` is the failure of a connect that failed at once, else 0.
+    void connectedStep(int fd, std::uint64_t attempt, int err);
+    // Reads and writes the connection until it closes.
+    void ioLoop(std::shared_ptr<Connection> conn, std::uint64_t id);
+    // Writes queued frames while the socket takes them; the failure's code when the stream broke, else 0.
+    static int writeSome(Connection& conn);
     void startPing(std::uint64_t id);
     void cancelPing(std::int64_t timerId);
     // Releases the live connection (the one numbered `id`, when given); false when there was none.
@@ -75,6 +89,7 @@ private:
     std::uint64_t attempt_ = 0;    // the latest Connect; a connect of an older one is abandoned
     std::uint64_t current_ = 0;    // the live connection's attempt
     std::thread::id mainThread_;
+    ConnectCall connectCall_;
 };
 
 }  // namespace TarnFramework::NetWork

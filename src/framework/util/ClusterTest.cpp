@@ -6,5 +6,5 @@
 
 void ClusterTest::update() {
     if (!engine::Runtime::get().input().getKeyDown("A")) return;
-    if (auto* body = gameObject().getComponent<engine::FracturedBody>()) body->checkConnectivity();
+    if (auto* body = gameObject().getComponent<engine::FracturedBody>()) body->initialize();
 }

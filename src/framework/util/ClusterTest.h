@@ -1,5 +1,5 @@
-// A debugging aid: pressing A sets up the connections of the fractured body on the same
-// object anew, letting whatever lost its way to the ground fall.
+// A debugging aid: pressing A initialises the fractured body on the same object anew, so the
+// building stands whole again.
 #pragma once
 
 #include "engine/scene/ComponentType.h"

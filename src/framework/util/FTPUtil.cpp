@@ -31,19 +31,16 @@ std::string trim(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 
-// Lines end at a carriage return, a line feed or both; empty ones are kept out.
+// Every line, empty ones too; a line ends at a carriage return, a line feed or the two together.
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> out;
-    std::string current;
-    for (char c : text) {
-        if (c == '\r' || c == '\n') {
-            if (!current.empty()) out.push_back(std::move(current));
-            current.clear();
-        } else {
-            current += c;
-        }
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        out.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end + 1 < text.size() && text[end] == '\r' && text[end + 1] == '\n') ++start;
     }
-    if (!current.empty()) out.push_back(std::move(current));
     return out;
 }
 

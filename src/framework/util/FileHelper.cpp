@@ -43,6 +43,15 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return out;
 }
 
+// The non-empty lines of a list, each without the carriage return of a CRLF line end.
+std::vector<std::string> listLines(const std::string& text) {
+    std::vector<std::string> out = split(text, '\n');
+    for (auto& l : out)
+        if (l.back() == '\r') l.pop_back();
+    std::erase_if(out, [](const std::string& l) { return l.empty(); });
+    return out;
+}
+
 }  // namespace
 
 bool FileHelper::IsFileExist(const std::string& path) {
@@ -260,7 +269,7 @@ std::map<std::string, std::string> FileHelper::ReadMD5Info(const std::string& pa
 std::map<std::string, std::string> FileHelper::ReadMD5FromText(const std::optional<std::string>& text) {
     std::map<std::string, std::string> out;
     if (!text) return out;
-    for (const auto& line : split(*text, '\n')) {
+    for (const auto& line : listLines(*text)) {
         const auto pieces = split(line, ':');
         if (pieces.size() != 2) continue;
         if (!out.emplace(pieces[0], pieces[1]).second)
@@ -280,10 +289,19 @@ void checkField(const std::string& s) {
         throw std::invalid_argument("a version list entry cannot hold \":\" or a line break: " + s);
 }
 
+// A size as a plain number, never in exponent form, that reads back as the same float.
+std::string sizeText(float value) {
+    char text[64];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+    if (ec != std::errc()) throw std::invalid_argument("a size that cannot be written");
+    return std::string(text, end);
+}
+
 std::string line(const ABFileInfo& info) {
     checkField(info.filename);
     checkField(info.md5);
-    return fmt::format("{}:{}:{:.7g}:{:.7g}\n", info.filename, info.md5, info.rawSize, info.compressSize);
+    return fmt::format("{}:{}:{}:{}\n", info.filename, info.md5, sizeText(info.rawSize),
+                       sizeText(info.compressSize));
 }
 
 float parseFloat(const std::string& s) {
@@ -316,7 +334,7 @@ std::map<std::string, ABFileInfo> FileHelper::ReadABVersionInfo(const std::strin
 std::map<std::string, ABFileInfo> FileHelper::ReadABVersionFromText(const std::optional<std::string>& text) {
     std::map<std::string, ABFileInfo> out;
     if (!text) return out;
-    for (const auto& entry : ::Foundation::split(*text, '\n')) {
+    for (const auto& entry : ::Foundation::listLines(*text)) {
         const auto pieces = ::Foundation::split(entry, ':');
         if (pieces.size() != 4) continue;
         ABFileInfo info{pieces[0], pieces[1], parseFloat(pieces[2]), parseFloat(pieces[3])};

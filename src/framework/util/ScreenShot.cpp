@@ -69,8 +69,9 @@ void ScreenShot::WritePicture(const Texture2D& picture, const std::string& path)
 }
 
 std::string ScreenShot::ZentoFileName() {
+    // UTC and eight hours, whatever the machine's time zone.
     const auto t = engine::Time::now() + std::chrono::hours(8);
-    return fmt::format("{:%Y-%m-%d %H-%M-%S}.png", std::chrono::floor<std::chrono::seconds>(t));
+    return fmt::format("{:%Y-%m-%d %H-%M-%S}.png", fmt::gmtime(engine::Time::WallClock::to_time_t(t)));
 }
 
 engine::Routine ScreenShot::CaptureByReadPixels(PathTextureCallback callback) {

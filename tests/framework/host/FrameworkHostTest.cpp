@@ -28,8 +28,9 @@ TEST_F(FrameworkHostTest, BootsTicksOpensTheSampleViewsAndWalksACharacterToAWall
 
     // The framework's timers advance only through the bootstrap's tick.
     int ticks = 0;
-    Timer::RunBySeconds(0.5f, Timer::Callback([&ticks] { ++ticks; }), nullptr);
+    const auto counting = Timer::RunBySeconds(0.5f, Timer::Callback([&ticks] { ++ticks; }), nullptr);
     tickSeconds(2.05);
+    Timer::Cancel(counting);  // it counts into this test's frame, which later tests must not reach
     EXPECT_EQ(ticks, 4);
 
     // The login view opens through the module's message; a name typed into it is logged.

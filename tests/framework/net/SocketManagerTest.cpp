@@ -9,15 +9,49 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
+#include <future>
+#include <memory>
 
 using namespace TarnFramework::NetWork;
 using framework::test::LoopbackServer;
 using namespace std::chrono_literals;
 
 namespace {
+
+// The server's end of one accepted connection, read only when the test says.
+class SilentPeer {
+public:
+    explicit SilentPeer(const LoopbackServer& server) {
+        pollfd p{server.listener(), POLLIN, 0};
+        if (::poll(&p, 1, 3000) > 0) fd_ = ::accept4(server.listener(), nullptr, nullptr, SOCK_CLOEXEC);
+    }
+    ~SilentPeer() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    bool accepted() const { return fd_ >= 0; }
+    // Reads until `n` bytes are in, the client closes, or nothing came for three seconds.
+    Bytes read(std::size_t n) {
+        Bytes out;
+        std::uint8_t buf[65536];
+        while (out.size() < n) {
+            pollfd p{fd_, POLLIN, 0};
+            if (::poll(&p, 1, 3000) <= 0) break;
+            const ssize_t got = ::recv(fd_, buf, sizeof buf, 0);
+            if (got <= 0) break;
+            out.insert(out.end(), buf, buf + got);
+        }
+        return out;
+    }
+
+private:
+    int fd_ = -1;
+};
 
 class Socket : public ::testing::Test, public foundation::test::Fixture {
 protected:
@@ -34,6 +68,7 @@ protected:
         socket.OnErrorCode = [this](int code) { lastError = code; };
     }
     ~Socket() override {
+        socket.SetConnectCall({});
         socket.Dispose();
         socket.OnReConnected = {};
         socket.OnErrorCode = {};
@@ -50,6 +85,14 @@ protected:
             std::this_thread::sleep_for(1ms);
         }
         return false;
+    }
+    // Connects to `server`, whose end of the connection reads only when the test says; null when
+    // that fails.
+    std::unique_ptr<SilentPeer> connectSilently(LoopbackServer& server) {
+        socket.Connect("127.0.0.1", server.port());
+        auto peer = std::make_unique<SilentPeer>(server);
+        if (!peer->accepted() || !pump([this] { return connected > 0; })) return nullptr;
+        return peer;
     }
     void connectTo(LoopbackServer& server) {
         socket.Connect("127.0.0.1", server.port());
@@ -84,6 +127,23 @@ std::vector<int> fillAcceptQueue(const LoopbackServer& server) {
     std::this_thread::sleep_for(50ms);
     return fds;
 }
+
+// Splits a received stream into (protocol, payload) frames; false when it does not split whole.
+bool splitFrames(const Bytes& stream, std::vector<std::pair<int, Bytes>>& out) {
+    std::size_t at = 0;
+    while (at + 8 <= stream.size()) {
+        const std::size_t total = stream[at] | stream[at + 1] << 8 | stream[at + 2] << 16 |
+                                  static_cast<std::size_t>(stream[at + 3]) << 24;
+        if (total < 8 || at + total > stream.size()) return false;
+        out.emplace_back(stream[at + 4] | stream[at + 5] << 8,
+                         Bytes(stream.begin() + static_cast<std::ptrdiff_t>(at + 8),
+                               stream.begin() + static_cast<std::ptrdiff_t>(at + total)));
+        at += total;
+    }
+    return at == stream.size();
+}
+
+constexpr std::size_t kLargePayload = 32u << 20;  // far more than the socket buffers hold
 
 }  // namespace
 
@@ -253,4 +313,79 @@ TEST_F(Socket, ClosingWhileConnectingAbandonsTheAttempt) {
     EXPECT_EQ(connected, 0);
     EXPECT_FALSE(socket.IsConnceted());
     for (int fd : fillers) ::close(fd);
+}
+
+// Nothing on this machine lacks a route to itself: the connect call fails as it would there.
+TEST_F(Socket, AConnectThatFailsAtOnceIsTheConnectFailureWithItsCode) {
+    foundation::test::LogCatcher log;
+    LoopbackServer server;
+    socket.SetConnectCall([](int, const sockaddr*, socklen_t) {
+        errno = ENETUNREACH;
+        return -1;
+    });
+    socket.Connect("127.0.0.1", server.port());
+    ASSERT_TRUE(pump([this] { return lastError != 0; }));
+    EXPECT_EQ(lastError, ConnnectedError);
+    frames(3);
+    EXPECT_EQ(lastError, ConnnectedError) << "no receive error follows";
+    EXPECT_EQ(connected, 0);
+    EXPECT_FALSE(socket.IsConnceted());
+    EXPECT_FALSE(log.contains("连接成功"));
+    EXPECT_TRUE(log.contains(std::strerror(ENETUNREACH)));
+
+    // The same client connects once a route is there.
+    socket.SetConnectCall({});
+    connectTo(server);
+}
+
+// Senders on two threads while the peer reads nothing: every send returns at once, and the
+// peer, once it reads, finds each frame whole and each sender's frames in order.
+TEST_F(Socket, SendsReturnAtOnceAndKeepFramesWholeAndInOrder) {
+    LoopbackServer server;
+    const auto peer = connectSilently(server);
+    ASSERT_TRUE(peer);
+
+    auto sending = std::async(std::launch::async, [this] {
+        for (std::uint8_t i = 0; i < 4; ++i) socket.SendMsg(100 + i, Bytes(kLargePayload / 4, i));
+    });
+    std::thread small([this] {
+        for (std::uint8_t i = 0; i < 50; ++i) socket.SendMsg(200 + i, Bytes(3, i));
+    });
+    const bool returned = sending.wait_for(5s) == std::future_status::ready;
+    EXPECT_TRUE(returned) << "a send waited for the peer to read";
+    const std::size_t expected = 4 * (kLargePayload / 4 + 8) + 50 * 11;
+    const Bytes stream = peer->read(expected);
+    sending.wait();
+    small.join();
+    ASSERT_EQ(stream.size(), expected);
+    std::vector<std::pair<int, Bytes>> frames;
+    ASSERT_TRUE(splitFrames(stream, frames));
+    std::vector<int> large, smallOnes;
+    for (const auto& [protocol, payload] : frames) {
+        const int i = protocol % 100;
+        EXPECT_EQ(payload, Bytes(protocol < 200 ? kLargePayload / 4 : 3, static_cast<std::uint8_t>(i)))
+            << protocol;
+        (protocol < 200 ? large : smallOnes).push_back(i);
+    }
+    EXPECT_EQ(large, (std::vector<int>{0, 1, 2, 3}));
+    ASSERT_EQ(smallOnes.size(), 50u);
+    EXPECT_TRUE(std::is_sorted(smallOnes.begin(), smallOnes.end()));
+    EXPECT_EQ(lastError, 0);
+}
+
+TEST_F(Socket, ClosingEndsASendThePeerDoesNotRead) {
+    LoopbackServer server;
+    const auto peer = connectSilently(server);
+    ASSERT_TRUE(peer);
+    auto sending = std::async(std::launch::async, [this] { socket.SendMsg(9, Bytes(kLargePayload, 7)); });
+    const bool returned = sending.wait_for(5s) == std::future_status::ready;
+    if (!returned) peer->read(kLargePayload + 8);  // lets a send that waits for the peer end
+    ASSERT_TRUE(returned) << "the send waited for the peer to read";
+    socket.Close();
+    EXPECT_EQ(closed, 1);
+    const Bytes got = peer->read(kLargePayload + 8);
+    EXPECT_LT(got.size(), kLargePayload + 8) << "the rest of the frame was dropped with the connection";
+    frames(3);
+    EXPECT_EQ(lastError, 0) << "a send ended by closing is no send failure";
+    EXPECT_EQ(reconnected, 0);
 }

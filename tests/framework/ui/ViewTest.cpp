@@ -16,6 +16,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include "../../support/ScopedTimeZone.h"
 #include "../FrameworkFixture.h"
 #include "TestViews.h"
 
@@ -225,8 +226,7 @@ TEST_F(ViewTest, TheLoginModuleOpensTheLoginViewWhoseControlsAreInjectedAndLog) 
     clearLog();
     tap(&view->cancelBtn->gameObject());
     EXPECT_EQ(logged("", LogLevel::Warning), 0);
-    setenv("TZ", "UTC", 1);  // local time reads as UTC here
-    tzset();
+    const testsupport::ScopedTimeZone utc("UTC");  // local time reads as UTC here
     Time::setWallClock([] { return Time::WallClock::time_point(std::chrono::seconds(1700000000)); });
     tap(&view->okBtn->gameObject());
     Time::setWallClock([] { return Time::WallClock::time_point(std::chrono::seconds(1700000061)); });

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -142,4 +144,25 @@ TEST_F(Ftp, CommandsInNamesAreRefusedAndThePasswordStaysOut) {
     } catch (const engine::net::FtpError& e) {
         EXPECT_EQ(std::string(e.what()).find("not-the-pw"), std::string::npos);
     }
+}
+
+TEST_F(Ftp, TheCurrentFolderIsTheOneChangedToAndListingsKeepTheirEmptyLines) {
+    auto ftp = client();
+    EXPECT_TRUE(ftp.MakeDirectory("sub"));
+    ftp.ChangeDirectory("sub");
+    EXPECT_EQ(ftp.CurrentDirectory(), "/sub");
+    ftp.ChangeDirectory("/");
+    EXPECT_EQ(ftp.CurrentDirectory(), "/");
+
+    // A name that ends in a line feed lists as its line, then an empty one.
+    std::ofstream(server->root() / "sub" / "x\n") << "x";
+    std::ofstream(server->root() / "sub" / "y") << "y";
+    ftp.ChangeDirectory("sub");
+    auto names = ftp.GetFileList();
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"", "x", "y"}));
+    const auto details = ftp.GetFileDetails();
+    EXPECT_EQ(details.size(), 3u);
+    EXPECT_EQ(std::count(details.begin(), details.end(), std::string()), 1);
+    EXPECT_FALSE(ftp.CheckFileExist("")) << "an empty line is no file";
 }

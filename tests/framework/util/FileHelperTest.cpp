@@ -156,3 +156,21 @@ TEST_F(Files, VersionListsRoundTripAndRefuseWhatWouldBreakThem) {
     EXPECT_THROW(FileHelper::ReadMD5FromText("a:1\na:2"), std::runtime_error);
     EXPECT_TRUE(FileHelper::ReadMD5Info(dir / "none").empty());
 }
+
+// Lists written on another system end their lines in CRLF; sizes of many megabytes stay plain.
+TEST_F(Files, VersionListsReadCrlfLinesAndWriteLargeSizesPlainly) {
+    FileHelper::WriteBytes(
+        dir / "crlf.txt", std::vector<std::uint8_t>{'a', ':', 'D', ':', '1', '0', ':',  '5',  '\r', '\n', 'b',
+                                                    ':', 'E', ':', '2', ':', '1', '\r', '\n', '\r', '\n'});
+    const auto read = FileHelper::ReadABVersionInfo(dir / "crlf.txt");
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read.at("a").compressSize, 5);
+    EXPECT_EQ(read.at("b").compressSize, 1);
+    EXPECT_EQ(FileHelper::ReadMD5FromText("a:1\r\nb:2\r\n"),
+              (std::map<std::string, std::string>{{"a", "1"}, {"b", "2"}}));
+
+    const std::map<std::string, ABFileInfo> big{{"big.ab", {"big.ab", "F", 12345678.f, 104857600.f}}};
+    FileHelper::WriteVersionInfo(dir / "big.txt", big);
+    EXPECT_EQ(FileHelper::ReadString(dir / "big.txt"), "big.ab:F:12345678:104857600\n");
+    EXPECT_EQ(FileHelper::ReadABVersionInfo(dir / "big.txt").at("big.ab").rawSize, 12345678.f);
+}

@@ -2,6 +2,7 @@
 #include "framework/util/ScreenShot.h"
 
 #include "../../foundation/Fixture.h"
+#include "../../support/ScopedTimeZone.h"
 #include "ServerProcess.h"
 #include "TempDir.h"
 #include "engine/canvas/CanvasComponents.h"
@@ -129,6 +130,7 @@ TEST_F(WebImage, AUiImageShowsThePictureAndIsToldOnce) {
 }
 
 TEST_F(WebImage, TheEngineCaptureIsNamedAtUtcPlusEightAndTimesOutWithoutAFrame) {
+    const testsupport::ScopedTimeZone tokyo("Asia/Tokyo");  // the machine's own zone plays no part
     engine::Time::setWallClock(
         [] { return std::chrono::sys_days{std::chrono::year{2026} / 3 / 4} + std::chrono::hours(10); });
     EXPECT_EQ(ScreenShot::ZentoFileName(), "2026-03-04 18-00-00.png");

@@ -9,18 +9,13 @@ void GridBloodImage::describe(engine::Fields<GridBloodImage>& f) {
     f.field("_bloodSlider", &GridBloodImage::_bloodSlider);
 }
 
-void GridBloodImage::update() {
-    if (auto* rect = dynamic_cast<engine::ui::RectTransform*>(&gameObject().transform())) {
-        const engine::Vec2 size = rect->size();
-        if (size != lastSize_) {
-            lastSize_ = size;
-            OnRectTransformDimensionsChange();
-        }
-    }
-    RawImage::update();
+void GridBloodImage::onEnable() {
+    RawImage::onEnable();
+    onRectTransformDimensionsChange();
 }
 
-void GridBloodImage::OnRectTransformDimensionsChange() {
+void GridBloodImage::onRectTransformDimensionsChange() {
+    RawImage::onRectTransformDimensionsChange();
     if (!_bloodSlider) {
         engine::Transform* parent = gameObject().transform().parent();
         engine::Transform* grandparent = parent ? parent->parent() : nullptr;

@@ -1,6 +1,7 @@
-// The cell overlay of a health bar: its texture repeats once per unit of the slider's value,
-// so the bar shows one cell per point of health. It follows the slider whenever its own
-// rectangle changes size, as the slider's fill does when the value moves.
+// The cell overlay of a health bar: its texture (one cell, set to repeat in the layout) is
+// tiled once per unit of the slider's value, so the bar shows one cell per point of health. It
+// follows the slider whenever its own rectangle changes size, as the slider's fill does when
+// the value moves, and when it comes on.
 #pragma once
 
 #include "engine/canvas/RawImage.h"
@@ -17,12 +18,10 @@ public:
     // Set in a layout; else the slider of the parent of the parent, found on first use.
     engine::Ref<engine::ui::Slider> _bloodSlider;
 
-protected:
-    void update() override;
-    void OnRectTransformDimensionsChange();
+    void onRectTransformDimensionsChange() override;
 
-private:
-    engine::Vec2 lastSize_{-1};
+protected:
+    void onEnable() override;
 };
 
 }  // namespace ViredoVodededod
