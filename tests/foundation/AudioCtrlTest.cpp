@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -146,10 +147,10 @@ TEST_F(AudioCtrlTest, AnEndedPlayerIsReleasedAndALoopPlaysOnWithoutAJump) {
     // Game time runs slow and then stands still: the loop follows the sound's own clock.
     const float length = loop.audioSource->clip()->length();
     int frames = 0;
-    for (float scale : {0.5f, 0.0f, 1.0f}) {
+    for (auto [scale, n] : {std::pair{0.6f, 60}, {0.0f, 40}, {1.0f, 40}}) {
         engine::Time::setTimeScale(scale);
-        fx.frames(40);
-        frames += 40;
+        fx.frames(n);
+        frames += n;
         // How far the loop's position lies from where the sound's own clock puts it, round the loop.
         const float off =
             std::fabs(loop.audioSource->time() - std::fmod(static_cast<float>(frames) / 30.0f, length));
