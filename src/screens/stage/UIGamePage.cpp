@@ -286,8 +286,11 @@ void UIGamePage::UnlockSkill() {
 }
 
 void UIGamePage::OnAddOilBtnClick() {
-    // Once the stage is over there is nothing to refuel: no advertisement is shown for it.
-    if (!GameCtrl::Instance().InGaming() || !IAAMgr::Instance().IsRewardLoaded()) return;
+    // Only a normal stage in play takes fuel: no advertisement is shown for nothing.
+    const GameCtrl& game = GameCtrl::Instance();
+    if (!game.InGaming() || game.CurrentStageType() != StageType::Normal ||
+        !IAAMgr::Instance().IsRewardLoaded())
+        return;
     IAAMgr::Instance().ShowRewardedVideo(
         "addOil", IAAMgr::AdCallback(*this, [](bool ok) {
             if (!ok) return;
