@@ -79,6 +79,10 @@ void AudioCtrl::AudioSourcePlayer::registerEndTimer() {
     // A player reused before its last end timer fired drops that timer, so that it neither
     // releases the new sound nor stays behind in the timer list.
     if (timerId != -1) Timer::Cancel(timerId);
+    timerId = -1;
+    // A looping source goes round by itself until it is stopped: an end timer on game time
+    // would only restart it with a jump, and drift from it whenever the time scale changes.
+    if (s->loop()) return;
     // The source plays at its pitch, so the sound lasts the clip's length over the speed.
     const float speed = std::fabs(s->pitch());
     const float duration = speed > 0 ? s->clip()->length() / speed : s->clip()->length();

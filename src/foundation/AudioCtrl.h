@@ -6,9 +6,10 @@
 // survives scene loads. Clips are loaded by resource path on first use and kept for the run, a
 // failed load included. A pooled player is free once its source has stopped playing.
 //
-// Each pooled play registers an end timer with the framework timers; the manager makes sure that
-// service is advanced once a frame, and a player keeps at most one pending end timer, so records
-// never pile up over a long run.
+// Each pooled play of a sound that does not loop registers an end timer with the framework
+// timers; the manager makes sure that service is advanced once a frame, and a player keeps at
+// most one pending end timer, so records never pile up over a long run. A looping sound plays on
+// its source until it is stopped.
 #pragma once
 
 #include "engine/audio/AudioSource.h"

@@ -133,6 +133,12 @@ void NTPDate::RefreshNetworkTimeAsync() {
     query_ = q;
     // Started on the runtime, since the first query begins before the component is enabled.
     engine::Runtime::get().routines().start(this, "ntp", wait(q));
+    if (q->host.empty()) {
+        // No server named: nothing is asked, and the device clock serves.
+        q->warning = "Cannot get time via NTP: no time server is set";
+        q->running.store(false, std::memory_order_release);
+        return;
+    }
     // The worker holds its own share of the query, so it may outlive this component.
     std::thread([q] {
         struct Guard {

@@ -42,7 +42,8 @@ public:
     static constexpr int NTP_BUFFER_SIZE = 48;
     static constexpr std::uint8_t NTP_HEADER = 0x23;
     static constexpr float NTP_TIMEOUT = 3.0f;
-    // The server asked; the build's setting unless the game names another.
+    // The server asked; the build's setting unless the game names another. An empty name
+    // asks nothing: the device clock serves.
     static std::string NTP_SERVER();
     static void SetServer(std::string host, std::uint16_t port = NTP_SERVER_PORT);
     static std::uint16_t ServerPort();

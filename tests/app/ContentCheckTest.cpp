@@ -51,6 +51,7 @@
 #include "gameplay/stage/FxAnimMoneyNode.h"
 #include "gameplay/stage/RewardFlyer.h"
 #include "gameplay/stage/RewardItem.h"
+#include "gameplay/stage/RewardStageMovement.h"
 #include "platform/TableReader.h"
 #include "ui/LanguageCtrl.h"
 #include "ui/UIPrefabPath.h"
@@ -386,10 +387,15 @@ TEST_F(ContentCheck, RowsNameRowsThatExist) {
         }
     }
     std::set<int> laidOut;
+    int rowIndex = 0;
     for (const auto& layout : rowsOf<RewardStageConfig>(Files::rewardStageConfig)) {
         const StageConfig* stage = StageMgr::Instance().GetStageConfig(layout.stageId);
         EXPECT_TRUE(stage && stage->stageType == StageType::Reward) << "reward layout " << layout.stageId;
         EXPECT_GE(layout.row, 1) << "reward layout " << layout.stageId;
+        // A rig without speed never reaches the end of its track, and the stage never ends.
+        EXPECT_GT(layout.camMoveSpeed, 0) << Files::rewardStageConfig << " row " << rowIndex << " (stage "
+                                          << layout.stageId << "): camMoveSpeed";
+        ++rowIndex;
         for (const std::string& group : split(layout.rewardItemArr, ','))
             EXPECT_TRUE(isInteger(group) && groupIds.count(std::stoi(group)))
                 << "reward layout " << layout.stageId << ": group " << group;
@@ -637,6 +643,23 @@ TEST_F(ContentCheck, EveryCityStageLoadsItsOwnLandmarkAndFlight) {
     EXPECT_GT(cities, 0);
     for (const auto& e : errors.lines) ADD_FAILURE() << e;
     engine::Layers::reset();
+}
+
+// Every reward stage's rig has a track of some length to run, or the stage would never end.
+TEST_F(ContentCheck, EveryRewardStageHasATrackToRun) {
+    auto& rt = runtime();
+    int rewards = 0;
+    for (const StageConfig& s : StageMgr::Instance().StageList()) {
+        if (s.stageType != StageType::Reward) continue;
+        ++rewards;
+        ASSERT_TRUE(rt.scenes().load("Scenes/" + s.sceneName)) << s.sceneName;
+        rt.frame(false);
+        const auto rigs = rt.world().findObjectsOfType<RewardStageMovement>(true);
+        ASSERT_EQ(rigs.size(), 1u) << "Scenes/" << s.sceneName << ": one rig";
+        EXPECT_GT(rigs[0]->TrackLength(), 0)
+            << "Scenes/" << s.sceneName << " (stage " << s.id << "): the rig's track has no length";
+    }
+    EXPECT_GT(rewards, 0);
 }
 
 TEST_F(ContentCheck, TheContentHoldsWhatTheRulesExpect) {

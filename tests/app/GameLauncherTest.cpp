@@ -5,6 +5,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "foundation/NTPDate.h"
+#include "game/config/QuestConfigTaskMgr.h"
 #include "game/notify/NotificationInfoCtrl.h"
 #include "game/player/PlayerMgr.h"
 #include "ui/UIController.h"
@@ -14,6 +16,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 namespace {
@@ -89,9 +92,20 @@ TEST_F(Launcher, APauseSavesAndSchedulesAndAResumeOnlyRefreshesTheLogin) {
     rt_->app().setPaused(true);
     EXPECT_GT(saved(), before);
     EXPECT_TRUE(NotificationInfoCtrl::Instance()->IsInit());
-    const auto login = player.GetPlayer()->loginTime;
+    // Back a day later: a resume still runs no daily reset.
+    const Player& record = *player.GetPlayer();
+    const auto login = record.loginTime;
+    player.OnTaskDataChanged(QuestType::FinishGame, 3);
+    const int finished = record.finishGame_daily;
+    ASSERT_GT(finished, 0);
+    clock_ += 24 * 3600;
     rt_->app().setPaused(false);
-    EXPECT_GE(player.GetPlayer()->loginTime, login);
+    EXPECT_GT(record.loginTime, login);
+    const double sinceResume = std::chrono::duration<double>(Foundation::NTPDate::Instance()->Date() -
+                                                             record.loginTime.ToTimePoint())
+                                   .count();
+    EXPECT_NEAR(sinceResume, 0, 0.01) << "the login time is the time of the resume";
+    EXPECT_EQ(record.finishGame_daily, finished);
 }
 
 }  // namespace

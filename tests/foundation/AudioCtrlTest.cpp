@@ -1,12 +1,17 @@
 #include "Fixture.h"
+
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "foundation/AudioCtrl.h"
 #include "foundation/FrameworkTimer.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -134,19 +139,30 @@ TEST_F(AudioCtrlTest, EndTimersDoNotPileUpOverManyPlays) {
     EXPECT_LE(pools, 20u);
 }
 
-TEST_F(AudioCtrlTest, AnEndedPlayerIsReleasedAndALoopRestartsOnItsTimer) {
+TEST_F(AudioCtrlTest, AnEndedPlayerIsReleasedAndALoopPlaysOnWithoutAJump) {
     audio().PlayMultipleSound("Audio/beep", false, 1);
     audio().PlayMultipleSound("Audio/tune", true, 1);
     const auto& once = *audio().multiplePool()[0];
     const auto& loop = *audio().multiplePool()[1];
-    const std::int64_t firstLoopTimer = loop.timerId;
     EXPECT_NE(once.timerId, -1);
-    fx.frames(40);  // 1.33 s: the beep has ended, the loop has gone round once
+    EXPECT_EQ(loop.timerId, -1);
+    // Game time runs slow and then stands still: the loop follows the sound's own clock.
+    const float length = loop.audioSource->clip()->length();
+    int frames = 0;
+    for (auto [scale, n] : {std::pair{0.6f, 60}, {0.0f, 40}, {1.0f, 40}}) {
+        engine::Time::setTimeScale(scale);
+        fx.frames(n);
+        frames += n;
+        // How far the loop's position lies from where the sound's own clock puts it, round the loop.
+        const float off =
+            std::fabs(loop.audioSource->time() - std::fmod(static_cast<float>(frames) / 30.0f, length));
+        EXPECT_LT(std::min(off, length - off), 0.05f) << "time scale " << scale;
+    }
+    engine::Time::setTimeScale(1);
     EXPECT_EQ(once.timerId, -1);
     EXPECT_EQ(once.audioSource->clip(), nullptr);
     EXPECT_TRUE(loop.isPlaying());
-    EXPECT_NE(loop.timerId, firstLoopTimer);
-    EXPECT_NE(loop.audioSource->clip(), nullptr);
+    EXPECT_EQ(loop.timerId, -1);
 }
 
 TEST_F(AudioCtrlTest, UpdateAppliesChangedSettingsAndReportsTheSingleSoundsEnd) {

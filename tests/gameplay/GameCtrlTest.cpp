@@ -4,10 +4,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Runtime.h"
 #include "foundation/EventDispatcher.h"
 #include "game/ads/IAAMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/GameCtrl.h"
+#include "gameplay/stage/RewardFlyer.h"
 #include "platform/DesktopSdk.h"
 
 #include <gtest/gtest.h>
@@ -34,30 +38,27 @@ private:
     Log& log_;
 };
 
+// A bare camera rig, whose intro ends when the test says so, and a flyer that is never started.
 class FakeScene : public IStageScene {
 public:
     explicit FakeScene(Log& log) : log_(log) {}
-    bool FindCameraRig() override { return hasRig; }
-    void PlayMoveAnim(engine::Action<> onIntroEnd) override {
-        introEnd = std::move(onIntroEnd);
-        log_.push_back("intro");
+    CameraFunc* FindCameraRig() override {
+        if (!hasRig) return nullptr;
+        if (!rig) rig = engine::Runtime::get().world().create("Rig")->addComponent<CameraFunc>();
+        return rig.get();
     }
-    void PlayFocusAnim() override { log_.push_back("focus"); }
-    void DisposeCameraRig() override { log_.push_back("rig disposed"); }
-    void ForgetCameraRig() override {}
-    engine::Vec3 ShootPos() const override { return {1, 2, 3}; }
-    engine::Vec3 GunPos() const override { return {4, 5, 6}; }
-    void InitShooter() override { log_.push_back("shooter"); }
-    void DisposeShooter() override {}
-    void DisposeSkills() override {}
-    bool SpawnFlyer() override {
+    RewardFlyer* SpawnFlyer() override {
         log_.push_back("flyer");
-        return true;
+        return engine::Runtime::get().world().create("Flyer")->addComponent<RewardFlyer>();
     }
-    void DestroyFlyer() override { log_.push_back("flyer removed"); }
+    void DisposeSkills() override {}
+    // The rig's intro timeline reaching its end.
+    void introEnd() {
+        if (CameraFunc* r = rig.get()) r->OnTimelineEnd();
+    }
 
     bool hasRig = true;
-    engine::Action<> introEnd;
+    engine::Ref<CameraFunc> rig;
 
 private:
     Log& log_;
@@ -101,7 +102,7 @@ protected:
     // Starts the current stage and ends its intro.
     void play() {
         ctrl().StartGame();
-        ASSERT_TRUE(scene->introEnd);
+        ASSERT_TRUE(ctrl().CameraRig());
         scene->introEnd();
     }
 
@@ -115,7 +116,6 @@ TEST_F(StageControl, AWinEndsOnceAndOpensTheResultAfterTheDelay) {
     EXPECT_TRUE(ctrl().InGaming());
     EXPECT_EQ(ctrl().GameTime(), 30);
     EXPECT_FLOAT_EQ(ctrl().RestOilValue().Value(), 1);
-    EXPECT_EQ(ctrl().ShootPos(), engine::Vec3(1, 2, 3));
     // Stage 1's scene wins at a broken share of 0.5.
     std::vector<float> heard;
     ctrl().CurrentProcess().onValueChanged.add(
@@ -125,7 +125,6 @@ TEST_F(StageControl, AWinEndsOnceAndOpensTheResultAfterTheDelay) {
     ctrl().SetCurrentPercent(0.7f);
     EXPECT_FALSE(ctrl().InGaming());
     EXPECT_FLOAT_EQ(ctrl().CurrentProcess().Value(), 1);
-    EXPECT_TRUE(logged("focus"));
     // The building goes on reporting while it collapses; a second win does nothing.
     ctrl().SetCurrentPercent(0.3f);
     ctrl().SuccessEndGame();
@@ -228,7 +227,7 @@ TEST_F(StageControl, LeavingInTheIntroStartsNothing) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1) << "the pause goes with the stage";
     scene->introEnd();  // the rig's timeline still signals
     seconds(40);
-    EXPECT_FALSE(logged("shooter"));
+    EXPECT_EQ(ctrl().CurrentShooter(), nullptr);
     EXPECT_FALSE(logged("event 11"));
     EXPECT_FALSE(logged("fuel-out offer"));
     EXPECT_TRUE(logged("loading page"));
@@ -250,6 +249,49 @@ TEST_F(StageControl, LeavingInTheWinDelayPassesNothing) {
         EXPECT_EQ(player().CurrentStageNum(), 1);
         EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
     }
+}
+
+// The add-fuel advertisement may answer after the stage has ended: in the win delay, or after
+// the offer was refused and before its interstitial answered. Nothing then starts again.
+TEST_F(StageControl, FuelAddedAfterTheEndRestartsNothing) {
+    play();
+    ctrl().SetCurrentPercent(0.5f);
+    ctrl().AddRestTime(20);
+    EXPECT_FALSE(ctrl().InGaming());
+    ctrl().SetCurrentPercent(0.6f);  // the collapse goes on reporting
+    seconds(3);
+    EXPECT_EQ(player().GetPlayer()->finishGame_daily, 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "result window"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
+
+    log.clear();
+    ctrl().ReturnToMainPage();
+    play();
+    seconds(30.5);
+    ASSERT_TRUE(logged("fuel-out offer"));
+    ctrl().FaildEndGame(false);
+    ctrl().AddRestTime(20);
+    EXPECT_FALSE(ctrl().InGaming());
+    seconds(40);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "fuel-out offer"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "result window"), 1);
+}
+
+TEST_F(StageControl, LeavingWhileTheWinsInterstitialShowsKeepsThePass) {
+    play();
+    ctrl().SetCurrentPercent(0.5f);
+    seconds(2.1);  // the delay is over; the interstitial takes half a second to answer
+    ASSERT_TRUE(logged("event 12"));
+    ASSERT_FALSE(logged("result window"));
+    takeReports();
+    ctrl().GameReturnToMainPage();
+    seconds(2);
+    EXPECT_FALSE(logged("result window"));
+    EXPECT_TRUE(ctrl().IsPassStage());
+    EXPECT_EQ(player().CurrentStageNum(), 2);
+    const auto reports = takeReports();
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "win level=1"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
 }
 
 TEST_F(StageControl, ALateInterstitialAnswerDoesNotReachTheNextStage) {
@@ -286,8 +328,9 @@ TEST_F(StageControl, TheFlyerComesOnceWithinItsDelayAndGoesAtTeardown) {
     EXPECT_FALSE(logged("flyer"));
     seconds(5.2);
     EXPECT_EQ(std::count(log.begin(), log.end(), "flyer"), 1);
+    EXPECT_NE(ctrl().Flyer(), nullptr);
     ctrl().GameReturnToMainPage();
-    EXPECT_TRUE(logged("flyer removed"));
+    EXPECT_EQ(ctrl().Flyer(), nullptr);
 }
 
 TEST_F(StageControl, AMissingRowOrRigIsAnErrorAndStartsNothing) {

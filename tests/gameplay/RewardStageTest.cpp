@@ -55,12 +55,18 @@ protected:
 
 TEST_F(RewardStageTest, AGroupTextReadsAsKindsAndCountsAndABadEntryIsRefused) {
     RewardArrData group;
-    group.Init({7, "1:8,3:2"});
-    ASSERT_EQ(group.itemDataArr.size(), 2u);
-    EXPECT_EQ(group.id, 7);
-    EXPECT_EQ(group.itemDataArr[1].id, 3);
-    EXPECT_EQ(group.itemDataArr[1].count, 2);
-    for (const char* bad : {"1:8,x:2", "1", "1:2:3", "1:2a", "1:2,"}) {
+    // Each entry is split at ':' into its kind and count; white space around a number and a
+    // third field are no reason to refuse it.
+    for (const char* text : {"1:8,3:2", "1:8 ,3:2:9", " 1: 8,3:2 "}) {
+        SCOPED_TRACE(text);
+        group.Init({7, text});
+        ASSERT_EQ(group.itemDataArr.size(), 2u);
+        EXPECT_EQ(group.id, 7);
+        EXPECT_EQ(group.itemDataArr[0].count, 8);
+        EXPECT_EQ(group.itemDataArr[1].id, 3);
+        EXPECT_EQ(group.itemDataArr[1].count, 2);
+    }
+    for (const char* bad : {"1:8,x:2", "1", "1:2a", "1:2,"}) {
         SCOPED_TRACE(bad);
         EXPECT_ANY_THROW(group.Init({1, bad}));
     }
@@ -152,6 +158,22 @@ TEST_F(RewardStageTest, TheRigCrossesItsTrackWhileInPlayAndWinsOnce) {
     ASSERT_FALSE(progress.empty());
     EXPECT_GE(progress.back(), 1.0f);
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
+}
+
+// A track of no length is never passed: the stage goes on, and nothing wins it.
+TEST_F(RewardStageTest, ARigWithoutATrackNeverEndsTheStage) {
+    playStage(5);
+    ASSERT_TRUE(loadScene("Scenes/Stage_RewardDocks"));
+    RewardStageMovement* rig = all<RewardStageMovement>().at(0);
+    engine::GameObject* end = world().find("Track End");
+    engine::GameObject* start = world().find("Track Start");
+    ASSERT_TRUE(end && start);
+    end->transform().setPosition(start->transform().position());
+    EXPECT_EQ(rig->TrackLength(), 0);
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_Start));
+    runUntil([] { return false; }, 5);
+    EXPECT_EQ(wins, 0);
+    EXPECT_TRUE(rig->Moving());
 }
 
 TEST_F(RewardStageTest, AFlyerPaysOnceForEachHitAndGoesAtItsLast) {

@@ -5,7 +5,9 @@
 #include "engine/core/Time.h"
 #include "engine/destruction/FracturedBody.h"
 #include "engine/destruction/Fragment.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
 #include "foundation/ResourceManager.h"
 #include "foundation/UpdateManager.h"
 #include "game/config/SceneConfigMgr.h"
@@ -109,6 +111,21 @@ TEST_F(SweepSkillsTest, AStandingFragmentThatTouchesTheUFOVanishesAndCountsAsBro
     SkillTrigger::Instance().Dispose();
 }
 
+// Whatever of the building the beam takes vanishes, also a piece that is no fragment.
+TEST_F(SweepSkillsTest, ABuildingColliderWithoutAFragmentVanishesUnderTheUFO) {
+    ASSERT_TRUE(loadScene("Scenes/Stage_Kyoto"));
+    auto* skill = fire<UFOSkill>(SkillType::UFO);
+    UFO* ufo = skill->Current();
+    ASSERT_NE(ufo, nullptr);
+    engine::GameObject* piece = world().create("Piece");
+    piece->setLayer(engine::Layers::nameToLayer("Building"));
+    piece->transform().setPosition(ufo->transform().position());
+    piece->addComponent<engine::BoxCollider>();
+    frames(2);
+    EXPECT_FALSE(piece->activeSelf());
+    SkillTrigger::Instance().Dispose();
+}
+
 TEST_F(SweepSkillsTest, BoltsBlastHalfASecondAfterTheyStrikeAndTheStormStopsSpawning) {
     ASSERT_TRUE(loadScene("Scenes/Stage_Kyoto"));
     auto* skill = fire<LightningStormSkill>(SkillType::LightningStorm);
@@ -152,6 +169,21 @@ TEST_F(SweepSkillsTest, FourVolleysOfFourAndNoneOnceTheStageHasStopped) {
     EXPECT_EQ(inUse(PrefabName::densityBombingBullet), 0);
     frames(30);
     EXPECT_EQ(skill->RestCount(), 12);  // the volley timer went with the teardown
+}
+
+// A second release within the first one's volleys adds its own: the first one's still come.
+TEST_F(SweepSkillsTest, ASecondBombingReleaseLeavesTheFirstOnesVolleysDue) {
+    ASSERT_TRUE(loadScene("Scenes/Stage_Kyoto"));
+    auto* skill = fire<DensityBombingSkill>(SkillType::DensityBombing);
+    frames(21);  // 0.7 s: two volleys of the first release are out
+    EXPECT_EQ(skill->RestCount(), 8);
+    SkillTrigger::Instance().TriggerSkill(SkillType::DensityBombing);
+    EXPECT_EQ(skill->RestCount(), 12);
+    // The first release's volleys at 1.0 and 1.5 s and the second's at 1.2 s share the count.
+    frames(26);
+    EXPECT_EQ(skill->RestCount(), 0);
+    SkillTrigger::Instance().Dispose();
+    EXPECT_EQ(inUse(PrefabName::densityBombingBullet), 0);
 }
 
 // Every bomb comes down: also one whose target lies level with it, or straight above or below.

@@ -33,6 +33,7 @@
 #include "game/player/PlayerMgr.h"
 #include "gameplay/GameplayComponents.h"
 #include "gameplay/skills/SkillTrigger.h"
+#include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/Components.h"
 #include "platform/DesktopSdk.h"
@@ -151,10 +152,16 @@ ScreenFixture::~ScreenFixture() {
     fs::remove_all(data_, ec);
 }
 
+Ruinfield::CameraFunc* FakeScene::FindCameraRig() {
+    if (!rig_) rig_ = engine::Runtime::get().world().create("Rig")->addComponent<Ruinfield::CameraFunc>();
+    return rig_.get();
+}
+
 void ScreenFixture::startStage() {
     GameCtrl::Instance().SetScreens(std::make_unique<FakeScreens>(stageLog_));
     GameCtrl::Instance().SetScene(std::make_unique<FakeScene>());
     GameCtrl::Instance().StartGame();
+    if (Ruinfield::CameraFunc* rig = GameCtrl::Instance().CameraRig()) rig->OnTimelineEnd();
     frame();
 }
 

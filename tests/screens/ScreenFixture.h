@@ -10,6 +10,7 @@
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Handles.h"
 #include "gameplay/stage/StageLinks.h"
 #include "ui/UIPage.h"
 
@@ -39,21 +40,15 @@ private:
     std::vector<std::string>& log_;
 };
 
-// A stage scene whose intro ends at once.
+// A stage scene of a bare camera rig, and no flyer.
 class FakeScene : public Ruinfield::IStageScene {
 public:
-    bool FindCameraRig() override { return true; }
-    void PlayMoveAnim(engine::Action<> onIntroEnd) override { onIntroEnd(); }
-    void PlayFocusAnim() override {}
-    void DisposeCameraRig() override {}
-    void ForgetCameraRig() override {}
-    engine::Vec3 ShootPos() const override { return {}; }
-    engine::Vec3 GunPos() const override { return {}; }
-    void InitShooter() override {}
-    void DisposeShooter() override {}
+    Ruinfield::CameraFunc* FindCameraRig() override;
+    Ruinfield::RewardFlyer* SpawnFlyer() override { return nullptr; }
     void DisposeSkills() override {}
-    bool SpawnFlyer() override { return false; }
-    void DestroyFlyer() override {}
+
+private:
+    engine::Ref<Ruinfield::CameraFunc> rig_;
 };
 
 class ScreenFixture : public ::testing::Test {
@@ -69,8 +64,8 @@ protected:
     // Taps the centre of an element through the event system.
     void tap(engine::GameObject* o);
     HostPage* host() const { return host_; }
-    // Starts the current stage on the controller, with fakes for what it switches; its
-    // requests of the screens go to `stageLog_`.
+    // Starts the current stage on the controller, with fakes for what it switches, and ends its
+    // intro; its requests of the screens go to `stageLog_`.
     void startStage();
     // Moves the device clock and the network time to `t`.
     void setNow(std::chrono::system_clock::time_point t);

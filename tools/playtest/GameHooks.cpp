@@ -240,6 +240,14 @@ void addGameHooks(Hooks& hooks) {
 
     hooks.commands["campaign"] = {false, campaign};
 
+    hooks.panelOpen = [](const std::string& type) -> std::optional<bool> {
+        bool panel = false;
+        engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+            panel = panel || (c.typeName() == type && dynamic_cast<UIFramework::UIPanel*>(&c));
+        });
+        if (!panel) return std::nullopt;
+        return currentPage() == type || windowOpen(type);
+    };
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
     hooks.conditions["flyer"] = [] { return flyingFlyer() && flyerLead(); };
     hooks.points["flyer"] = flyerLead;

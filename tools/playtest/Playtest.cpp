@@ -77,9 +77,21 @@ std::optional<json> valueAt(const json& doc, const std::string& pointer) {
 Playtest::Playtest(engine::Runtime& runtime, Hooks hooks) : runtime_(runtime), hooks_(std::move(hooks)) {
     engine::Time::setRealClock([this] { return clock_; });
     runtime_.scenes().setWaitForReads(true);
-    engine::Log::setListener([this](engine::LogLevel level, std::string_view line) {
-        if (level == engine::LogLevel::Error) errors_.emplace_back(line);
+    // Worker threads log too: their lines wait under a lock until the main thread collects them.
+    engine::Log::setListener([logged = logged_](engine::LogLevel level, std::string_view line) {
+        if (level != engine::LogLevel::Error) return;
+        std::lock_guard lock(logged->mutex);
+        logged->lines.emplace_back(line);
     });
+}
+
+void Playtest::collectErrors() {
+    std::vector<std::string> lines;
+    {
+        std::lock_guard lock(logged_->mutex);
+        lines.swap(logged_->lines);
+    }
+    for (std::string& line : lines) errors_.push_back(std::move(line));
 }
 
 Playtest::~Playtest() {
@@ -90,6 +102,7 @@ void Playtest::frame() {
     clock_ += kFrameSeconds;
     if (!drawing_) {
         runtime_.frame(false);
+        collectErrors();
         return;
     }
     const auto t0 = std::chrono::steady_clock::now();
@@ -97,6 +110,7 @@ void Playtest::frame() {
     frameMs_.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     if (hooks_.drawCalls) drawCallsMax_ = std::max(drawCallsMax_, hooks_.drawCalls());
+    collectErrors();
 }
 
 // What the frames drawn since `draw on` took.
@@ -127,7 +141,7 @@ void Playtest::frames(int n) {
 }
 
 std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& args, std::size_t from,
-                                             std::string& error) {
+                                             std::string& error, bool whole) {
     const engine::Vec2 size = hooks_.screenSize();
     double x = 0, y = 0;
     if (args.size() >= from + 2 && parseNumber(args[from], x) && parseNumber(args[from + 1], y)) {
@@ -197,7 +211,12 @@ std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& arg
         return std::nullopt;
     }
     auto at = hooks_.locate ? hooks_.locate(*catcher.found) : std::nullopt;
-    if (!at) error = fmt::format("{}.{} is hidden, off the screen or covered", cls, field);
+    if (!at) {
+        error = fmt::format("{}.{} is hidden, off the screen or covered", cls, field);
+    } else if (whole && !(hooks_.whole && hooks_.whole(*catcher.found))) {
+        error = fmt::format("{}.{} is cut off at the edge of the screen", cls, field);
+        at.reset();
+    }
     return at;
 }
 
@@ -441,6 +460,7 @@ json Playtest::state(bool drain) {
     s["objects"] = runtime_.world().objectCount();
     s["routines"] = runtime_.routines().size();
     for (const auto& [key, count] : hooks_.gauges) s[key] = count();
+    collectErrors();
     s["errors"] = std::exchange(errors_, {});
     s["texts"] = texts();
     for (const auto& add : hooks_.state) add(s);
@@ -520,16 +540,23 @@ json Playtest::execute(const std::string& line) {
         const auto condition = hooks_.conditions.find(args[1]);
         for (int i = 0; i <= maxFrames; ++i) {
             bool found = false;
-            if (condition != hooks_.conditions.end())
+            if (condition != hooks_.conditions.end()) {
                 found = condition->second();
-            else
+            } else if (const auto open = hooks_.panelOpen ? hooks_.panelOpen(args[1]) : std::nullopt) {
+                found = *open;
+            } else {
                 runtime_.world().forEachLive(
                     [&](engine::Component& c) { found = found || c.typeName() == args[1]; });
+            }
             if (found && (!hooks_.settled || hooks_.settled())) return {{"ok", true}};
             if (runtime_.app().quitRequested()) return fail("the game quit while waiting");
             frame();
         }
         return fail(fmt::format("no {} within {} seconds", args[1], limit));
+    }
+    if (cmd == "whole") {
+        if (!target(args, 1, error, true)) return fail(error);
+        return {{"ok", true}};
     }
     if (cmd == "tap" || cmd == "down" || cmd == "move") {
         auto at = target(args, 1, error);

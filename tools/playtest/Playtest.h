@@ -9,6 +9,8 @@
 #include <functional>
 #include <istream>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,6 +38,11 @@ struct Hooks {
     // Where on the screen (pixels, origin bottom left) an object shows; none when it is
     // hidden, off the screen or covered.
     std::function<std::optional<engine::Vec2>(engine::GameObject&)> locate;
+    // Whether a page, window or popup of that class is open now (a parked copy is not); none
+    // where no panel of that class lives, and `until` then looks for any live component of it.
+    std::function<std::optional<bool>(const std::string& type)> panelOpen;
+    // Whether the whole of an object's rectangle lies on the screen.
+    std::function<bool(engine::GameObject&)> whole;
     // True while nothing holds the screen: an until waits for it as well as for its class.
     std::function<bool()> settled;
     // The text an object shows, if it shows one and is visible.
@@ -105,13 +112,23 @@ private:
     nlohmann::json soak(double seconds, std::uint64_t seed);
     nlohmann::json stages(int count, double seconds, int warmup);
     void pressBack();
+    // Moves the error lines logged since, on whatever thread, into `errors_`.
+    void collectErrors();
+    // With `whole` a widget must show whole, not only its centre.
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
-                                       std::string& error);
+                                       std::string& error, bool whole = false);
 
     engine::Runtime& runtime_;
     Hooks hooks_;
     double clock_ = 0;
-    std::vector<std::string> errors_;
+    std::vector<std::string> errors_;  // main thread only
+    // Error lines not yet collected, from any thread; shared with the log's listener, which a
+    // worker may still be running when this playtest is gone.
+    struct Logged {
+        std::mutex mutex;
+        std::vector<std::string> lines;
+    };
+    std::shared_ptr<Logged> logged_ = std::make_shared<Logged>();
     nlohmann::json undrained_ = nlohmann::json::object();
     bool held_ = false;
     bool started_ = false;

@@ -11,6 +11,7 @@
 #include "engine/host/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "foundation/NTPDate.h"
 #include "platform/DesktopSdk.h"
 #include "ui/UIController.h"
 
@@ -23,6 +24,9 @@
 #include <fstream>
 #include <iostream>
 #include <random>
+
+#include <unistd.h>
+#include <ext/stdio_filebuf.h>
 
 namespace {
 
@@ -103,6 +107,15 @@ int main(int argc, char** argv) {
         in = &file;
     }
 
+    // Standard output carries the answers alone: whatever else writes to it goes to the error
+    // stream from here on.
+    std::cout.flush();
+    __gnu_cxx::stdio_filebuf<char> answerBuffer(::dup(STDOUT_FILENO), std::ios::out);
+    std::ostream answers(&answerBuffer);
+    ::dup2(STDERR_FILENO, STDOUT_FILENO);
+
+    // The run's clock is --now alone: no time server is asked.
+    Foundation::NTPDate::SetServer("");
     engine::Random::seed(seed);
     // The wall clock follows the virtual one from the given start.
     engine::Time::setWallClock([start] {
@@ -153,6 +166,18 @@ int main(int argc, char** argv) {
         }
         return pixel;
     };
+    hooks.whole = [](engine::GameObject& o) {
+        auto* rect = dynamic_cast<engine::ui::RectTransform*>(&o.transform());
+        if (!rect) return false;
+        const float w = static_cast<float>(engine::ui::Screen::pixelWidth());
+        const float h = static_cast<float>(engine::ui::Screen::pixelHeight());
+        constexpr float kEdge = 0.5f;  // pixels of rounding
+        for (const auto& c : rect->worldCorners()) {
+            const engine::Vec2 p = engine::ui::uiWorldToScreen(c) * engine::ui::Screen::pixelScale();
+            if (p.x < -kEdge || p.y < -kEdge || p.x > w + kEdge || p.y > h + kEdge) return false;
+        }
+        return true;
+    };
     hooks.settled = [] {
         UIFramework::UIController* ui = UIFramework::UIController::getInstance();
         engine::GameObject* blocker = ui ? ui->Blocker() : nullptr;
@@ -191,7 +216,7 @@ int main(int argc, char** argv) {
     });
     ruinfield::playtest::addGameHooks(hooks);
     ruinfield::playtest::Playtest playtest(game.runtime(), std::move(hooks));
-    const bool ok = playtest.run(*in, std::cout, script != "-");
+    const bool ok = playtest.run(*in, answers, script != "-");
     // The end of the script quits the game in the ordinary way.
     game.runtime().app().notifyQuit();
     return ok ? 0 : 1;

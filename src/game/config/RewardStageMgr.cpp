@@ -15,11 +15,12 @@ std::vector<std::string> split(const std::string& text, char separator) {
     return StringUtils::GetString2Array(text, std::string_view(&separator, 1));
 }
 
-// The whole text as an integer; throws for anything else.
+// The text as an integer, white space around it allowed; throws for anything else.
 int toInt(const std::string& text) {
     std::size_t used = 0;
     const int value = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("\"" + text + "\" is no whole number");
+    if (text.find_first_not_of(" \t\r\n", used) != std::string::npos)
+        throw std::invalid_argument("\"" + text + "\" is no whole number");
     return value;
 }
 
@@ -45,8 +46,9 @@ void RewardArrData::Init(const RewardItemArrConfig& config) {
     id = config.id;
     itemDataArr.clear();
     for (const std::string& entry : split(config.array, ',')) {
+        // The kind and the count are the first two fields; more are ignored.
         const auto parts = split(entry, ':');
-        if (parts.size() != 2) throw std::invalid_argument("\"" + entry + "\" is not kind:count");
+        if (parts.size() < 2) throw std::invalid_argument("\"" + entry + "\" is not kind:count");
         itemDataArr.push_back({toInt(parts[0]), toInt(parts[1])});
     }
 }

@@ -43,15 +43,20 @@ void DensityBombingSkill::ReleaseSkill() {
 }
 
 void DensityBombingSkill::StartShoot() {
-    _targetHeight = static_cast<float>(engine::Random::range(0, 25));
+    const float targetHeight = static_cast<float>(engine::Random::range(0, 25));
     _restCount = _bulletCount;
-    Shoot(_targetHeight);
-    _shootTimer.ForceEnd();
+    Shoot(targetHeight);
+    std::erase_if(_earlierShootTimers, [](const ViredoVodededod::TimerEvent& t) { return !t.Enable(); });
+    if (_shootTimer.Enable()) _earlierShootTimers.push_back(_shootTimer);
     _shootTimer = {};
+    const int release = ++_release;
     if (_attackCount >= 2)
-        _shootTimer = Extension::StartTimer(this, _attackInterval, _attackCount - 1,
-                                            engine::Action<>(*this, [this] { Shoot(_targetHeight); }),
-                                            engine::Action<>(*this, [this] { _shootTimer = {}; }));
+        _shootTimer =
+            Extension::StartTimer(this, _attackInterval, _attackCount - 1,
+                                  engine::Action<>(*this, [this, targetHeight] { Shoot(targetHeight); }),
+                                  engine::Action<>(*this, [this, release] {
+                                      if (release == _release) _shootTimer = {};
+                                  }));
 }
 
 void DensityBombingSkill::Shoot(float targetHeight) {
@@ -96,6 +101,8 @@ void DensityBombingSkill::Dispose() {
     SkillBase::Dispose();
     _shootTimer.ForceEnd();
     _shootTimer = {};
+    for (ViredoVodededod::TimerEvent& t : _earlierShootTimers) t.ForceEnd();
+    _earlierShootTimers.clear();
     for (const engine::Ref<DensityBombingBullet>& b : _aliveBulletList)
         if (DensityBombingBullet* bomb = b.get()) bomb->DestroyModel();
     _aliveBulletList.clear();

@@ -79,9 +79,11 @@ private:
     int _attackCount = 4;
     engine::Ref<engine::Transform> _camTrans;
     std::vector<engine::Ref<DensityBombingBullet>> _aliveBulletList;
-    ViredoVodededod::TimerEvent _shootTimer;
+    ViredoVodededod::TimerEvent _shootTimer;  // the volleys of the latest release
     int _restCount = 0;
-    float _targetHeight = 0;  // of the release under way
+    // The volleys still due from earlier releases: they go on, and end with the teardown.
+    std::vector<ViredoVodededod::TimerEvent> _earlierShootTimers;
+    int _release = 0;  // counts releases, so an earlier timer's end leaves `_shootTimer` alone
 };
 
 }  // namespace Ruinfield

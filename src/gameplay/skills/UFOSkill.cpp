@@ -118,13 +118,13 @@ void UFO::Attack() {
 
 void UFO::onTriggerEnter(engine::Collider& other) {
     if (other.layer() == _buildingLayer) {
-        if (engine::Fragment* fragment = engine::Fragment::of(other)) {
-            // A plain change of what it reports: the piece is gone, so it counts as broken.
-            if (fragment->state() != engine::FragmentState::Dynamic)
-                fragment->setState(engine::FragmentState::Dynamic);
-            other.gameObject().setActive(false);
-            return;
-        }
+        // A plain change of what a fragment reports: the piece is gone, so it counts as broken.
+        // Whatever else of the building the beam takes vanishes as well.
+        if (engine::Fragment* fragment = engine::Fragment::of(other);
+            fragment && fragment->state() != engine::FragmentState::Dynamic)
+            fragment->setState(engine::FragmentState::Dynamic);
+        other.gameObject().setActive(false);
+        return;
     }
     for (const auto& c : other.gameObject().components())
         if (auto* hit = dynamic_cast<IHit*>(c.get())) {

@@ -11,6 +11,9 @@
 #include "game/config/SceneConfigMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "game/res/GameAudio.h"
+#include "gameplay/stage/CameraFunc.h"
+#include "gameplay/stage/RewardFlyer.h"
+#include "gameplay/stage/Shooter.h"
 #include "platform/PlatformFactory.h"
 
 #include <algorithm>
@@ -38,12 +41,25 @@ void SetStagePlay(IStagePlay* play) {
     standIn = play;
 }
 
+GameCtrl::GameCtrl() = default;
+GameCtrl::~GameCtrl() = default;
+
+RewardFlyer* GameCtrl::Flyer() const {
+    return _flyer.get();
+}
+
+CameraFunc* GameCtrl::CameraRig() const {
+    return _cameraFunc.get();
+}
+
 engine::Vec3 GameCtrl::ShootPos() const {
-    return _scene && _hasCameraFunc ? _scene->ShootPos() : engine::Vec3(0);
+    const CameraFunc* rig = _cameraFunc.get();
+    return rig && rig->ShootPos() ? rig->ShootPos()->position() : engine::Vec3(0);
 }
 
 engine::Vec3 GameCtrl::GunPos() const {
-    return _scene && _hasCameraFunc ? _scene->GunPos() : engine::Vec3(0);
+    const CameraFunc* rig = _cameraFunc.get();
+    return rig && rig->GunTrans() ? rig->GunTrans()->position() : engine::Vec3(0);
 }
 
 void GameCtrl::RaiseEvent(int type) {
@@ -66,11 +82,12 @@ void GameCtrl::StartGame() {
         engine::Log::error("GameCtrl: no screens or stage scene are wired");
         return;
     }
-    if (!_scene->FindCameraRig()) {
+    CameraFunc* rig = _scene->FindCameraRig();
+    if (!rig) {
         engine::Log::error("GameCtrl: the stage scene {} has no camera rig", stage->sceneName);
         return;
     }
-    _hasCameraFunc = true;
+    _cameraFunc = rig;
     _isPassStage = false;
     _currentStageType = stage->stageType == StageType::Normal ? StageType::Normal : StageType::Reward;
     const bool reward = _currentStageType == StageType::Reward;
@@ -81,6 +98,8 @@ void GameCtrl::StartGame() {
 void GameCtrl::StartCommon(bool reward) {
     auto& player = PlayerMgr::Instance();
     const std::uint64_t stage = ++_stage;
+    _phase = Phase::Intro;
+    _passPending = false;
     _isBack = false;
     _inOilWarning = false;
     player.ResetSkillCD();
@@ -92,13 +111,16 @@ void GameCtrl::StartCommon(bool reward) {
     _targetPercent = player.CurrentSceneConfig()->targetPercent;
     if (_targetPercent > 0) _currentProcess.SetValue(0);
     _restOilValue.SetValue(1);
-    _scene->PlayMoveAnim([this, stage, reward] { OnIntroEnd(stage, reward); });
+    if (CameraFunc* rig = _cameraFunc.get())
+        rig->PlayMoveAnim([this, stage, reward] { OnIntroEnd(stage, reward); });
 }
 
 void GameCtrl::OnIntroEnd(std::uint64_t stage, bool reward) {
     // The rig's timeline may still signal after the player left, or from an earlier stage.
     if (_isBack || stage != _stage) return;
-    _scene->InitShooter();
+    _phase = Phase::Playing;
+    if (!_shooter) _shooter = std::make_unique<Shooter>();
+    _shooter->Init();
     if (reward) {
         _inGaming = true;
     } else {
@@ -114,7 +136,7 @@ void GameCtrl::OnIntroEnd(std::uint64_t stage, bool reward) {
 
 void GameCtrl::CreateFlyer() {
     _createFlyerTimer = {};
-    if (_scene && !_hasFlyer) _hasFlyer = _scene->SpawnFlyer();
+    if (_scene && !_flyer) _flyer = _scene->SpawnFlyer();
 }
 
 void GameCtrl::StartGameTimer(int restTime) {
@@ -155,6 +177,7 @@ void GameCtrl::StopGameTimer() {
 }
 
 void GameCtrl::AddRestTime(int time) {
+    if (!_inGaming || _currentStageType != StageType::Normal) return;
     StopGameTimer();
     StartGameTimer(std::min(_restTime + time, _gameTime));
 }
@@ -178,6 +201,7 @@ void GameCtrl::SetRewardProcess(float process) {
 void GameCtrl::SuccessEndGame() {
     if (!_inGaming) return;
     _inGaming = false;
+    _phase = Phase::WinDelay;
     PlayerMgr::Instance().OnTaskDataChanged(QuestType::FinishGame, 1);
     Dispose_Normal();
     const std::uint64_t stage = _stage;
@@ -187,25 +211,35 @@ void GameCtrl::SuccessEndGame() {
             if (stage == _stage) OnEndDelayDone();
         },
         true);
-    if (_scene) _scene->PlayFocusAnim();
+    if (CameraFunc* rig = _cameraFunc.get()) rig->PlayFocusAnim();
 }
 
 void GameCtrl::OnEndDelayDone() {
     _endGameTimer = {};
-    if (_scene) _scene->ForgetCameraRig();
-    _hasCameraFunc = false;
+    _cameraFunc = {};
+    _passPending = true;
     const std::uint64_t stage = _stage;
     IAAMgr::Instance().ShowInterVideo([this, stage](bool) {
         if (stage == _stage) OnWinAnswered();
     });
-    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
+    RaiseGameEnd();
 }
 
 void GameCtrl::OnWinAnswered() {
     sendLevelEvent("win");
     _screens->OpenResultWindow();
+    PassStage();
+}
+
+void GameCtrl::PassStage() {
+    _passPending = false;
     PlayerMgr::Instance().OnPassStage();
     _isPassStage = true;
+}
+
+void GameCtrl::RaiseGameEnd() {
+    _phase = Phase::Ended;
+    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
 }
 
 void GameCtrl::FaildEndGame(bool openAdWindow) {
@@ -221,10 +255,16 @@ void GameCtrl::FaildEndGame(bool openAdWindow) {
         if (stage == _stage) _screens->OpenResultWindow();
     });
     Dispose_Normal();
-    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
+    RaiseGameEnd();
 }
 
 void GameCtrl::GameReturnToMainPage() {
+    // A stage won before its interstitial answered stays won; the result window is skipped.
+    if (_passPending) {
+        sendLevelEvent("win");
+        PassStage();
+    }
+    const bool ended = _phase == Phase::Ended;
     ++_stage;  // what the stage left pending now finds another number
     _isBack = true;
     _inGaming = false;
@@ -235,10 +275,12 @@ void GameCtrl::GameReturnToMainPage() {
     engine::Time::setTimeScale(1);
     Dispose_Normal();
     ReturnToMainPage();
-    RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
+    // The end event comes once a stage: not again when the stage had ended already.
+    if (!ended) RaiseEvent(static_cast<int>(EnumEventType::Event_Game_End));
 }
 
 void GameCtrl::ReturnToMainPage() {
+    _phase = Phase::Idle;
     if (_screens) _screens->OpenLoadingPage();
 }
 
@@ -249,24 +291,25 @@ void GameCtrl::InitReward(bool isReward, Foundation::Long2 reward, CoinType coin
     _buildPieceCount = buildPieceNum;
 }
 
+void GameCtrl::Dispose() {
+    Dispose_Normal();
+}
+
 void GameCtrl::Dispose_Normal() {
     if (_inOilWarning) {
         TarnFramework::AudioCtrl::Instance().StopMultipleSound(GameAudio::warning);
         _inOilWarning = false;
     }
-    if (_scene && _hasCameraFunc) _scene->DisposeCameraRig();
+    if (CameraFunc* rig = _cameraFunc.get()) rig->Dispose();
     _endGameTimer.ForceEnd();
     _endGameTimer = {};
     StopGameTimer();
-    if (!_scene) return;
-    _scene->DisposeShooter();
-    _scene->DisposeSkills();
+    if (_shooter) _shooter->Dispose();
+    if (_scene) _scene->DisposeSkills();
     _createFlyerTimer.ForceEnd();
     _createFlyerTimer = {};
-    if (_hasFlyer) {
-        _scene->DestroyFlyer();
-        _hasFlyer = false;
-    }
+    if (RewardFlyer* flyer = _flyer.get()) flyer->DestroyModel();
+    _flyer = {};
 }
 
 }  // namespace Ruinfield

@@ -4,6 +4,7 @@
 // exactly once.
 #pragma once
 
+#include "engine/scene/Handles.h"
 #include "foundation/Long2.h"
 #include "foundation/Singleton.h"
 #include "foundation/UpdateManager.h"
@@ -18,11 +19,21 @@
 
 namespace Ruinfield {
 
+class CameraFunc;
+class RewardFlyer;
+class Shooter;
+
 class GameCtrl : public Singleton<GameCtrl>, public IStagePlay {
 public:
+    // Where the stage stands: `Ended` from the end event until the end screen closes.
+    enum class Phase { Idle, Intro, Playing, WinDelay, Ended };
+
     // Wired once at start-up (tests give fakes).
     void SetScreens(std::unique_ptr<IStageScreens> screens) { _screens = std::move(screens); }
     void SetScene(std::unique_ptr<IStageScene> scene) { _scene = std::move(scene); }
+
+    GameCtrl();
+    ~GameCtrl() override;
 
     BindableProperty<float>& CurrentProcess() { return _currentProcess; }
     BindableProperty<float>& RestOilValue() { return _restOilValue; }
@@ -44,6 +55,11 @@ public:
     int GameTime() const { return _gameTime; }
     // The low-fuel warning is playing.
     bool InOilWarning() const { return _inOilWarning; }
+    Phase StagePhase() const { return _phase; }
+    // The gun (made at the first stage of the run), the live bonus flyer, the stage's rig.
+    Shooter* CurrentShooter() const { return _shooter.get(); }
+    RewardFlyer* Flyer() const;
+    CameraFunc* CameraRig() const;
 
     // Starts the play of the current stage. A missing stage row, scene row or camera rig is
     // logged as an error and starts nothing.
@@ -55,7 +71,8 @@ public:
     void SuccessEndGame() override;
     // Fuel ran out (true: the offer opens) or the offer was refused (false: the stage ends).
     void FaildEndGame(bool openAdWindow);
-    // Adds fuel, never beyond a full tank, and restarts the fuel timer.
+    // Adds fuel, never beyond a full tank, and restarts the fuel timer; only while a normal
+    // stage is in play, so a late answer to the add-fuel advertisement restarts nothing.
     void AddRestTime(int time);
     // The player leaves the stage, in whatever state it is.
     void GameReturnToMainPage();
@@ -70,7 +87,11 @@ private:
     void SetReseOilValue();
     void OnEndDelayDone();
     void OnWinAnswered();
+    void PassStage();
+    void RaiseGameEnd();
     void CreateFlyer();
+    // The stage's teardown, whole; nothing calls it but it stays the one way in.
+    void Dispose();
     void Dispose_Normal();
     void StopGameTimer();
     void RaiseEvent(int type);
@@ -78,13 +99,14 @@ private:
     std::unique_ptr<IStageScreens> _screens;
     std::unique_ptr<IStageScene> _scene;
 
-    bool _hasFlyer = false;
+    engine::Ref<RewardFlyer> _flyer;
     ViredoVodededod::TimerEvent _createFlyerTimer;
     float _targetPercent = 0;
     float _currentPercent = 0;
     BindableProperty<float> _currentProcess;
     bool _isBack = false;
     bool _inGaming = false;
+    std::unique_ptr<Shooter> _shooter;
     int _gameTime = 10;
     ViredoVodededod::TimerEvent _gameTimer;
     ViredoVodededod::TimerEvent _endGameTimer;
@@ -92,7 +114,7 @@ private:
     BindableProperty<float> _restOilValue;
     BindableProperty<float> _rewardProcessValue;
     bool _inPMGaming = false;
-    bool _hasCameraFunc = false;
+    engine::Ref<CameraFunc> _cameraFunc;
     StageType _currentStageType = StageType::Normal;
     bool _isPassStage = false;
     bool _inOilWarning = false;
@@ -100,6 +122,9 @@ private:
     CoinType _coinType = CoinType::money;
     Foundation::Long2 _reward;
     int _buildPieceCount = 0;
+    Phase _phase = Phase::Idle;
+    // The win's interstitial has not answered yet: leaving now still passes the stage.
+    bool _passPending = false;
     // Counts stage starts and leavings: an intro end, timer or advertisement answer from an
     // earlier one finds a different number and does nothing.
     std::uint64_t _stage = 0;

@@ -43,9 +43,15 @@ void RewardStageMovement::OnGameStart(const BaseEventArgs&) {
         engine::Action<>(this, &RewardStageMovement::OnEnd));
 }
 
-// A track without length or speed counts as passed at once: the rig would never get anywhere.
+float RewardStageMovement::TrackLength() const {
+    if (!_startPosTrans || !_endPosTrans) return 0;
+    return glm::length(_endPosTrans->position() - _startPosTrans->position());
+}
+
+// A track without length or speed is never passed: the rig stands and the stage goes on (the
+// content check refuses such a row).
 bool RewardStageMovement::PassedEnd() const {
-    return _velocity == engine::Vec3(0) || glm::dot(_endPos - transform().position(), _velocity) < 0;
+    return glm::dot(_endPos - transform().position(), _velocity) < 0;
 }
 
 void RewardStageMovement::Move() {

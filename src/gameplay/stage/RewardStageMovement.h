@@ -22,6 +22,8 @@ public:
 
     bool Moving() const { return static_cast<bool>(_moveUpdater); }
     float MoveSpeed() const { return _moveSpeed; }
+    // World distance between the track's ends; 0 when an end is missing.
+    float TrackLength() const;
 
 protected:
     void awake() override;

@@ -1,7 +1,7 @@
-// What the stage controller drives beyond its own rules: the screens it switches and the parts
-// of the stage scene it starts and stops. The game's own are wired once in app/; tests give
-// fakes, so the controller's paths run with no scene and no window. And what the stage scene's
-// pieces ask of the controller in turn.
+// What the stage controller reaches beyond its own rules: the screens it switches and where it
+// finds the pieces of the stage scene. The game's own are wired once in app/; tests give fakes,
+// so the controller's paths run with no window. And what the stage scene's pieces ask of the
+// controller in turn.
 #pragma once
 
 #include "engine/core/Delegate.h"
@@ -22,28 +22,19 @@ public:
     virtual void OpenUseBoomWindow() = 0;
 };
 
+class CameraFunc;
+class RewardFlyer;
+
+// Where the stage controller finds the pieces of the loaded stage scene that it drives.
 class IStageScene {
 public:
     virtual ~IStageScene() = default;
-    // Finds the loaded scene's camera rig; false when the scene has none.
-    virtual bool FindCameraRig() = 0;
-    // The rig's flights: the intro calls `onIntroEnd` once when it ends; the focus flight
-    // follows the win.
-    virtual void PlayMoveAnim(engine::Action<> onIntroEnd) = 0;
-    virtual void PlayFocusAnim() = 0;
-    virtual void DisposeCameraRig() = 0;
-    // Forgets the rig; its scene is about to go.
-    virtual void ForgetCameraRig() = 0;
-    virtual engine::Vec3 ShootPos() const = 0;
-    virtual engine::Vec3 GunPos() const = 0;
-    // The gun: made on first use, initialised for every stage, disposed at every teardown.
-    virtual void InitShooter() = 0;
-    virtual void DisposeShooter() = 0;
+    // The loaded scene's camera rig; none when the scene has none.
+    virtual CameraFunc* FindCameraRig() = 0;
+    // A bonus flyer from its pool, started; none when no flyer comes.
+    virtual RewardFlyer* SpawnFlyer() = 0;
     // Ends whatever the cached skills still have running.
     virtual void DisposeSkills() = 0;
-    // The bonus flyer: spawns it, true when one was made; removes the live one.
-    virtual bool SpawnFlyer() = 0;
-    virtual void DestroyFlyer() = 0;
 };
 
 // What the stage scene's pieces (the building, the gun, the skills, a reward stage's rig) ask of

@@ -12,6 +12,7 @@
 #include "game/player/PlayerMgr.h"
 #include "game/res/GameAudio.h"
 #include "game/scene/SceneCtrl.h"
+#include "gameplay/stage/GameCtrl.h"
 #include "screens/build/UIBuildingPage.h"
 #include "screens/common/NetworkCtrl.h"
 #include "screens/common/ScreenText.h"
@@ -114,7 +115,10 @@ void UILoadingPage::OnLoadingEnd() {
         }
     }
     if (_loadStageScene) {
-        TarnFramework::AudioCtrl::Instance().PlayBackgroundMusic(GameAudio::mainBgm, true, 1);
+        // Opening the lobby may have started a stage at once (the first tutorial stage): that
+        // stage keeps its own music.
+        if (GameCtrl::Instance().StagePhase() == GameCtrl::Phase::Idle)
+            TarnFramework::AudioCtrl::Instance().PlayBackgroundMusic(GameAudio::mainBgm, true, 1);
         TarnFramework::AudioCtrl::Instance().SwitchAudioListener(PlayerMgr::Instance().IsVolumePlay());
     }
     if (startUp) InitNetWork();

@@ -26,6 +26,7 @@
 #include "platform/PlatformFactory.h"
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/ScreenText.h"
+#include "screens/common/TopInset.h"
 #include "screens/handbook/UIHandbookWindow.h"
 #include "screens/lobby/UICommentWindow.h"
 #include "screens/lobby/UILoadingPage.h"
@@ -91,13 +92,7 @@ void UIMainPage::describe(engine::Fields<UIMainPage>& f) {
 }
 
 void UIMainPage::awake() {
-    // The top bar steps down below the part of the screen the safe area leaves out; the canvas
-    // already works in logical pixels, so the offset needs no scaling to a reference height.
-    if (engine::ui::RectTransform* top = _topRect.get()) {
-        const engine::ui::Rect safe = engine::ui::Screen::safeArea();
-        const float screenH = engine::ui::Screen::height();
-        top->setOffsetMax({0, safe.height + safe.y - screenH});
-    }
+    if (engine::ui::RectTransform* top = _topRect.get()) StepBelowTopInset(*top);
     if (engine::GameObject* money = _moneyBg.get()) _localPos = money->transform().localPosition();
 
     const std::pair<engine::Ref<UIFramework::MyButton>*, void (UIMainPage::*)()> buttons[] = {

@@ -23,6 +23,7 @@
 #include "platform/PlatformFactory.h"
 #include "screens/common/GraphicFade.h"
 #include "screens/common/LayoutCheck.h"
+#include "screens/common/TopInset.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/end/UIUnlockSkillWindow.h"
 #include "screens/stage/UIGuideWindow.h"
@@ -96,6 +97,7 @@ UIGuideWindow* UIGamePage::GuideWindow() const {
 }
 
 void UIGamePage::awake() {
+    if (engine::ui::RectTransform* top = _topRect.get()) StepBelowTopInset(*top);
     if (_settingBtn) _settingBtn->onClick.add(engine::Action<>(this, &UIGamePage::OnSettingBtnClick));
     if (_backBtn) _backBtn->onClick.add(engine::Action<>(this, &UIGamePage::OnBackBtnClick));
     if (_oilBtn) _oilBtn->onClick.add(engine::Action<>(this, &UIGamePage::OnAddOilBtnClick));
@@ -284,7 +286,11 @@ void UIGamePage::UnlockSkill() {
 }
 
 void UIGamePage::OnAddOilBtnClick() {
-    if (!IAAMgr::Instance().IsRewardLoaded()) return;
+    // Only a normal stage in play takes fuel: no advertisement is shown for nothing.
+    const GameCtrl& game = GameCtrl::Instance();
+    if (!game.InGaming() || game.CurrentStageType() != StageType::Normal ||
+        !IAAMgr::Instance().IsRewardLoaded())
+        return;
     IAAMgr::Instance().ShowRewardedVideo(
         "addOil", IAAMgr::AdCallback(*this, [](bool ok) {
             if (!ok) return;

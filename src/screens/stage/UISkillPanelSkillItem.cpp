@@ -19,7 +19,7 @@ namespace Ruinfield {
 namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};
-const engine::Color kInk{0.1f, 0.1f, 0.15f, 1};
+const engine::Color kBlack{0, 0, 0, 1};
 
 DateTime now() {
     Foundation::NTPDate* ntp = Foundation::NTPDate::Instance();
@@ -128,7 +128,7 @@ void UISkillPanelSkillItem::refresh() {
         if (r >= 0 && cd > 0) {
             if (_cdImg) _cdImg->setFillAmount(r / cd);
             if (_nameText) {
-                _nameText->setColor(kInk);
+                _nameText->setColor(kBlack);
                 _nameText->setText(TimeUtils::secondsToString(std::int64_t(r)));
             }
             DestroyTimer();
