@@ -1,6 +1,7 @@
 #include "GameHooks.h"
 
 #include "Campaign.h"
+#include "SkillShare.h"
 
 #include "app/lib/GameLauncher.h"
 
@@ -198,6 +199,7 @@ void addGameHooks(Hooks& hooks) {
     addRecordPatch<Ruinfield::ConstantConfig>(hooks, "tuning", Ruinfield::ConstantMgr::OnConfigRead);
 
     hooks.commands["campaign"] = {false, campaign};
+    hooks.commands["release"] = {false, release};
 
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
     hooks.conditions["flyer"] = [] { return flyingFlyer() && flyerLead(); };
