@@ -76,6 +76,9 @@ json release(Playtest& playtest, const std::vector<std::string>& args) {
     const auto skill = static_cast<Ruinfield::SkillType>(type);
     const Ruinfield::SkillConfig* row = Ruinfield::SkillMgr::Instance().GetSkillConfig(skill);
     if (!row) return fail(fmt::format("no skill row of type {}", type));
+    // Its button would not fire it either.
+    if (row->needUnlock && !Ruinfield::PlayerMgr::Instance().IsSkillUnlock(skill))
+        return fail(fmt::format("skill {} is locked", type));
 
     auto& stage = Ruinfield::GameCtrl::Instance();
     if (!stage.InGaming()) {
