@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "foundation/Long2.h"
 #include "game/config/BuildingMgr.h"
+#include "game/config/SkillMgr.h"
 #include "game/config/StageMgr.h"
 #include "game/config/UpItemConfigMgr.h"
 #include "game/player/PlayerMgr.h"
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ruinfield::playtest {
@@ -81,12 +83,13 @@ public:
         return false;
     }
 
-    // Buys the cheapest level it can pay for, again and again. Returns the money spent.
-    std::optional<double> upgrade() {
+    // Buys the cheapest level it can pay for, again and again (at most `most` levels). Returns
+    // the money spent.
+    std::optional<double> upgrade(int most = 1 << 30) {
         const auto& tables = Ruinfield::UpItemConfigMgr::Instance();
         auto& pm = PlayerMgr::Instance();
         double spent = 0;
-        for (;;) {
+        for (int bought = 0; bought < most; ++bought) {
             const Upgrade* best = nullptr;
             double bestPrice = 0;
             for (const Upgrade& u : kUpgrades) {
@@ -109,6 +112,56 @@ public:
             }
             spent += moneyBefore - money();
         }
+        return spent;
+    }
+
+    // Buys the cheapest upgrade level it can pay for, once. Returns the money spent.
+    std::optional<double> upgradeOnce() { return upgrade(1); }
+    std::optional<double> upgradeAll() { return upgrade(); }
+
+    // Unlocks in the arsenal, with money, the cheapest locked skill it can pay for, again and
+    // again. Returns the money spent.
+    std::optional<double> unlockSkills() {
+        auto& pm = PlayerMgr::Instance();
+        const auto& rows = Ruinfield::SkillMgr::Instance().ConfigList();
+        double spent = 0;
+        bool open = false;
+        for (;;) {
+            int cell = -1;
+            double cheapest = 0;
+            for (std::size_t i = 0; i < rows.size(); ++i) {
+                const Ruinfield::SkillConfig& row = rows[i];
+                if (row.needPurchase || pm.IsSkillUnlock(row.type)) continue;
+                const double price = valueOf(Foundation::Long2(std::string_view(row.unlockCost)));
+                if (cell >= 0 && price >= cheapest) continue;
+                cell = static_cast<int>(i);
+                cheapest = price;
+            }
+            if (cell < 0 || cheapest > money()) break;
+            if (!open &&
+                (!run("tap UIMainPage._weaponBtn") || !run("until UIWeaponWindow 10") || !run("wait 1")))
+                return std::nullopt;
+            open = true;
+            const Ruinfield::SkillType type = rows[std::size_t(cell)].type;
+            const double moneyBefore = money();
+            // The celebration opens over the arsenal, and the cell's unlock effect plays under
+            // the arsenal's mask once it has closed.
+            if (!run(fmt::format("tap UISkillItem[{}]._selfBtn", cell)) ||
+                !run("tap UIWeaponWindow._buySkillBtn") || !run("until UIUnlockSkillWindow 5") ||
+                !run("wait 4") || !run("until UIWeaponWindow 10") || !run("wait 2"))
+                return std::nullopt;
+            if (!pm.IsSkillUnlock(type)) {
+                error = fmt::format("skill {} was not unlocked", static_cast<int>(type));
+                return std::nullopt;
+            }
+            spent += moneyBefore - money();
+            skillsBought.push_back(static_cast<int>(type));
+        }
+        // The back key closes only the window opened last, which the celebration was: the
+        // window's own button closes it. The lobby's widgets slide back in.
+        if (open && (!run("tap UIWeaponWindow._backBtn") || !run("wait 1.5") || !toLobby()))
+            return std::nullopt;
+        return spent;
     }
 
     // Puts every building piece into the city buildings; the money their completion pays is
@@ -166,6 +219,8 @@ public:
     }
 
     std::string error;
+    // The skills unlocked since the last won stage, by type.
+    std::vector<int> skillsBought;
 
 private:
     Playtest& playtest_;
@@ -199,9 +254,13 @@ json campaign(Playtest& playtest, const std::vector<std::string>& args) {
     // In the lobby: spends what there is and builds, ready for the next stage.
     const auto lobby = [&] {
         if (!player.toLobby()) return false;
-        const auto paid = player.upgrade();
-        if (!paid) return false;
-        spent += *paid;
+        // One level of the cheapest upgrade first, then the skills it can pay for, then levels
+        // again with what is left.
+        for (auto buy : {&Player::upgradeOnce, &Player::unlockSkills, &Player::upgradeAll}) {
+            const auto paid = (player.*buy)();
+            if (!paid) return false;
+            spent += *paid;
+        }
         return player.build(earned, finished);
     };
     if (!stage.InGaming() && !lobby()) return failWith(player.error, rows);
@@ -240,6 +299,7 @@ json campaign(Playtest& playtest, const std::vector<std::string>& args) {
                         {"power", pm.PowerLv()},
                         {"interval", pm.IntervalLv()},
                         {"oil", pm.OilLv()},
+                        {"skillsBought", std::exchange(player.skillsBought, {})},
                         {"pieces", pm.BuildingPieceCount()}});
         ++won;
         tries = 0;

@@ -1,6 +1,7 @@
 #include "GameHooks.h"
 
 #include "Campaign.h"
+#include "SkillShare.h"
 
 #include "app/lib/GameLauncher.h"
 
@@ -239,6 +240,7 @@ void addGameHooks(Hooks& hooks) {
                               }};
 
     hooks.commands["campaign"] = {false, campaign};
+    hooks.commands["release"] = {false, release};
 
     hooks.panelOpen = [](const std::string& type) -> std::optional<bool> {
         bool panel = false;
