@@ -75,10 +75,10 @@ namespace {
 // Text ids that the code names by number.
 constexpr std::array kCodeTextIds = {
     103,  // the daily countdown's long form
-    650,  // build mode: no building piece held
-    651,  // build mode: the building number label
-    652,  // building choice: go to a complete building
-    653,  // building choice: go to an incomplete building
+    55,   // build mode: no building piece held
+    53,   // build mode: the building number label
+    51,   // building choice: go to a complete building
+    45,   // building choice: go to an incomplete building
     48,   // the shop's description
     76,   // the daily task window's refresh count-down
     85,   // the handbook's count of passed cities
