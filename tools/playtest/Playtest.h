@@ -105,8 +105,10 @@ private:
     nlohmann::json soak(double seconds, std::uint64_t seed);
     nlohmann::json stages(int count, double seconds, int warmup);
     void pressBack();
+    // Where a target is on the screen; none with the reason in `error`, and `unseen` set when
+    // the reason is only that it does not show.
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
-                                       std::string& error);
+                                       std::string& error, bool* unseen = nullptr);
 
     engine::Runtime& runtime_;
     Hooks hooks_;
