@@ -59,7 +59,7 @@ std::shared_ptr<const PanelTemplate> UIController::LoadTemplate(const std::strin
     // Layouts load through the game's asset loader like every other resource.
     assets.registerLoader<PanelTemplate>(
         [](engine::Assets& a, std::string_view p) -> std::shared_ptr<PanelTemplate> {
-            if (!a.exists(p, {".json"})) return nullptr;
+            // A layout the content lacks is reported as a missing resource.
             auto node = a.loadJson(p);
             if (!node) return nullptr;
             return std::make_shared<PanelTemplate>(PanelTemplate{std::string(p), std::move(node)});
@@ -206,6 +206,10 @@ void UIController::ShowBlocker() {
         _Blocker = instantiate(*_BlockerPrefab, parent);
     }
     if (engine::GameObject* b = _Blocker.get()) b->setActive(true);
+}
+
+void UIController::WindowClosing(const UIPage& page) {
+    if (&page == _CurrentPage.get()) uiPanel = page.TopOpenWindow();
 }
 
 void UIController::HideBlocker(bool force) {

@@ -66,6 +66,9 @@ public:
     const std::vector<std::type_index>& FxTypeList() const { return _FxTypeList; }
     UIPanel* ActiveUIPanel() const { return uiPanel.get(); }
     void SetActiveUIPanel(UIPanel* p) { uiPanel = p; }
+    // A window of `page` began to close: the back key now goes to the window on top of the
+    // current page, or to none.
+    void WindowClosing(const UIPage& page);
     engine::Vec2 GetSizeDelta() const;
 
     std::string MainPage = UIPrefabPath::UI_MainPage;
@@ -399,6 +402,8 @@ T* UIController::openWindow(const std::shared_ptr<const PanelTemplate>& windowOb
         if (keepRequest) window->request = windowObj;
         page->AddWindow(window, closeCurrentWin, hideCurrentWin, clearFlag);
     }
+    const UIWindow& opening = *window;
+    page->OpeningAsWindow(typeid(opening));
     window->Init(arg);
     window->Open();
     uiPanel = window;

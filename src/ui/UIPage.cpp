@@ -44,6 +44,14 @@ UIWindow* UIPage::CurrentWindow() const {
     return nullptr;
 }
 
+UIWindow* UIPage::TopOpenWindow() const {
+    for (auto it = _WindowTypeList.rbegin(); it != _WindowTypeList.rend(); ++it) {
+        UIWindow* w = GetWindowByType(*it);
+        if (w && w->IsActive && asWindow_.contains(*it) && !closing_.contains(*it)) return w;
+    }
+    return nullptr;
+}
+
 bool UIPage::HasAnyActiveWindow() const {
     for (const auto& [type, ref] : _WindowDict)
         if (UIWindow* w = ref.get(); w && w->IsActive) return true;
@@ -58,6 +66,24 @@ UIWindow* UIPage::GetWindowByType(std::type_index type) const {
 void UIPage::unregister(std::type_index type) {
     _WindowDict.erase(type);
     std::erase(_WindowTypeList, type);
+    closing_.erase(type);
+    asWindow_.erase(type);
+}
+
+void UIPage::windowOpened(std::type_index type, const engine::Ref<UIWindow>& ref) {
+    auto it = _WindowDict.find(type);
+    if (it == _WindowDict.end() || !(it->second == ref)) return;
+    closing_.erase(type);
+    // A parked window opened again is the newest: it goes to the top of the list and is drawn
+    // over the others.
+    std::erase(_WindowTypeList, type);
+    _WindowTypeList.push_back(type);
+    if (UIWindow* w = ref.get()) w->transform().setAsLastSibling();
+}
+
+void UIPage::windowClosing(std::type_index type, const engine::Ref<UIWindow>& ref) {
+    if (auto it = _WindowDict.find(type); it != _WindowDict.end() && it->second == ref) closing_.insert(type);
+    if (UIController* c = UIController::Instance()) c->WindowClosing(*this);
 }
 
 void UIPage::windowsChanged() {
@@ -75,6 +101,8 @@ void UIPage::AddWindow(UIWindow* window, bool, bool, bool clearFlag) {
     }
     if (clearFlag) ClearAllWindows();
     engine::Ref<UIWindow> ref(window);
+    window->OnOpen.add(engine::Action<>(*this, [this, type, ref] { windowOpened(type, ref); }));
+    window->OnClose.add(engine::Action<>(*this, [this, type, ref] { windowClosing(type, ref); }));
     window->AfterDestroy.add(engine::Action<>(*this, [this, type, ref] {
         auto it = _WindowDict.find(type);
         if (it == _WindowDict.end() || !(it->second == ref)) return;
@@ -92,6 +120,8 @@ void UIPage::ClearAllWindows() {
         if (UIWindow* w = ref.get()) world.destroy(&w->gameObject());
     _WindowDict.clear();
     _WindowTypeList.clear();
+    closing_.clear();
+    asWindow_.clear();
 }
 
 void UIPage::CloseWindowByType(std::type_index type) {
@@ -158,6 +188,8 @@ void UIPage::CloseAllWindows() {
     }
     _WindowDict.clear();
     _WindowTypeList.clear();
+    closing_.clear();
+    asWindow_.clear();
     if (OnWindowCount) OnWindowCount(0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <map>
+#include <set>
 #include <typeindex>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
     engine::Transform* WindowRoot() const { return _WindowRoot.get(); }
     // The most recent active window that is not a popup.
     UIWindow* CurrentWindow() const;
+    // The most recent window opened as a window (not as a popup) that is open and not closing:
+    // the one the back key is for once the window above it has gone.
+    UIWindow* TopOpenWindow() const;
+    // The controller opens `type` as a window, the kind the back key can be for.
+    void OpeningAsWindow(std::type_index type) { asWindow_.insert(type); }
     bool HasAnyActiveWindow() const;
     UIWindow* GetWindowByType(std::type_index type) const;
     template <class T>
@@ -68,10 +74,14 @@ private:
     static std::string fullTypeNameOf();
     void unregister(std::type_index type);
     void windowsChanged();
+    void windowOpened(std::type_index type, const engine::Ref<UIWindow>& ref);
+    void windowClosing(std::type_index type, const engine::Ref<UIWindow>& ref);
 
     engine::Ref<engine::Transform> _WindowRoot;
     std::map<std::type_index, engine::Ref<UIWindow>> _WindowDict;
     std::vector<std::type_index> _WindowTypeList;
+    std::set<std::type_index> closing_;   // registered windows playing their close animations
+    std::set<std::type_index> asWindow_;  // registered windows the controller opened as windows
     engine::Action<> hideStep_;
 };
 

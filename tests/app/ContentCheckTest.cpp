@@ -76,10 +76,10 @@ namespace {
 // Text ids that the code names by number.
 constexpr std::array kCodeTextIds = {
     103,  // the daily countdown's long form
-    650,  // build mode: no building piece held
-    651,  // build mode: the building number label
-    652,  // building choice: go to a complete building
-    653,  // building choice: go to an incomplete building
+    55,   // build mode: no building piece held
+    53,   // build mode: the building number label
+    51,   // building choice: go to a complete building
+    45,   // building choice: go to an incomplete building
     48,   // the shop's description
     76,   // the daily task window's refresh count-down
     85,   // the handbook's count of passed cities
@@ -568,6 +568,53 @@ TEST_F(ContentCheck, EveryPictureSoundAndTemplateNamedExists) {
             }
         });
     }
+}
+
+// Every resource the code names by a path of its own is in the content: at run time a resource
+// asked for and not found is logged as an error, and here every such path is listed at once.
+// A text that the code adds to (a folder, a name's beginning) names nothing by itself, and the
+// engine names no content of the game.
+TEST_F(ContentCheck, EveryResourceTheCodeNamesIsThere) {
+    const std::filesystem::path sources = RUINFIELD_SOURCE;
+    const std::array folders = {"Audio/",    "Buildings/", "Framework/", "GameData/",  "JsonData/",
+                                "Meshes/",   "Prefabs/",   "Scenes/",    "Skeletons/", "Styles/",
+                                "Textures/", "Timelines/", "Voxels/"};
+    auto& assets = runtime().assets();
+    std::set<std::string> named, missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const auto ext = entry.path().extension();
+        if (ext != ".h" && ext != ".cpp") continue;
+        if (*std::filesystem::relative(entry.path(), sources).begin() == "engine") continue;
+        std::ifstream in(entry.path());
+        const std::string code((std::istreambuf_iterator<char>(in)), {});
+        // The next quote that opens or closes a text: not escaped, not the character '"'.
+        const auto quote = [&code](std::size_t from) {
+            for (std::size_t q = code.find('"', from); q != std::string::npos; q = code.find('"', q + 1))
+                if ((q == 0 || code[q - 1] != '\\') && (q == 0 || code[q - 1] != '\'' || code[q + 1] != '\''))
+                    return q;
+            return std::string::npos;
+        };
+        for (std::size_t open = quote(0); open != std::string::npos; open = quote(open + 1)) {
+            const std::size_t close = quote(open + 1);
+            if (close == std::string::npos) break;
+            const std::string text = code.substr(open + 1, close - open - 1);
+            const std::size_t after = code.find_first_not_of(" \t\n", close + 1);
+            const bool added = after != std::string::npos && code[after] == '+';
+            open = close;
+            if (added || text.empty() || text.back() == '/' ||
+                text.find_first_of("{<* ") != std::string::npos)
+                continue;
+            if (std::none_of(folders.begin(), folders.end(),
+                             [&](const char* f) { return text.rfind(f, 0) == 0; }))
+                continue;
+            named.insert(text);
+            if (!assets.exists(text, {".json", ".svg", ".png", ".wav", ".txt"})) missing.insert(text);
+        }
+    }
+    EXPECT_GT(named.size(), 50u);
+    std::string list;
+    for (const auto& path : missing) list += "\n  " + path;
+    EXPECT_TRUE(missing.empty()) << "named by the code and not in the content:" << list;
 }
 
 // Every template loads with the game's component list, every field it sets exists, and every

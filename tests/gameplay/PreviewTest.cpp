@@ -138,6 +138,7 @@ TEST_F(PreviewTest, AnEffectTakenFromItsPoolAgainReportsEachEventOnce) {
                      EXPECT_TRUE(fx->gameObject().activeSelf());  // before it goes back
                  }),
                  true);
+        EXPECT_NE(fx->Renderer(), nullptr);  // the picture that draws it
         ASSERT_TRUE(runUntil([&] { return ends == round + 1; }, 3));
         EXPECT_EQ(events, round + 1);
         EXPECT_FALSE(fx->HasEventListener());

@@ -182,6 +182,51 @@ TEST_F(ControllerTest, WindowFlagsPopupsAndMissingLayouts) {
     EXPECT_TRUE(second->IsActive);
 }
 
+// The back key is for the active panel: once the window on top closes, that is the window below it
+// (a parked one opened again counts as the newest), and with none left, none.
+TEST_F(ControllerTest, ActivePanelIsTheWindowLeftOnTopAfterEveryClose) {
+    auto* page = ctrl->OpenPage<TestPage>("Test/Page");
+    auto* plain = ctrl->OpenWindow<PlainWindow>("Test/Plain");
+    auto* window = ctrl->OpenWindow<TestWindow>("Test/Window");
+    ASSERT_TRUE(plain && window);
+    EXPECT_EQ(ctrl->ActiveUIPanel(), window);
+    wait(0.5);
+    ctrl->CloseWindowByType<TestWindow>();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), plain);
+    // A popup over it leaves it the active panel when the popup goes.
+    auto* popup = ctrl->OpenPopup<TestPopup>("Test/Popup");
+    popup->OnCancel();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), plain);
+
+    // Parked windows opened again stack in the order of their opening, in the list and on the
+    // screen: the newest is the active panel until it closes, then the one below it.
+    ctrl->CloseWindowByType<PlainWindow>();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), nullptr);
+    EXPECT_EQ(ctrl->OpenWindow<TestWindow>("Test/Window"), window);
+    EXPECT_EQ(ctrl->OpenWindow<PlainWindow>("Test/Plain"), plain);
+    EXPECT_EQ(page->WindowTypeList().back(), std::type_index(typeid(PlainWindow)));
+    EXPECT_GT(plain->transform().siblingIndex(), window->transform().siblingIndex());
+    wait(0.5);
+    ctrl->CloseWindowByType<PlainWindow>();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), window);
+    ctrl->CloseWindowByType<TestWindow>();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), nullptr);
+
+    // A popup opened as a window, as the lobby opens its shop, is one the back key can be for.
+    auto* shop = ctrl->OpenWindow<TestPopup>("Test/Popup");
+    ctrl->OpenWindow<PlainWindow>("Test/Plain");
+    ctrl->CloseWindowByType<PlainWindow>();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), shop);
+    shop->OnCancel();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), nullptr);
+
+    // Both open and both closed at once: none.
+    ctrl->OpenWindow<PlainWindow>("Test/Plain");
+    ctrl->OpenWindow<TestWindow>("Test/Window");
+    page->CloseAllWindows();
+    EXPECT_EQ(ctrl->ActiveUIPanel(), nullptr);
+}
+
 TEST_F(ControllerTest, PopupConfirmRunsAfterItsCloseAndShowsTheWindowBelow) {
     ctrl->OpenPage<TestPage>("Test/Page");
     auto* window = ctrl->OpenWindow<PlainWindow>("Test/Plain");

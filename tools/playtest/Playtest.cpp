@@ -141,7 +141,8 @@ void Playtest::frames(int n) {
 }
 
 std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& args, std::size_t from,
-                                             std::string& error, bool whole) {
+                                             std::string& error, bool whole, bool* unseen) {
+    if (unseen) *unseen = false;
     const engine::Vec2 size = hooks_.screenSize();
     double x = 0, y = 0;
     if (args.size() >= from + 2 && parseNumber(args[from], x) && parseNumber(args[from + 1], y)) {
@@ -213,6 +214,7 @@ std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& arg
     auto at = hooks_.locate ? hooks_.locate(*catcher.found) : std::nullopt;
     if (!at) {
         error = fmt::format("{}.{} is hidden, off the screen or covered", cls, field);
+        if (unseen) *unseen = true;
     } else if (whole && !(hooks_.whole && hooks_.whole(*catcher.found))) {
         error = fmt::format("{}.{} is cut off at the edge of the screen", cls, field);
         at.reset();
@@ -610,7 +612,15 @@ json Playtest::execute(const std::string& line) {
     if (cmd == "pinch") {
         double f = 0;
         if (args.size() < 2 || !parseNumber(args[1], f) || f <= 0)
-            return fail("pinch takes a factor above 0");
+            return fail("pinch takes a factor above 0 and an optional target");
+        // The wheel turns where the pointer is: at the target, as a mouse hovering there.
+        if (args.size() > 2) {
+            if (held_) return fail("pinch at a target needs the touch released (up first)");
+            auto at = target(args, 2, error);
+            if (!at) return fail(error);
+            input.pointerMove(0, *at);
+            frame();
+        }
         input.pinch(static_cast<float>(std::log(f)));
         frame();
         return {{"ok", true}};
@@ -649,6 +659,18 @@ json Playtest::execute(const std::string& line) {
         return {{"ok", true}, {"file", args[1]}};
     }
     if (cmd == "state") return state();
+    if (cmd == "seen") {
+        const std::string want = args.empty() ? std::string() : args.back();
+        if (args.size() < 3 || (want != "true" && want != "false"))
+            return fail("seen takes a target and true or false");
+        bool unseen = false;
+        const auto at =
+            target(std::vector<std::string>(args.begin(), args.end() - 1), 1, error, false, &unseen);
+        if (!at && !unseen) return fail(error);
+        if (at.has_value() != (want == "true"))
+            return fail(fmt::format("{} is {}", args[1], at ? "shown" : "not shown"));
+        return {{"ok", true}};
+    }
     if (cmd == "expect") {
         if (args.size() < 3) return fail("expect takes a JSON pointer and a value");
         const auto rest = line.substr(line.find(args[1]) + args[1].size());

@@ -114,9 +114,11 @@ private:
     void pressBack();
     // Moves the error lines logged since, on whatever thread, into `errors_`.
     void collectErrors();
-    // With `whole` a widget must show whole, not only its centre.
+    // Where a target is on the screen; none with the reason in `error`, and `unseen` set when
+    // the reason is only that it does not show. With `whole` a widget must show whole, not only
+    // its centre.
     std::optional<engine::Vec2> target(const std::vector<std::string>& args, std::size_t from,
-                                       std::string& error, bool whole = false);
+                                       std::string& error, bool whole = false, bool* unseen = nullptr);
 
     engine::Runtime& runtime_;
     Hooks hooks_;

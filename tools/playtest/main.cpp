@@ -162,7 +162,10 @@ int main(int argc, char** argv) {
         const auto hits = engine::ui::EventSystem::raycastAll(pixel);
         if (!hits.empty()) {
             engine::GameObject* top = hits.front().object.get();
-            if (top && top != &o && !top->transform().isChildOf(&o.transform())) return std::nullopt;
+            // What it holds or what holds it (a badge on its button) does not cover it.
+            if (top && top != &o && !top->transform().isChildOf(&o.transform()) &&
+                !o.transform().isChildOf(&top->transform()))
+                return std::nullopt;
         }
         return pixel;
     };
@@ -194,6 +197,20 @@ int main(int argc, char** argv) {
         return std::nullopt;
     };
     hooks.drawCalls = [&renderer] { return renderer.drawCalls(); };
+    // The visible texts that do not fit their rectangles as last drawn (after a `shot`).
+    hooks.commands["overflows"] = {
+        false, [](ruinfield::playtest::Playtest&, const std::vector<std::string>&) -> nlohmann::json {
+            nlohmann::json out = nlohmann::json::array();
+            engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+                auto* text = dynamic_cast<engine::ui::Text*>(&c);
+                if (!text || !text->isActiveAndEnabled() || text->text().empty() || text->layout().fits) return;
+                std::string path = text->gameObject().name();
+                for (const engine::Transform* t = text->transform().parent(); t; t = t->parent())
+                    path = t->gameObject().name() + "/" + path;
+                out.push_back({{"path", path}, {"text", text->text()}});
+            });
+            return {{"ok", true}, {"texts", out}};
+        }};
     hooks.commands["ads"] = {
         true, [](ruinfield::playtest::Playtest&, const std::vector<std::string>& args) -> nlohmann::json {
             static const std::map<std::string, DesktopSdk::Ads> modes = {

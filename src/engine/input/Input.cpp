@@ -13,12 +13,16 @@ void Input::pointerDown(int finger, Vec2 position) {
 }
 
 void Input::pointerMove(int finger, Vec2 position) {
+    bool down = false;
     for (auto& f : fingers_) {
         if (f.id == finger && !f.up) {
             if (f.position != position) f.moved = true;
             f.position = position;
+            down = true;
         }
     }
+    // The mouse moving with no button held: where the pointer hovers, and the wheel turns.
+    if (!down && finger == 0) hover_ = position;
 }
 
 void Input::pointerUp(int finger, Vec2 position) {
@@ -78,7 +82,12 @@ void Input::beginFrame() {
         next.push_back(g);
     }
     fingers_ = std::move(next);
-    if (!touches_.empty()) pointer_ = touches_.front().position;
+    if (!touches_.empty()) {
+        pointer_ = touches_.front().position;
+    } else if (hover_) {
+        pointer_ = *hover_;
+    }
+    hover_.reset();
     down_ = std::exchange(pendingDown_, {});
     up_ = std::exchange(pendingUp_, {});
     pinch_ = std::exchange(pendingPinch_, 0.0f);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -42,7 +43,8 @@ public:
     int touchCount() const { return static_cast<int>(touches_.size()); }
     const Touch& touch(int index) const { return touches_.at(static_cast<std::size_t>(index)); }
     const std::vector<Touch>& touches() const { return touches_; }
-    // The first finger's position, kept after it lifts.
+    // The first finger's position, kept after it lifts; on a desktop the mouse, also while no
+    // button is held (where the wheel's pinch turns).
     Vec2 pointerPosition() const { return pointer_; }
     bool getKey(const std::string& key) const { return held_.count(key) != 0; }
     bool getKeyDown(const std::string& key) const { return down_.count(key) != 0; }
@@ -65,6 +67,7 @@ private:
     std::vector<Touch> touches_;
     std::set<std::string> held_, down_, up_, pendingDown_, pendingUp_;
     Vec2 pointer_{0};
+    std::optional<Vec2> hover_;  // the mouse moved with no button held, since the last frame
     float pinch_ = 0;
     float pendingPinch_ = 0;
     std::string text_, pendingText_;

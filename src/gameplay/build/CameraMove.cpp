@@ -118,8 +118,9 @@ void CameraMove::update() {
         _lastTouchPos2 = t1.position;
         return;
     }
-    // The desktop's wheel is a pinch of its own: so many pixels of finger spread per unit.
-    if (const float pinch = input.pinchDelta(); pinch != 0 && !_inFocusAnim)
+    // The desktop's wheel is a pinch of its own: so many pixels of finger spread per unit. Like
+    // a touch, a turn over the interface (or during a focus flight) never reaches the camera.
+    if (const float pinch = input.pinchDelta(); pinch != 0 && !PointerOverUI(input.pointerPosition()))
         SetCamZoom(pinch * _wheelPixels * engine::Time::deltaTime() * _touchZoomSpeed);
 }
 

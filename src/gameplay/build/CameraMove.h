@@ -1,6 +1,7 @@
 // The city camera of build mode: one finger pans it over the ground, two fingers (or the mouse
 // wheel) zoom it along its view within a height range, and on request it flies or jumps to the
-// selected building. Any move by the player pauses building until the camera is back.
+// selected building. A touch that begins on the interface, or a wheel turned over it, moves
+// nothing. Any move by the player pauses building until the camera is back.
 #pragma once
 
 #include "engine/core/Delegate.h"

@@ -17,7 +17,7 @@ namespace Ruinfield {
 
 namespace {
 
-constexpr int kNoPieceTextId = 650;     // no building piece is held
+constexpr int kNoPieceTextId = 55;      // no building piece is held
 constexpr float kShakeInterval = 0.3f;  // seconds of real time between vibrations
 constexpr std::int64_t kShakeMs = 100;
 constexpr int kShakeAmplitude = 5;

@@ -21,6 +21,7 @@ void UISpineFx::describe(engine::Fields<UISpineFx>& f) {
 
 void UISpineFx::Init(engine::Action<> eventCallback, engine::Action<> endCallback, bool isNeedDestory) {
     _isNeedDestory = isNeedDestory;
+    _renderer = gameObject().getComponentInChildren<engine::ui::Graphic>();
     _animationState = _skeletonGraphic.get();
     if (!_animationState) _animationState = gameObject().getComponent<engine::BoneAnimator>();
     if (!_animationState) return;

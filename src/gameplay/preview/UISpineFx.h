@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/anim/BoneAnimator.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/ComponentType.h"
 
@@ -26,6 +27,8 @@ public:
     void DestroyModel();
 
     bool HasEventListener() const { return _hasSetAttackEvent; }
+    // The picture that draws the effect, taken at Init; the effect itself does not use it.
+    engine::ui::Graphic* Renderer() const { return _renderer.get(); }
 
 private:
     std::string _animName = "start";
@@ -34,6 +37,7 @@ private:
     engine::BoneAnimator* _animationState = nullptr;
     std::shared_ptr<engine::Skeleton> _skeloton;
     std::string _eventData;  // the event's name when the skeleton defines it, else empty
+    engine::Ref<engine::ui::Graphic> _renderer;
     engine::Action<> _endCallback;
     bool _hasSetAttackEvent = false;
     engine::Action<> _eventCallback;

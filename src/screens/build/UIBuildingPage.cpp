@@ -26,8 +26,8 @@ namespace Ruinfield {
 
 namespace {
 
-constexpr int kBuildingNumberTextId = 651;  // "Building"; the number follows
-constexpr int kNoPieceTextId = 650;
+constexpr int kBuildingNumberTextId = 53;  // "Building"; the number follows
+constexpr int kNoPieceTextId = 55;
 constexpr float kPressedScale = 0.93f;
 constexpr float kPressSeconds = 0.1f;
 constexpr float kChooseDelay = 0.5f;  // seconds of real time before the choice window opens
@@ -118,9 +118,12 @@ void UIBuildingPage::OnUnlockBuilding(const BaseEventArgs& args) {
 }
 
 void UIBuildingPage::UpdateProcess(const BaseEventArgs&) {
-    // The record changes with every step, so it is read again here.
-    const BuildingPlayer* record = player().GetPlayerBuilding(player().CurrentSelectBuildingId());
-    _currentBuilding = record ? std::optional<BuildingPlayer>(*record) : std::nullopt;
+    // The page's own building, bound when it opened or the next one was unlocked: a card chosen
+    // in the choice window since does not change what is built here. Its record changes with
+    // every step, so it is read again.
+    if (_currentBuilding)
+        if (const BuildingPlayer* record = player().GetPlayerBuilding(_currentBuilding->id))
+            _currentBuilding = *record;
     const float p = _currentBuilding ? _currentBuilding->process : 0.0f;
     if (engine::ui::Slider* s = _processSlider.get()) s->setValue(p);
     if (engine::ui::Text* t = _processText.get()) t->setText(Foundation::FormatValue(p * 100.0, "f2") + " %");

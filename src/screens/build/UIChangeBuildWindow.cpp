@@ -17,8 +17,8 @@ namespace Ruinfield {
 using UIFramework::UIController;
 
 namespace {
-constexpr int kGoCompleteTextId = 652;    // look at a finished building
-constexpr int kGoIncompleteTextId = 653;  // go on building
+constexpr int kGoCompleteTextId = 51;    // look at a finished building
+constexpr int kGoIncompleteTextId = 45;  // go on building
 }  // namespace
 
 void UIChangeBuildWindow::describe(engine::Fields<UIChangeBuildWindow>& f) {

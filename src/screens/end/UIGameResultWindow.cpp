@@ -353,7 +353,7 @@ void UIGameResultWindow::InitBoxData(bool isWin) {
 
 void UIGameResultWindow::CreatWinEffect() {
     if (_effect || !_effectP) return;
-    if (!engine::Runtime::get().assets().exists(FxPrefabPath::Fire_Embers_02, {".json"})) return;
+    // A missing effect is reported by the loader and the window goes on without it.
     engine::GameObject* go = engine::instantiate(FxPrefabPath::Fire_Embers_02, _effectP.get());
     if (!go) return;
     go->transform().setLocalPosition(engine::Vec3(0, 0, -50));

@@ -134,6 +134,16 @@ TEST_F(HostEvents, MouseKeysWheelAndFocusBecomeEngineInput) {
     ASSERT_TRUE(host.step(*rt, false));
     EXPECT_FALSE(rt->app().paused());
     EXPECT_EQ(quits, 0);
+
+    // The mouse moving with no button held is where the pointer is, and the wheel turns there.
+    move.motion.x = 70;
+    move.motion.y = 30;
+    push(move);
+    push(wheel);
+    ASSERT_TRUE(host.step(*rt, false));
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(in.pointerPosition(), Vec2(70, 270));
+    EXPECT_GT(in.pinchDelta(), 0);
 }
 
 // In a window wider than the frame may be, a touch counts from the frame's left edge.
