@@ -6,8 +6,8 @@ namespace UIFramework {
 
 using engine::ui::RectTransform;
 
-void AutoStickToTop::start() {
-    // Routines run from the first frame the component is live.
+void AutoStickToTop::awake() {
+    // Hooked as it is made, so an opening in the frame it was made in counts.
     engine::GameObject* panel = releatePanel.get();
     if (!panel) {
         startMeasuring();

@@ -23,7 +23,7 @@ public:
     engine::Ref<engine::ui::RectTransform> target;
 
 protected:
-    void start() override;
+    void awake() override;
     void update() override;
 
 private:
