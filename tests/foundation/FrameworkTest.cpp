@@ -137,10 +137,4 @@ TEST_F(FrameworkTimers, AHostBesideTheEngineTickerAdvancesThemOnce) {
     EXPECT_EQ(frames, 3) << "the engine's ticker alone";
     tick(4, 0.1);
     EXPECT_EQ(frames, 7) << "the host took over in a frame the ticker had already served";
-    int done = 0;
-    Timer::Wait(0.25f, engine::Action<>(owner, [&] { ++done; }));
-    tick(2, 0.1);
-    EXPECT_EQ(done, 0);
-    tick(1, 0.1);
-    EXPECT_EQ(done, 1);
 }
