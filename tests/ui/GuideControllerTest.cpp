@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/canvas/Button.h"
+#include "engine/core/Log.h"
 
 namespace uitest {
 
