@@ -39,9 +39,9 @@ public:
         thread_ = std::thread([this] { serve(); });
     }
     ~LoopbackServer() {
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
+        shutdown(fd_, SHUT_RDWR);  // wakes the server's receive
         thread_.join();
+        close(fd_);
     }
     std::uint16_t port() const { return port_; }
     int requests() const { return requests_; }
