@@ -17,7 +17,7 @@ void AdjustContentCtrl::ReadFile() {
         return;
     }
     try {
-        _adjustDataList = PlexonAPI::Deserialize<std::vector<AdjustContentData>>(text->text);
+        _adjustDataList = PlexonAPI::Deserialize(TypeOf<std::vector<AdjustContentData>>, text->text);
     } catch (const TableError& e) {
         engine::Log::error("读取配置文件{}失败：{}", kTablePath, e.what());
         return;

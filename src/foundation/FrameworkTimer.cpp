@@ -1,6 +1,7 @@
 #include "foundation/FrameworkTimer.h"
 
 #include "engine/core/Time.h"
+#include "foundation/Singleton.h"
 
 namespace TarnFramework {
 
@@ -123,6 +124,22 @@ bool TimerManager::TryGet(std::int64_t useId, std::shared_ptr<Timer>& timer) con
 }
 
 void TimerManager::Update(float deltaTime) {
+    const engine::LifeToken run = singleton_detail::currentRun();
+    hostRun_ = run;
+    // The engine ticked them this frame, before the host took over.
+    if (singleton_detail::sameRun(engineRun_, run) && engineFrame_ == engine::Time::frameCount()) return;
+    advance(deltaTime);
+}
+
+void TimerManager::EngineTick(float deltaTime) {
+    const engine::LifeToken run = singleton_detail::currentRun();
+    if (singleton_detail::sameRun(hostRun_, run)) return;
+    engineRun_ = run;
+    engineFrame_ = engine::Time::frameCount();
+    advance(deltaTime);
+}
+
+void TimerManager::advance(float deltaTime) {
     RemoveTimer();
     for (std::size_t i = _timers.size(); i-- > 0;) {
         if (i >= _timers.size()) continue;

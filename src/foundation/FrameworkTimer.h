@@ -1,5 +1,5 @@
 // The client framework's timers: one-shot, looping, per-frame, per-second and count-down
-// callbacks addressed by id, advanced only by whoever calls TimerManager::Update each frame.
+// callbacks addressed by id, advanced once a frame by a host (TimerManager::Update) or the engine.
 //
 // Ids rise for ever, so a stale id never reaches a reused record; a timer whose owner object
 // is gone cancels itself, and callbacks whose receiver is gone are not run.
@@ -67,7 +67,11 @@ public:
 
     std::shared_ptr<Timer> Get();
     bool TryGet(std::int64_t useId, std::shared_ptr<Timer>& timer) const;
+    // The host's tick (the framework bootstrap): once a host ticks the timers in a run, the
+    // engine's ticker leaves them to it, so they never advance twice in a frame.
     void Update(float deltaTime) override;
+    // The engine's tick, once a frame, for when no host ticks the timers.
+    void EngineTick(float deltaTime);
     void RemoveTimer();
     void Init() override {}
     void Dispose() {}
@@ -78,9 +82,14 @@ public:
 
 private:
     TimerManager() : _objectPool(capacity) {}
+    void advance(float deltaTime);
+
     std::vector<std::shared_ptr<Timer>> _timers;
     MiniObjectPool<Timer> _objectPool;
     float timeSinceUpdate_ = 0;
+    engine::LifeToken hostRun_;    // the run in which a host ticked
+    engine::LifeToken engineRun_;  // the run and frame of the engine's last tick
+    long engineFrame_ = -1;
 };
 
 }  // namespace TarnFramework

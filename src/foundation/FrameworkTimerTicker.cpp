@@ -15,7 +15,7 @@ void FrameworkTimerTicker::update() {
     const long frame = engine::Time::frameCount();
     if (frame == lastFrame_) return;
     lastFrame_ = frame;
-    TimerManager::Instance().Update(engine::Time::deltaTime());
+    TimerManager::Instance().EngineTick(engine::Time::deltaTime());
 }
 
 }  // namespace TarnFramework

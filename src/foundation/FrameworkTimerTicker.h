@@ -1,7 +1,8 @@
 // Advances the framework timers once a frame, with the frame's game time step.
 //
 // The framework timers move only when something ticks them; the audio manager's end timers rely
-// on this system, which it adds to the running engine. Nothing else should tick the timers too.
+// on this system, which it adds to the running engine. Once a host (the framework bootstrap)
+// ticks them, this system leaves them to it.
 #pragma once
 
 #include "engine/scene/System.h"

@@ -201,13 +201,27 @@ engine::Routine NTPDate::wait(std::shared_ptr<Query> q) {
         if (!q->warning.empty()) engine::Log::warning("{}", q->warning);
         if (!q->reply.empty()) {
             DateTime t;
-            if (TimeOfReply(q->reply, t) && t > initialDate) SetTime(t);
-            co_return;
+            if (TimeOfReply(q->reply, t) && t > initialDate && IsPlausible(t)) {
+                SetTime(t);
+                co_return;
+            }
+            engine::Log::warning("NTP reply holds no plausible time.");
         }
     }
     SetTime(engine::Time::now());
     engine::Log::warning("NTP is using device time.");
     OnTimeRequestError.raise();
+}
+
+NTPDate::DateTime NTPDate::EarliestPlausible() {
+    return DateTime(
+        std::chrono::duration_cast<DateTime::duration>(std::chrono::seconds(RUINFIELD_BUILD_DAY)));
+}
+
+bool NTPDate::IsPlausible(DateTime t) {
+    constexpr auto kSpan = std::chrono::hours(24 * (5 * 365 + 1));
+    const DateTime earliest = EarliestPlausible();
+    return t >= earliest && t - earliest <= kSpan;
 }
 
 bool NTPDate::TimeOfReply(const std::vector<std::uint8_t>& reply, DateTime& out) {

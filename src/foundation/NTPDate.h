@@ -69,6 +69,10 @@ public:
 
     // The network time of a reply's transmit stamp; none for a zero stamp.
     static bool TimeOfReply(const std::vector<std::uint8_t>& reply, DateTime& out);
+    // A reply is taken only with a time from the day of the build to five years after it;
+    // any other falls back to the device clock, as a lost one does.
+    static DateTime EarliestPlausible();
+    static bool IsPlausible(DateTime t);
 
     void onApplicationPause(bool paused) override;
     void onApplicationQuit() override;

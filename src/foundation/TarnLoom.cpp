@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 namespace TarnFramework::Foundation {
 
@@ -27,10 +28,15 @@ LoomState& loomState() {
     if (!singleton_detail::sameRun(s.run, now)) s = LoomState{now, false, {}};
     return s;
 }
-// Worker threads cannot look up handles; they use the dispatcher's address, which the main
-// thread publishes while it lives.
-std::atomic<TarnLoom*> g_published{nullptr};
+// Worker threads cannot look up handles; they take a share of the queues of the dispatcher,
+// which the main thread publishes while the dispatcher lives.
+std::mutex g_publishedMutex;
+std::shared_ptr<TarnLoom::Queues> g_published;
 std::atomic<std::thread::id> g_mainThread{};
+std::shared_ptr<TarnLoom::Queues> published() {
+    std::lock_guard lock(g_publishedMutex);
+    return g_published;
+}
 }  // namespace
 
 void TarnLoom::Initialize() {
@@ -62,7 +68,8 @@ void TarnLoom::awake() {
     s.current = this;
     s.initialized = true;
     g_mainThread.store(std::this_thread::get_id());
-    g_published.store(this);
+    std::lock_guard publishLock(g_publishedMutex);
+    g_published = queues_;
 }
 
 void TarnLoom::onDestroy() {
@@ -73,26 +80,30 @@ void TarnLoom::onDisable() {
     std::lock_guard lock(g_stateMutex);
     LoomState& s = loomState();
     if (s.current.get() == this) s.current.reset();
-    TarnLoom* self = this;
-    g_published.compare_exchange_strong(self, nullptr);
+    std::lock_guard publishLock(g_publishedMutex);
+    if (g_published == queues_) g_published.reset();
 }
 
 void TarnLoom::QueueOnMainThread(engine::Action<> action, float time) {
-    TarnLoom* loom = g_published.load();
-    if (!loom) {
+    std::shared_ptr<Queues> q = published();
+    if (!q) {
         // Only the main thread can make the dispatcher; before it exists a worker has no queue.
         const std::thread::id main = g_mainThread.load();
         if (main != std::thread::id{} && main != std::this_thread::get_id()) return;
-        loom = Current();
+        TarnLoom* loom = Current();
         if (!loom) return;
+        q = loom->queues_;
     }
     if (time != 0) {
-        std::lock_guard lock(loom->delayedMutex_);
-        loom->_delayed.push_back({engine::Time::time() + time, std::move(action)});
+        std::lock_guard lock(q->delayedMutex);
+        if (std::this_thread::get_id() == g_mainThread.load())
+            q->_delayed.push_back({engine::Time::time() + time, std::move(action)});
+        else
+            q->undated.push_back({time, std::move(action)});
         return;
     }
-    std::lock_guard lock(loom->actionsMutex_);
-    loom->_actions.push_back(std::move(action));
+    std::lock_guard lock(q->actionsMutex);
+    q->_actions.push_back(std::move(action));
 }
 
 void TarnLoom::RunAsync(engine::Action<> a) {
@@ -123,19 +134,22 @@ void TarnLoom::update() {
 
 void TarnLoom::dispatch() {
     {
-        std::lock_guard lock(actionsMutex_);
+        std::lock_guard lock(queues_->actionsMutex);
         _currentActions.clear();
-        _currentActions.swap(_actions);
+        _currentActions.swap(queues_->_actions);
     }
     for (const auto& a : _currentActions) a();
     {
-        std::lock_guard lock(delayedMutex_);
+        std::lock_guard lock(queues_->delayedMutex);
         _currentDelayed.clear();
         const float now = engine::Time::time();
-        for (auto it = _delayed.begin(); it != _delayed.end();) {
+        auto& delayed = queues_->_delayed;
+        for (DelayedQueueItem& d : std::exchange(queues_->undated, {}))
+            delayed.push_back({now + d.time, std::move(d.action)});
+        for (auto it = delayed.begin(); it != delayed.end();) {
             if (it->time <= now) {
                 _currentDelayed.push_back(std::move(*it));
-                it = _delayed.erase(it);
+                it = delayed.erase(it);
             } else {
                 ++it;
             }

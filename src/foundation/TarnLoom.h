@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentType.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -29,6 +30,18 @@ public:
     static void RunAsync(engine::Action<> a);
     static int RunningCount() { return numThreads.load(); }
 
+    // What other threads queue into. Workers hold it by a share of their own, so a queue
+    // outlives a dispatcher that goes while they still post to it.
+    struct Queues {
+        std::mutex actionsMutex;
+        std::vector<engine::Action<>> _actions;
+        std::mutex delayedMutex;
+        std::vector<DelayedQueueItem> _delayed;
+        // Delays queued by other threads, in seconds from now: the game clock is read on the
+        // main thread only, which dates them as it dispatches.
+        std::vector<DelayedQueueItem> undated;
+    };
+
 protected:
     void awake() override;
     void update() override;
@@ -42,11 +55,8 @@ private:
 
     int _count = 0;
     std::vector<engine::Action<>> _currentActions;
-    std::mutex actionsMutex_;
-    std::vector<engine::Action<>> _actions;
-    std::mutex delayedMutex_;
-    std::vector<DelayedQueueItem> _delayed;
     std::vector<DelayedQueueItem> _currentDelayed;
+    std::shared_ptr<Queues> queues_ = std::make_shared<Queues>();
 };
 
 }  // namespace TarnFramework::Foundation

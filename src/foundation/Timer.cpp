@@ -136,22 +136,32 @@ std::size_t Timer::LiveCount() const {
 }
 
 void Timer::CallBackTimer(detail::TimerRecord& r) {
+    const Busy busy(*this);
     engine::guardedCall(r.m_callBack.owner(), "a timer", [&r] { r.m_callBack(r.m_objs); });
 }
 
 void Timer::release(const RecordPtr& r) {
     r->use = 0;
     r->ResetTimer();
-    r->m_callBack = {};
-    r->m_objs.clear();
-    if (!r->pooled) {
-        r->pooled = true;
-        m_returnTimers.push_back(r);
+    if (r->pooled) return;
+    r->pooled = true;
+    if (busy_ > 0) {
+        ended_.push_back(r);
+    } else {
+        pool(r);
     }
 }
 
+void Timer::pool(const RecordPtr& r) {
+    r->m_callBack = {};
+    r->m_objs.clear();
+    m_returnTimers.push_back(r);
+}
+
 void Timer::compact() {
-    if (walking_ == 0) std::erase_if(m_timers, [](const Entry& e) { return !e.live(); });
+    if (busy_ > 0) return;
+    std::erase_if(m_timers, [](const Entry& e) { return !e.live(); });
+    for (const RecordPtr& r : std::exchange(ended_, {})) pool(r);
 }
 
 void Timer::DestroyTimer(const TimerEvent& timer, bool isCallBack) {
@@ -227,7 +237,7 @@ void Timer::CompleteTimer(detail::TimerRecord& r) {
 // Oldest timer first, as the service has always ticked them. Entries of timers that end
 // during the walk are only marked; the list is compacted once the walk is over.
 void Timer::update() {
-    ++walking_;
+    const Busy busy(*this);
     for (std::size_t i = 0; i < m_timers.size(); ++i) {
         Entry e = m_timers[i];
         if (!e.live()) continue;
@@ -246,8 +256,6 @@ void Timer::update() {
             engine::Log::error("Index:{},count:{},ex={}", i, m_timers.size(), describe(ex));
         }
     }
-    --walking_;
-    compact();
 }
 
 }  // namespace Foundation

@@ -131,14 +131,27 @@ private:
                                  TimerCallBack callBack, TimerArgs objs);
     bool tick(detail::TimerRecord& r);  // true when the timer ended silently
     void CompleteTimer(detail::TimerRecord& r);
-    static void CallBackTimer(detail::TimerRecord& r);
+    void CallBackTimer(detail::TimerRecord& r);
     void release(const RecordPtr& r);
+    void pool(const RecordPtr& r);
     void compact();
+    // Marks a walk or a callback under way; the last one to end lets the ended records go.
+    struct Busy {
+        explicit Busy(Timer& timer) : t(timer) { ++t.busy_; }
+        ~Busy() {
+            if (--t.busy_ == 0) t.compact();
+        }
+        Timer& t;
+    };
 
     // Oldest first: the newest timer is the front of the list in the service's terms.
     std::vector<Entry> m_timers;
     std::vector<RecordPtr> m_returnTimers;
-    int walking_ = 0;
+    // Records that ended while a walk or a callback ran: their callbacks are let go, and the
+    // records pooled, only once that is over, so no callback frees itself while it runs and
+    // no record serves a new timer in the walk that ended it.
+    std::vector<RecordPtr> ended_;
+    int busy_ = 0;
 };
 
 }  // namespace Foundation

@@ -33,21 +33,28 @@ void UpdateRecord::Update() {
         return;
     }
     if (_condition) {
-        if (!_condition()) {
+        if (!invoke(*this, _condition)) {
             if (_updateAction)
-                engine::guardedCall(_updateAction.owner(), "an update listener", _updateAction);
+                engine::guardedCall(_updateAction.owner(), "an update listener",
+                                    [this] { invoke(*this, _updateAction); });
             return;
         }
-        if (_endAction) engine::guardedCall(_endAction.owner(), "an update listener's end", _endAction);
+        if (_endAction)
+            engine::guardedCall(_endAction.owner(), "an update listener's end",
+                                [this] { invoke(*this, _endAction); });
     }
     Destroy();
 }
 
 void UpdateRecord::Destroy() {
+    _enable = false;
+    if (calling == 0) dropCallbacks();
+}
+
+void UpdateRecord::dropCallbacks() {
     _condition = {};
     _updateAction = {};
     _endAction = {};
-    _enable = false;
 }
 
 void TimerRecord::Start(std::string_view name, float interval, int repeatCount, engine::Action<> repeat,
@@ -73,20 +80,27 @@ void TimerRecord::Update() {
     }
     if (!_loop && _currentRepeat >= static_cast<float>(_repeatCount)) {
         if (_completeCallback)
-            engine::guardedCall(_completeCallback.owner(), "a timer's end", _completeCallback);
+            engine::guardedCall(_completeCallback.owner(), "a timer's end",
+                                [this] { invoke(*this, _completeCallback); });
         _enable = false;
+        if (calling == 0) dropCallbacks();
         return;
     }
     _currentTime += _ignoreTimeScale ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
     if (_currentTime < _interval) return;
     _currentTime = 0;
-    if (_repeatCallback) engine::guardedCall(_repeatCallback.owner(), "a timer", _repeatCallback);
+    if (_repeatCallback)
+        engine::guardedCall(_repeatCallback.owner(), "a timer", [this] { invoke(*this, _repeatCallback); });
     _currentRepeat += 1.0f;
 }
 
 void TimerRecord::ForceEnd() {
     _enable = false;
     _pause = false;
+    if (calling == 0) dropCallbacks();
+}
+
+void TimerRecord::dropCallbacks() {
     _repeatCallback = {};
     _completeCallback = {};
 }
@@ -144,6 +158,10 @@ UpdateEvent UpdateManager::AddLateUpdateListener(std::string_view name, BreakCon
 void UpdateManager::remove(Listeners& list, const std::shared_ptr<detail::UpdateRecord>& record) {
     auto it = std::find(list.begin(), list.end(), record);
     if (it == list.end()) return;
+    if (passing_ > 0) {
+        record->Destroy();  // the sweep takes it out once the pass is over
+        return;
+    }
     std::shared_ptr<detail::UpdateRecord> r = std::move(*it);
     list.erase(it);
     r->use = 0;
@@ -177,6 +195,10 @@ TimerEvent UpdateManager::StartTimerEvent(std::string_view name, float interval,
 void UpdateManager::RemoveTimerEvent(const std::shared_ptr<detail::TimerRecord>& record) {
     auto it = std::find(_timerList.begin(), _timerList.end(), record);
     if (it == _timerList.end()) return;
+    if (passing_ > 0) {
+        record->ForceEnd();
+        return;
+    }
     std::shared_ptr<detail::TimerRecord> r = std::move(*it);
     _timerList.erase(it);
     r->use = 0;
@@ -195,8 +217,20 @@ std::size_t UpdateManager::ListenerCount(UpdaterType type) const {
     return 0;
 }
 
+template <class F>
+void UpdateManager::passing(F&& f) {
+    struct Depth {
+        int& n;
+        ~Depth() { --n; }
+    };
+    ++passing_;
+    const Depth depth{passing_};
+    f();
+}
+
 // Backward walks by index: records appended by callbacks lie beyond the start and wait for
-// the next frame; nothing leaves a list until its sweep.
+// the next frame; nothing leaves a list until its sweep, so a record ended in a pass is
+// handed to no one before that pass is over.
 void UpdateManager::pass(Listeners& list) {
     for (std::size_t i = list.size(); i-- > 0;) {
         detail::UpdateRecord* r = list[i].get();
@@ -247,23 +281,23 @@ void guarded(const char* phase, F&& f) {
 
 void UpdateManager::update() {
     guarded("update", [this] {
-        pass(_updateEventList);
+        passing([this] { pass(_updateEventList); });
         sweep(_updateEventList);
-        passTimers();
+        passing([this] { passTimers(); });
         sweepTimers();
     });
 }
 
 void UpdateManager::fixedUpdate() {
     guarded("fixed update", [this] {
-        pass(_fixedUpdateEventList);
+        passing([this] { pass(_fixedUpdateEventList); });
         sweep(_fixedUpdateEventList);
     });
 }
 
 void UpdateManager::lateUpdate() {
     guarded("late update", [this] {
-        pass(_lateUpdateEventList);
+        passing([this] { pass(_lateUpdateEventList); });
         sweep(_lateUpdateEventList);
     });
 }

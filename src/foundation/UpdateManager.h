@@ -37,11 +37,13 @@ struct UpdateRecord {
     engine::LifeToken owner;
     bool owned = false;
     std::uint64_t use = 0;  // which hand-out this record serves
+    int calling = 0;        // callbacks of this record running now
 
     void Init(std::string_view name, UpdaterType type, BreakConditionHandler condition,
               engine::Action<> update, engine::Action<> end);
     void Update();
     void Destroy();
+    void dropCallbacks();
 };
 
 struct TimerRecord {
@@ -59,12 +61,30 @@ struct TimerRecord {
     engine::LifeToken owner;
     bool owned = false;
     std::uint64_t use = 0;
+    int calling = 0;
 
     void Start(std::string_view name, float interval, int repeatCount, engine::Action<> repeat,
                engine::Action<> complete, bool ignoreTimeScale);
     void Update();
     void ForceEnd();
+    void dropCallbacks();
 };
+
+// Calls one of a record's callbacks. An ended record lets go of its callbacks only once none
+// of them runs any more, so work that ends itself inside its own callback never frees the
+// closure that is running.
+template <class Record, class R>
+R invoke(Record& r, const engine::Delegate<R()>& callback) {
+    struct Depth {
+        Record& r;
+        ~Depth() {
+            if (--r.calling == 0 && !r._enable) r.dropCallbacks();
+        }
+    };
+    ++r.calling;
+    const Depth depth{r};
+    return callback();
+}
 
 std::uint64_t nextUse();
 
@@ -163,6 +183,9 @@ private:
     void sweep(Listeners& list);
     void passTimers();
     void sweepTimers();
+    // Runs a pass; what callbacks remove meanwhile is only ended, and leaves at the sweep.
+    template <class F>
+    void passing(F&& f);
 
     Listeners _updateEventList;
     Listeners _lateUpdateEventList;
@@ -170,6 +193,7 @@ private:
     std::vector<std::shared_ptr<detail::TimerRecord>> _timerList;
     engine::LifeToken pendingOwner_;
     bool hasPendingOwner_ = false;
+    int passing_ = 0;
 };
 
 // Entry points. The first argument is the caller; its class names the work, and a caller that

@@ -2,9 +2,13 @@
 
 #include "engine/core/Log.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+
 bool AssetLoader::hasAB = false;
 float AssetLoader::time = 0;
-std::map<std::string, std::weak_ptr<void>> AssetLoader::AssetReferences;
+std::map<std::string, AssetLoader::CachedAsset> AssetLoader::AssetReferences;
 std::map<std::string, std::shared_ptr<AssetLoader::Request>> AssetLoader::LoadedAssets;
 std::vector<std::string> AssetLoader::UnUsedAssets;
 
@@ -13,29 +17,55 @@ std::shared_ptr<void> AssetLoader::Load(const std::string& path, std::type_index
     return loadFromBundle(path, type);
 }
 
-void AssetLoader::keep(const std::string& path, std::shared_ptr<void> asset) {
+namespace {
+std::string typeName(std::type_index type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && readable ? readable : type.name();
+    std::free(readable);
+    return name;
+}
+}  // namespace
+
+bool AssetLoader::CheckAssetAlive(const CachedAsset& cached) {
+    if (cached.asset.expired()) return false;
+    if (!engine::Runtime::get().assets().loads(cached.type)) {
+        engine::Log::error("InVaild Asset Type:{}", typeName(cached.type));
+        return false;
+    }
+    return true;
+}
+
+bool AssetLoader::IsA(const std::string& path, const std::shared_ptr<void>& asset, std::type_index type) {
+    if (!asset) return false;
+    auto it = AssetReferences.find(path);
+    if (it != AssetReferences.end() && it->second.asset.lock() == asset) return it->second.type == type;
+    return true;  // the engine's load by path for that type
+}
+
+void AssetLoader::keep(const std::string& path, std::type_index type, std::shared_ptr<void> asset) {
     // A newer request for the path replaces the older, which is released.
     LoadedAssets[path] = std::make_shared<Request>(Request{asset});
-    AssetReferences[path] = asset;
+    AssetReferences[path] = CachedAsset{asset, type};
 }
 
 std::shared_ptr<void> AssetLoader::loadFromBundle(const std::string& path, std::type_index type) {
     if (auto it = AssetReferences.find(path); it != AssetReferences.end() && CheckAssetAlive(it->second))
-        return it->second.lock();
+        return it->second.asset.lock();
     auto asset = engine::Runtime::get().assets().loadUntyped(type, path);
-    keep(path, asset);
+    keep(path, type, asset);
     return asset;
 }
 
 void AssetLoader::LoadAsync(const std::string& path, std::type_index type,
                             std::function<void(std::shared_ptr<void>)> callback) {
     if (auto it = AssetReferences.find(path); it != AssetReferences.end() && CheckAssetAlive(it->second)) {
-        if (callback) callback(it->second.lock());
+        if (callback) callback(it->second.asset.lock());
         return;
     }
     engine::Runtime::get().postToMainThread([path, type, callback] {
         auto asset = engine::Runtime::get().assets().loadUntyped(type, path);
-        keep(path, asset);
+        keep(path, type, asset);
         if (callback) callback(asset);
     });
 }

@@ -17,23 +17,34 @@ class AssetLoader {
 public:
     static constexpr float CHECK_INTERVAL = 10;  // seconds between sweeps
 
-    // The asset of type T at `path`, or null.
+    // The asset of type T at `path`, or null; null too when the bundle cache holds an asset
+    // of another type there.
     template <class T>
     static std::shared_ptr<T> Load(const std::string& path) {
-        return std::static_pointer_cast<T>(Load(path, typeid(T)));
+        std::shared_ptr<void> asset = Load(path, typeid(T));
+        return IsA(path, asset, typeid(T)) ? std::static_pointer_cast<T>(asset) : nullptr;
     }
+    // The asset at `path`: in the bundle mode the cached one, whatever its type.
     static std::shared_ptr<void> Load(const std::string& path, std::type_index type);
 
     template <class T>
     static void LoadAsync(const std::string& path, std::function<void(std::shared_ptr<T>)> callback) {
-        LoadAsync(path, typeid(T),
-                  [callback](std::shared_ptr<void> a) { callback(std::static_pointer_cast<T>(a)); });
+        LoadAsync(path, typeid(T), [path, callback](std::shared_ptr<void> a) {
+            callback(IsA(path, a, typeid(T)) ? std::static_pointer_cast<T>(a) : nullptr);
+        });
     }
     // Always through the bundle mode; the callback runs on the main thread.
     static void LoadAsync(const std::string& path, std::type_index type,
                           std::function<void(std::shared_ptr<void>)> callback);
 
-    static bool CheckAssetAlive(const std::weak_ptr<void>& asset) { return !asset.expired(); }
+    // What the bundle cache keeps for a path: a weak reference and the type it was loaded as.
+    struct CachedAsset {
+        std::weak_ptr<void> asset;
+        std::type_index type = typeid(void);
+    };
+    // Whether a cached asset still exists; one of a type that is no asset of the engine's is
+    // logged as "InVaild Asset Type:{0}" and counts as gone.
+    static bool CheckAssetAlive(const CachedAsset& cached);
     // Sweeps dead entries of the bundle cache every CHECK_INTERVAL seconds.
     static void Update(float deltaTime);
     static void Release() { time = 0; }
@@ -52,9 +63,10 @@ private:
         std::weak_ptr<void> asset;
     };
     static std::shared_ptr<void> loadFromBundle(const std::string& path, std::type_index type);
-    static void keep(const std::string& path, std::shared_ptr<void> asset);
+    static void keep(const std::string& path, std::type_index type, std::shared_ptr<void> asset);
+    static bool IsA(const std::string& path, const std::shared_ptr<void>& asset, std::type_index type);
 
-    static std::map<std::string, std::weak_ptr<void>> AssetReferences;
+    static std::map<std::string, CachedAsset> AssetReferences;
     static std::map<std::string, std::shared_ptr<Request>> LoadedAssets;
     static std::vector<std::string> UnUsedAssets;
 };

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,20 +18,37 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The target type of a read, as in PlexonAPI::Deserialize(TypeOf<std::vector<Row>>, text).
+template <class T>
+inline constexpr std::type_identity<T> TypeOf{};
+
+// The JSON serializer: fills records from JSON by their field lists and writes them back,
+// gathering what did not convert instead of logging it.
+class JsonSerializer {
+public:
+    // False, with the messages, when a value did not convert; members without a field are
+    // passed over.
+    bool Read(const engine::Json& j, const engine::FieldCodec& codec, void* target,
+              std::string& messages) const;
+    bool Write(engine::Json& j, const engine::FieldCodec& codec, const void* value,
+               std::string& messages) const;
+};
+
 class PlexonAPI {
 public:
-    // Deciphers the text with the table key when it is enciphered, parses it and fills a T
-    // (a list of rows takes a JSON array, a record a JSON object). Members without a field
-    // are passed over; a value that does not convert throws TableError with the messages.
+    // Deciphers the text with the table key when it is enciphered, parses it and fills a
+    // `type` (a list of rows takes a JSON array, a record a JSON object). Members without a
+    // field are passed over; a value that does not convert throws TableError with the messages.
     template <class T>
-    static T Deserialize(const std::string& serializedState) {
+    static T Deserialize(std::type_identity<T> type, const std::string& serializedState) {
+        (void)type;
         T value{};
         deserializeInto(serializedState, engine::Codec<T>::get(), &value, true);
         return value;
     }
-    // Parses plain text into a T; values that do not convert are passed over.
+    // Parses plain text into a new T; values that do not convert are passed over.
     template <class T>
-    static T DeserializePlain(const std::string& jsonStr) {
+    static T Deserialize(const std::string& jsonStr) {
         T value{};
         deserializeInto(jsonStr, engine::Codec<T>::get(), &value, false);
         return value;
@@ -45,6 +63,9 @@ public:
 
     // The table key, a setting of the build.
     static const std::string& TableKey();
+
+    // Shared by every call; used on the main thread only.
+    static const JsonSerializer _serializer;
 
 private:
     static void deserializeInto(const std::string& text, const engine::FieldCodec& codec, void* target,

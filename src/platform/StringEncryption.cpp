@@ -2,9 +2,12 @@
 
 #include "engine/core/Log.h"
 
+#include <iconv.h>
 #include <openssl/evp.h>
 
+#include <cctype>
 #include <memory>
+#include <optional>
 
 const std::array<std::uint8_t, 8> StringEncryption::Keys = {RUINFIELD_TABLE_IV};
 
@@ -116,8 +119,41 @@ std::string StringEncryption::DecryptDES(const std::string& decryptString, const
     return plain;
 }
 
-std::string StringEncryption::GetMD5_32(const std::string& s, const std::string&) {
-    return platform::hex(platform::md5(s), false);
+namespace {
+// The iconv name of a text encoding as callers name them ("utf-8", "unicode", "gb2312"...).
+std::string iconvName(std::string charset) {
+    for (char& c : charset) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (charset == "unicode" || charset == "utf-16") return "UTF-16LE";
+    if (charset == "bigendianunicode" || charset == "unicodefffe") return "UTF-16BE";
+    if (charset == "utf-32") return "UTF-32LE";
+    return charset;
+}
+
+// The UTF-8 text in the named encoding; nothing when the encoding is unknown or cannot hold it.
+std::optional<std::string> encode(const std::string& text, const std::string& charset) {
+    iconv_t cd = iconv_open(iconvName(charset).c_str(), "UTF-8");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out(text.size() * 4 + 8, '\0');
+    char* in = const_cast<char*>(text.data());
+    std::size_t inLeft = text.size();
+    char* at = out.data();
+    std::size_t outLeft = out.size();
+    const std::size_t r = iconv(cd, &in, &inLeft, &at, &outLeft);
+    iconv_close(cd);
+    if (r == static_cast<std::size_t>(-1)) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return out;
+}
+}  // namespace
+
+std::string StringEncryption::GetMD5_32(const std::string& s, const std::string& _input_charset) {
+    std::optional<std::string> bytes = encode(s, _input_charset);
+    if (!bytes) {
+        engine::Log::warning("GetMD5_32: cannot write the text as {}; its UTF-8 bytes are hashed",
+                             _input_charset);
+        bytes = s;
+    }
+    return platform::hex(platform::md5(*bytes), false);
 }
 
 std::string StringEncryption::GetMd5_16(const std::string& ConvertString) {

@@ -15,7 +15,7 @@ public:
     static std::string EncryptDES(const std::string& encryptString, const std::string& encryptKey);
     // The deciphered text; on any error "catch" goes to the log and the input comes back.
     static std::string DecryptDES(const std::string& decryptString, const std::string& decryptKey);
-    // MD5 as 32 lower-case hex digits. Texts are UTF-8 here, whatever the charset named.
+    // MD5 of the text (UTF-8) written in the named encoding, as 32 lower-case hex digits.
     static std::string GetMD5_32(const std::string& s, const std::string& _input_charset);
     // Bytes 4 to 11 of the MD5 digest as 16 upper-case hex digits.
     static std::string GetMd5_16(const std::string& ConvertString);

@@ -39,7 +39,7 @@ template <class Row>
 std::vector<Row> ReadRows(const std::string& path) {
     const std::string text = ReadText(path);
     try {
-        return PlexonAPI::Deserialize<std::vector<Row>>(text);
+        return PlexonAPI::Deserialize(TypeOf<std::vector<Row>>, text);
     } catch (const TableError& e) {
         throw TableReadError(path, e.what());
     }

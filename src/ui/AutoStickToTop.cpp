@@ -6,15 +6,17 @@ namespace UIFramework {
 
 using engine::ui::RectTransform;
 
-void AutoStickToTop::start() {
-    // Routines run from the first frame the component is live.
+void AutoStickToTop::awake() {
+    // Hooked as it is made, so an opening in the frame it was made in counts.
     engine::GameObject* panel = releatePanel.get();
-    if (!panel) {
-        startMeasuring();
-    } else if (ruinfield::ui::UIServices::onPanelAfterOpen) {
+    if (panel && ruinfield::ui::UIServices::onPanelAfterOpen)
         ruinfield::ui::UIServices::onPanelAfterOpen(*panel,
                                                     engine::Action<>(this, &AutoStickToTop::startMeasuring));
-    }
+}
+
+void AutoStickToTop::start() {
+    // Without a panel it measures at once; routines run from the first frame it is live.
+    if (!releatePanel) startMeasuring();
 }
 
 engine::Routine AutoStickToTop::measure() {

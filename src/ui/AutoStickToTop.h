@@ -23,6 +23,7 @@ public:
     engine::Ref<engine::ui::RectTransform> target;
 
 protected:
+    void awake() override;
     void start() override;
     void update() override;
 

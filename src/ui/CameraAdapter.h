@@ -17,7 +17,9 @@ public:
         if (v > 0) aspect = v;
         RefreshCameraRect();
     }
+    // The start step, once: later calls do nothing.
     void SetRefreshCameraRect() {
+        if (defaultExcute) return;
         RefreshCameraRect();
         defaultExcute = true;
     }

@@ -1,6 +1,5 @@
 #include "ui/EventTriggerListener.h"
 
-#include "engine/canvas/EventSystem.h"
 #include "foundation/MethodExtension.h"
 
 void TouchHandle::SetHandle(OnTouchEventHandle handle, TouchParams params) {
@@ -44,19 +43,19 @@ std::unique_ptr<TouchHandle>* EventTriggerListener::slotOf(EnumTouchEventType ty
         case EnumTouchEventType::OnExit:
             return &onExit;
         case EnumTouchEventType::OnSelect:
-            return &onSelect_;
+            return &onSelect;
         case EnumTouchEventType::OnUpdateSelect:
             return &onUpdateSelect;
         case EnumTouchEventType::OnDeSelect:
             return &onDeSelect;
         case EnumTouchEventType::OnDrag:
-            return &onDrag_;
+            return &onDrag;
         case EnumTouchEventType::OnDragEnd:
             return &onDragEnd;
         case EnumTouchEventType::OnDrop:
-            return &onDrop_;
+            return &onDrop;
         case EnumTouchEventType::OnScroll:
-            return &onScroll_;
+            return &onScroll;
         case EnumTouchEventType::OnMove:
             return &onMove;
     }
@@ -83,12 +82,4 @@ void EventTriggerListener::RemoveAllHandle() {
 
 void EventTriggerListener::RemoveHandle(TouchHandle* handle) {
     if (handle) handle->DestoryHandle();
-}
-
-void EventTriggerListener::update() {
-    auto* es = engine::ui::EventSystem::current();
-    if (!es || es->currentSelectedGameObject() != &gameObject() || !onUpdateSelect) return;
-    engine::ui::BaseEventData e;
-    e.selectedObject = &gameObject();
-    onUpdateSelect->CallEventHandle(&gameObject(), std::any(&e));
 }

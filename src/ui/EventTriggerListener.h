@@ -1,8 +1,8 @@
 // Pointer, selection and drag callbacks for any screen object, without a button.
 //
 // Each event type has one slot that holds the last handler given to it, called with the
-// listener's object, the event's data (a PointerEventData* or BaseEventData* in the any) and
-// the parameters stored with the handler.
+// listener's object, the event's data (a PointerEventData*, BaseEventData* or, for a move, an
+// AxisEventData* in the any) and the parameters stored with the handler.
 #pragma once
 
 #include "engine/canvas/EventData.h"
@@ -65,7 +65,9 @@ class EventTriggerListener : public engine::Component,
                              public engine::ui::IDragHandler,
                              public engine::ui::IEndDragHandler,
                              public engine::ui::IDropHandler,
-                             public engine::ui::IScrollHandler {
+                             public engine::ui::IScrollHandler,
+                             public engine::ui::IUpdateSelectedHandler,
+                             public engine::ui::IMoveHandler {
     RF_COMPONENT(EventTriggerListener, engine::Component)
 public:
     EventTriggerListener();
@@ -84,19 +86,17 @@ public:
     void onPointerUp(engine::ui::PointerEventData& e) override { call(onUp, &e); }
     void onPointerEnter(engine::ui::PointerEventData& e) override { call(onEnter, &e); }
     void onPointerExit(engine::ui::PointerEventData& e) override { call(onExit, &e); }
-    void onSelect(engine::ui::BaseEventData& e) override { call(onSelect_, &e); }
+    void onSelectEvent(engine::ui::BaseEventData& e) override { call(onSelect, &e); }
     void onDeselect(engine::ui::BaseEventData& e) override { call(onDeSelect, &e); }
-    void onDrag(engine::ui::PointerEventData& e) override { call(onDrag_, &e); }
+    void onDragEvent(engine::ui::PointerEventData& e) override { call(onDrag, &e); }
     void onEndDrag(engine::ui::PointerEventData& e) override { call(onDragEnd, &e); }
-    void onDrop(engine::ui::PointerEventData& e) override { call(onDrop_, &e); }
-    void onScroll(engine::ui::PointerEventData& e) override { call(onScroll_, &e); }
+    void onDropEvent(engine::ui::PointerEventData& e) override { call(onDrop, &e); }
+    void onScrollEvent(engine::ui::PointerEventData& e) override { call(onScroll, &e); }
+    void onUpdateSelectedEvent(engine::ui::BaseEventData& e) override { call(onUpdateSelect, &e); }
+    void onMoveEvent(engine::ui::AxisEventData& e) override { call(onMove, &e); }
 
-    std::unique_ptr<TouchHandle> onClick, onDoubleClick, onDown, onEnter, onExit, onUp, onSelect_,
-        onUpdateSelect, onDeSelect, onDrag_, onDragEnd, onDrop_, onScroll_, onMove;
-
-protected:
-    // While selected, every frame.
-    void update() override;
+    std::unique_ptr<TouchHandle> onClick, onDoubleClick, onDown, onEnter, onExit, onUp, onSelect,
+        onUpdateSelect, onDeSelect, onDrag, onDragEnd, onDrop, onScroll, onMove;
 
 private:
     template <class D>

@@ -100,19 +100,19 @@ void GuideController::Next() {
 }
 
 engine::Routine GuideController::step(int index) {
-    // An object that was not there when the script was read is looked for again each wait.
-    while (index < static_cast<int>(guideList.size()) && !guideList[static_cast<std::size_t>(index)].go) {
+    // Every step waits its first 0.3 s; an object that was not there when the script was read
+    // is looked for again after each wait.
+    do {
         co_await engine::WaitSeconds{0.3f};
         if (index >= static_cast<int>(guideList.size())) co_return;
         engine::Log::info("wait");
         GuideUI& g = guideList[static_cast<std::size_t>(index)];
         if (!g.go) g.go = Find(g.hierarchyPath);
-    }
+    } while (!guideList[static_cast<std::size_t>(index)].go);
     if (engine::Transform* mask = maskTra.get()) {
         if (auto* r = dynamic_cast<RectTransform*>(mask)) r->setAnchoredPosition(engine::Vec2(0));
         mask->setAsLastSibling();
     }
-    if (index >= static_cast<int>(guideList.size())) co_return;
     co_await lift(guideList[static_cast<std::size_t>(index)].go, 0);
 }
 

@@ -97,7 +97,7 @@ void LanguageCtrl::ReadFile() {
     if (!text) fail("is missing");
     std::vector<LanguageData> rows;
     try {
-        rows = PlexonAPI::Deserialize<std::vector<LanguageData>>(text->text);
+        rows = PlexonAPI::Deserialize(TypeOf<std::vector<LanguageData>>, text->text);
     } catch (const std::exception& e) {
         fail(std::string("cannot be decoded: ") + e.what());
     }

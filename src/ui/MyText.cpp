@@ -135,52 +135,37 @@ void MyTextSpacing::ModifyMesh(engine::ui::VertexHelper& mesh) {
         engine::Log::error("Missing Text component");
         return;
     }
-    // The toolkit draws each visible character as one four-corner quad, once per pass
-    // (shadow, outline, face), in the order of the laid-out glyphs; spaces draw nothing.
-    // Each quad is matched to its glyph by line and pen position, and moves by its index
-    // in the line times the spacing.
-    const engine::ui::TextLayout& layout = text->layout();
-    if (layout.glyphs.empty()) return;
+    // The lines of the text, split at line feeds only: a line that wraps stays one. Each
+    // character counts six stream vertices, the line feed included.
     std::vector<Line> lines;
-    std::vector<float> baselines;
-    int start = 0;
-    for (int i = 1; i <= static_cast<int>(layout.glyphs.size()); ++i) {
-        const bool end = i == static_cast<int>(layout.glyphs.size()) ||
-                         layout.glyphs[static_cast<std::size_t>(i)].pen.y !=
-                             layout.glyphs[static_cast<std::size_t>(start)].pen.y;
-        if (!end) continue;
-        lines.emplace_back(6 * start, i - start);
-        baselines.push_back(layout.glyphs[static_cast<std::size_t>(start)].pen.y);
-        start = i;
-    }
-    const float size = std::max(layout.fontSize, 1.0f);
-    for (std::size_t q = 0; q + 3 < mesh.vertices.size(); q += 4) {
-        float lo = mesh.vertices[q].position.y, hi = lo, cx = 0;
-        for (std::size_t k = 0; k < 4; ++k) {
-            lo = std::min(lo, mesh.vertices[q + k].position.y);
-            hi = std::max(hi, mesh.vertices[q + k].position.y);
-            cx += mesh.vertices[q + k].position.x * 0.25f;
-        }
-        // The line whose baseline lies nearest the quad (a glyph's box holds its baseline,
-        // or sits just above or below it).
-        std::size_t best = 0;
-        float bestDistance = INFINITY;
-        for (std::size_t l = 0; l < lines.size(); ++l) {
-            const float b = baselines[l];
-            const float d = b < lo - size * 0.3f ? lo - b : (b > hi ? b - hi : 0.0f);
-            if (d < bestDistance) {
-                bestDistance = d;
-                best = l;
+    {
+        std::vector<int> lengths{0};
+        for (const char c : text->text()) {
+            if (c == '\n') {
+                lengths.push_back(0);
+            } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+                ++lengths.back();  // the first byte of a character
             }
         }
-        const Line& line = lines[best];
-        int index = 0;
-        for (int j = line.StartVertexIndex; j <= line.EndVertexIndex; j += 6) {
-            const auto g = static_cast<std::size_t>(j / 6);
-            if (layout.glyphs[g].pen.x <= cx) index = (j - line.StartVertexIndex) / 6;
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            const int start = i == 0 ? 0 : lines.back().EndVertexIndex + 1;
+            lines.emplace_back(start, lengths[i] + (i + 1 < lengths.size() ? 1 : 0));
         }
-        const float offset = _textSpacing * static_cast<float>(index);
-        for (std::size_t k = 0; k < 4; ++k) mesh.vertices[q + k].position.x += offset;
+    }
+    // The toolkit draws each visible character as one four-corner quad, once per pass
+    // (shadow, outline, face); each quad moves by its character's place in its line.
+    const engine::ui::TextLayout& layout = text->layout();
+    const std::vector<int>& glyphOf = text->quadGlyphs();
+    for (std::size_t q = 0; q < glyphOf.size() && 4 * q + 3 < mesh.vertices.size(); ++q) {
+        const auto g = static_cast<std::size_t>(glyphOf[q]);
+        if (g >= layout.glyphs.size()) continue;
+        const int j = 6 * layout.glyphs[g].character;
+        for (const Line& line : lines) {
+            if (j < line.StartVertexIndex || j > line.EndVertexIndex) continue;
+            const float offset = _textSpacing * static_cast<float>((j - line.StartVertexIndex) / 6);
+            for (std::size_t k = 0; k < 4; ++k) mesh.vertices[4 * q + k].position.x += offset;
+            break;
+        }
     }
 }
 

@@ -40,7 +40,7 @@ void UIFxEffectModel::InitData() {
         _particles.emplace_back(p);
         const float delay = p->startDelay;
         const float lifetime = p->startLifetime.max;
-        const bool emits = p->emissionEnabled && p->rateOverTime > 0;
+        const bool emits = p->rateOverTime > 0;
         const float run = emits ? delay + p->duration + lifetime : delay + std::max(p->duration, lifetime);
         _maxt = std::max(_maxt, run);
     }

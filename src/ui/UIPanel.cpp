@@ -34,6 +34,8 @@ void UIPanel::arrangeOnce(engine::Event<>& ev, engine::Action<>& slot, std::func
 void UIPanel::Open() {
     OnOpen();
     IsActive = true;
+    // A close still playing its animations parks nothing once the panel is open again.
+    if (closeStep_) AfterClose.remove(std::exchange(closeStep_, {}));
     stopRoutine("DelayDestroy");
     parked_ = false;
     transform().setLocalPosition(engine::Vec3(0));

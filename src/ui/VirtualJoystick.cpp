@@ -119,7 +119,7 @@ void VirtualJoystick::onInitializePotentialDrag(engine::ui::PointerEventData& e)
     if (isActiveAndEnabled()) e.useDragThreshold = false;
 }
 
-void VirtualJoystick::onDrag(engine::ui::PointerEventData& e) {
+void VirtualJoystick::onDragEvent(engine::ui::PointerEventData& e) {
     if (!_isDragging || _isControlledByHotkey) return;
     if (RectTransform* r = rectTransform()) _axis = r->screenToLocal(e.position);
     SetAxis(_axis);

@@ -81,7 +81,7 @@ public:
     void onInitializePotentialDrag(engine::ui::PointerEventData& e) override;
     void onBeginDrag(engine::ui::PointerEventData&) override {}
     void onEndDrag(engine::ui::PointerEventData&) override {}
-    void onDrag(engine::ui::PointerEventData& e) override;
+    void onDragEvent(engine::ui::PointerEventData& e) override;
     void onDeselect(engine::ui::BaseEventData&) override {}
 
     JoystickMoveEvent onValueChange;

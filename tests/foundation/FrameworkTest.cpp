@@ -1,4 +1,5 @@
 #include "foundation/FrameworkTimer.h"
+#include "foundation/FrameworkTimerTicker.h"
 #include "foundation/GameEventMgr.h"
 
 #include "Fixture.h"
@@ -124,4 +125,16 @@ TEST_F(FrameworkTimers, CancelledInsideAnotherCallbackIsNotAdvanced) {
                         nullptr);
     tick(25, 0.1);
     EXPECT_EQ(seconds, 2);
+}
+
+// The engine's ticker and a host that ticks the timers as well advance them once a frame
+// between them, whichever comes first in the frame.
+TEST_F(FrameworkTimers, AHostBesideTheEngineTickerAdvancesThemOnce) {
+    TarnFramework::FrameworkTimerTicker::ensure();
+    int frames = 0;
+    Timer::RunPerFrame(engine::Action<float>(owner, [&](float) { ++frames; }));
+    this->frames(3, 0.1);
+    EXPECT_EQ(frames, 3) << "the engine's ticker alone";
+    tick(4, 0.1);
+    EXPECT_EQ(frames, 7) << "the host took over in a frame the ticker had already served";
 }

@@ -12,7 +12,10 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using Foundation::NTPDate;
 using foundation::test::Fixture;
@@ -36,9 +39,9 @@ public:
         thread_ = std::thread([this] { serve(); });
     }
     ~LoopbackServer() {
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
+        shutdown(fd_, SHUT_RDWR);  // wakes the server's receive
         thread_.join();
+        close(fd_);
     }
     std::uint16_t port() const { return port_; }
     int requests() const { return requests_; }
@@ -84,6 +87,18 @@ private:
 
 constexpr std::uint32_t k2030 = 2208988800u + 1893456000u;  // 2030-01-01 in seconds since 1900
 
+double secondsOf(NTPDate::DateTime t) {
+    return std::chrono::duration<double>(t.time_since_epoch()).count();
+}
+// A year after the build's day, in seconds since 1970: a time the service takes.
+double answerSeconds() {
+    return secondsOf(NTPDate::EarliestPlausible()) + 365 * 86400.0;
+}
+// The same in the reply's seconds since 1900.
+std::uint32_t answerStamp() {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(answerSeconds()) + 2208988800u);
+}
+
 class NetworkTime : public ::testing::Test, public Fixture {
 protected:
     NetworkTime() {
@@ -103,13 +118,10 @@ protected:
     std::string original_ = NTPDate::NTP_SERVER();
 };
 
-double secondsOf(NTPDate::DateTime t) {
-    return std::chrono::duration<double>(t.time_since_epoch()).count();
-}
 }  // namespace
 
 TEST_F(NetworkTime, AnAnswerSetsTheBaseAndUptimeCountsOn) {
-    LoopbackServer server(LoopbackServer::Mode::Answer, k2030);
+    LoopbackServer server(LoopbackServer::Mode::Answer, answerStamp());
     NTPDate::SetServer("127.0.0.1", server.port());
     int initialised = 0, errors = 0;
     struct Owner : engine::Trackable {
@@ -122,7 +134,7 @@ TEST_F(NetworkTime, AnAnswerSetsTheBaseAndUptimeCountsOn) {
     ASSERT_TRUE(n->IsTimeInitialized());
     EXPECT_EQ(server.requests(), 1);
     EXPECT_EQ(server.lastRequest()[0], 0x23);
-    EXPECT_NEAR(secondsOf(n->Date()), 1893456000.5, 0.2);
+    EXPECT_NEAR(secondsOf(n->Date()), answerSeconds() + 0.5, 0.2);
     const double before = secondsOf(n->Date());
     engine::Time::setWallClock(
         [] { return engine::Time::WallClock::time_point(0s); });  // the device clock jumps
@@ -155,7 +167,7 @@ TEST_F(NetworkTime, NoAnswerFallsBackAfterThreeSeconds) {
 }
 
 TEST_F(NetworkTime, AShortReplyOrAnotherSenderLeadsToTheDeviceClock) {
-    LoopbackServer server(LoopbackServer::Mode::Short, k2030);
+    LoopbackServer server(LoopbackServer::Mode::Short, answerStamp());
     NTPDate::SetServer("127.0.0.1", server.port());
     NTPDate* n = NTPDate::Instance();
     runUntilSettled(n);
@@ -164,7 +176,7 @@ TEST_F(NetworkTime, AShortReplyOrAnotherSenderLeadsToTheDeviceClock) {
 }
 
 TEST_F(NetworkTime, ResumingAfterTheUptimeWentBackAsksAgain) {
-    LoopbackServer server(LoopbackServer::Mode::Answer, k2030);
+    LoopbackServer server(LoopbackServer::Mode::Answer, answerStamp());
     NTPDate::SetServer("127.0.0.1", server.port());
     NTPDate* n = NTPDate::Instance();
     runUntilSettled(n);
@@ -183,7 +195,7 @@ TEST_F(NetworkTime, ResumingAfterTheUptimeWentBackAsksAgain) {
 }
 
 TEST_F(NetworkTime, AnAnswerFromAnotherSenderIsNotTaken) {
-    LoopbackServer server(LoopbackServer::Mode::OtherSender, k2030);
+    LoopbackServer server(LoopbackServer::Mode::OtherSender, answerStamp());
     NTPDate::SetServer("127.0.0.1", server.port());
     NTPDate* n = NTPDate::Instance();
     for (int i = 0; i < 100; ++i) {
@@ -195,12 +207,29 @@ TEST_F(NetworkTime, AnAnswerFromAnotherSenderIsNotTaken) {
     EXPECT_NEAR(secondsOf(n->Date()), 978307200.0, 1.0);
 }
 
-TEST_F(NetworkTime, AZeroStampIsIgnored) {
-    LoopbackServer server(LoopbackServer::Mode::ZeroStamp);
-    NTPDate::SetServer("127.0.0.1", server.port());
-    NTPDate* n = NTPDate::Instance();
-    runUntilSettled(n);
-    EXPECT_FALSE(n->IsTimeInitialized());
+// A reply whose time cannot be now (none at all, before the build, or a small stamp that the
+// era after 2036 would read decades ahead) is no answer: the device clock stands in.
+TEST_F(NetworkTime, AnImplausibleReplyLeadsToTheDeviceClock) {
+    for (const bool zero : {true, false}) {
+        SCOPED_TRACE(zero ? "zero stamp" : "small stamp");
+        LoopbackServer server(zero ? LoopbackServer::Mode::ZeroStamp : LoopbackServer::Mode::Answer, 1000);
+        NTPDate::SetServer("127.0.0.1", server.port());
+        NTPDate* n = NTPDate::Instance();  // its first query starts as it is made
+        if (!zero) n->Reset();
+        runUntilSettled(n);
+        EXPECT_EQ(server.requests(), 1);
+        EXPECT_TRUE(n->IsTimeInitialized());
+        EXPECT_NEAR(secondsOf(n->Date()), 978307200.0, 1.0);
+    }
+    const double day = secondsOf(NTPDate::EarliestPlausible());
+    EXPECT_EQ(std::fmod(day, 86400.0), 0.0);
+    for (const auto& [after, plausible] : std::vector<std::pair<double, bool>>{
+             {-1, false}, {0, true}, {4 * 365 * 86400.0, true}, {7 * 365 * 86400.0, false}})
+        EXPECT_EQ(NTPDate::IsPlausible(NTPDate::EarliestPlausible() +
+                                       std::chrono::duration_cast<NTPDate::DateTime::duration>(
+                                           std::chrono::duration<double>(after))),
+                  plausible)
+            << after;
 }
 
 TEST(NetworkTimeReply, StampsReadAcrossTheEraWrap) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using namespace ViredoVodededod;
 using foundation::test::Fixture;
 
@@ -188,4 +190,34 @@ TEST_F(Scheduler, RoutinesRunOnTheManager) {
     EXPECT_NE(Extension::StartCoroutine(&o, countFrames(n)), 0u);
     frames(3);
     EXPECT_EQ(n, 4);
+}
+
+// Work that ends itself inside its own callback keeps its closure until the callback returns:
+// the closures here are too large for the delegate's inline store.
+TEST_F(Scheduler, WorkEndingItselfInItsCallbackKeepsItsClosureUntilItReturns) {
+    Owner o;
+    std::array<int, 32> big{};
+    big[31] = 7;
+    int sum = 0;
+    UpdateEvent listener;
+    TimerEvent repeating, completing;
+    listener =
+        Extension::AddUpdateListener(&o, UpdaterType::Update, BreakConditionHandler(o, [] { return false; }),
+                                     engine::Action<>(o, [&listener, &sum, big] {
+                                         listener.Destroy();
+                                         sum += big[31];
+                                     }));
+    repeating = Extension::StartTimer(&o, 0.01f, 0, engine::Action<>(o, [&repeating, &sum, big] {
+        repeating.ForceEnd();
+        sum += big[31];
+    }));
+    completing = Extension::StartTimer(&o, 0.01f, 1, engine::Action<>(o, [] {}),
+                                       engine::Action<>(o, [&completing, &sum, big] {
+                                           completing.ForceEnd();
+                                           sum += big[31];
+                                       }));
+    frames(4);
+    EXPECT_EQ(sum, 21) << "each ran once, to its end";
+    EXPECT_EQ(UpdateManager::Instance()->ListenerCount(UpdaterType::Update), 0u);
+    EXPECT_EQ(UpdateManager::Instance()->TimerCount(), 0u);
 }

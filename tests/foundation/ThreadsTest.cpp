@@ -51,6 +51,33 @@ TEST_F(Threads, DelayedCallbacksWaitForGameTime) {
     EXPECT_EQ(runs, 2);
 }
 
+// Workers that queue while dispatchers come and go never reach one that is gone; what they
+// queue for a later dispatcher runs, a delay counted from the frame that takes it.
+TEST_F(Threads, WorkersQueueingWhileTheDispatcherGoes) {
+    ASSERT_NE(TarnLoom::Current(), nullptr);
+    std::atomic<bool> stop{false};
+    std::atomic<int> queued{0}, ran{0};
+    std::thread worker([&] {
+        while (!stop.load()) {
+            TarnLoom::QueueOnMainThread(engine::Action<>([&] { ++ran; }));
+            TarnLoom::QueueOnMainThread(engine::Action<>([&] { ++ran; }), 0.01f);
+            ++queued;
+        }
+    });
+    while (queued.load() == 0) std::this_thread::sleep_for(1ms);
+    for (int i = 0; i < 40; ++i) {
+        while (engine::GameObject* go = world().find("TarnLoom")) world().destroy(go);
+        frame();
+        world().create("TarnLoom")->addComponent<TarnLoom>();
+        frames(2);
+        std::this_thread::sleep_for(1ms);
+    }
+    stop = true;
+    worker.join();
+    frames(2);
+    EXPECT_GT(ran.load(), 0);
+}
+
 TEST_F(Threads, AtMostEightRunAtOnce) {
     std::atomic<bool> release{false};
     std::atomic<int> started{0};

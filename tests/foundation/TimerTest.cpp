@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 using Foundation::Timer;
 using Foundation::TimerArgs;
 using Foundation::TimerCallBack;
@@ -150,4 +152,28 @@ TEST_F(KeyedTimers, AStaleRecordDoesNotTouchItsNextUser) {
     frames(2, 0.05);
     EXPECT_EQ(second, 2);
     EXPECT_TRUE(fresh);
+}
+
+// A callback that destroys its own timer keeps its closure (too large for the delegate's
+// inline store) until it returns, and a timer it registers then is a record of its own: the
+// ending call does not count the new timer's calls.
+TEST_F(KeyedTimers, ACallbackEndingItsOwnTimerAndRegisteringAnother) {
+    std::array<int, 32> big{};
+    big[31] = 1;
+    int ran = 0, once = 0, thrice = 0;
+    TimerEvent first, second;
+    auto endAndRegister = [&](TimerEvent& self, const char* key, int repeats, int& n) {
+        return TimerCallBack(owner, [&, key, repeats, big](const TimerArgs&) {
+            Timer::Instance()->DestroyTimer(self);
+            ran += big[31];
+            Timer::Register(key, 0.05f, repeats, count(n));
+        });
+    };
+    first = Timer::Register(0.05f, -1, endAndRegister(first, "once", 1, once));
+    second = Timer::Register(0.05f, -1, endAndRegister(second, "three", 3, thrice));
+    frames(60, 0.05);  // three seconds
+    EXPECT_EQ(ran, 2);
+    EXPECT_EQ(once, 1);
+    EXPECT_EQ(thrice, 3);
+    EXPECT_EQ(Timer::Instance()->LiveCount(), 0u);
 }

@@ -91,5 +91,15 @@ TEST_F(CountDownTest, TheWidgetShowsTheShortOrTheLongForm) {
     EXPECT_EQ(shortForm->text(), "11:59:59");
 }
 
+// Destroyed, the countdown is gone for the rest of the run, as every component singleton.
+TEST_F(CountDownTest, OnceDestroyedThereIsNoneForTheRestOfTheRun) {
+    ctrl().Init();
+    world().destroy(&ctrl().gameObject());
+    frame();
+    EXPECT_EQ(CountDownCtrl::Instance(), nullptr);
+    frames(3);
+    EXPECT_EQ(CountDownCtrl::Instance(), nullptr);
+}
+
 }  // namespace
 }  // namespace game_test

@@ -1,5 +1,7 @@
 #include "../engine/Fixture.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Log.h"
 #include "platform/AssetLoader.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +47,36 @@ TEST_F(AssetLoaderTest, BundleModeReusesLiveAssetsAndSweepsDeadOnes) {
     EXPECT_EQ(AssetLoader::referenceCount(), 0u);
     EXPECT_EQ(AssetLoader::requestCount(), 0u);
     EXPECT_FLOAT_EQ(AssetLoader::time, 0);
+}
+
+// A typed load gives only an asset of its type: the bundle cache's text asset is no clip.
+TEST_F(AssetLoaderTest, TypedLoadsGiveNothingOfAnotherType) {
+    EXPECT_EQ(AssetLoader::Load<engine::AudioClip>("JsonData/Sample"), nullptr);
+    AssetLoader::hasAB = true;
+    auto text = AssetLoader::Load<engine::TextAsset>("JsonData/Sample");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(AssetLoader::Load<engine::AudioClip>("JsonData/Sample"), nullptr);
+    EXPECT_NE(AssetLoader::Load("JsonData/Sample", typeid(engine::AudioClip)), nullptr)
+        << "the untyped load gives what is cached";
+    std::shared_ptr<engine::AudioClip> clip;
+    AssetLoader::LoadAsync<engine::AudioClip>(
+        "JsonData/Sample", [&](std::shared_ptr<engine::AudioClip> a) { clip = std::move(a); });
+    EXPECT_EQ(clip, nullptr);
+    EXPECT_EQ(AssetLoader::Load<engine::TextAsset>("JsonData/Sample"), text);
+}
+
+TEST_F(AssetLoaderTest, ACachedObjectThatIsNoAssetIsReportedAndCountsAsGone) {
+    std::vector<std::string> errors;
+    auto previous = engine::Log::setListener([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    auto plain = std::make_shared<int>(3);
+    EXPECT_FALSE(AssetLoader::CheckAssetAlive({plain, typeid(int)}));
+    EXPECT_TRUE(AssetLoader::CheckAssetAlive({plain, typeid(engine::TextAsset)}));
+    EXPECT_FALSE(AssetLoader::CheckAssetAlive({std::weak_ptr<void>(), typeid(engine::TextAsset)}));
+    engine::Log::setListener(previous);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("InVaild Asset Type:int"), std::string::npos) << errors[0];
 }
 
 TEST_F(AssetLoaderTest, FrameworkPathsAreComputedOnce) {

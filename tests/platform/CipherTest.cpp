@@ -59,6 +59,13 @@ TEST(CipherTest, DesAgreesWithTheOpensslCommandAndReadsBack) {
 
 TEST(CipherTest, DigestsMatchKnownValues) {
     EXPECT_EQ(StringEncryption::GetMD5_32("abc", "utf-8"), "900150983cd24fb0d6963f7d28e17f72");
+    // The digest is of the text written in the encoding named.
+    EXPECT_EQ(StringEncryption::GetMD5_32("abc", "ASCII"), "900150983cd24fb0d6963f7d28e17f72");
+    EXPECT_EQ(StringEncryption::GetMD5_32("中文", "utf-8"), "a7bac2239fcdcb3a067903d8077c4a07");
+    EXPECT_EQ(StringEncryption::GetMD5_32("中文", "gb2312"), "bcce109775e8e1972e9f5fcda3e12895");
+    EXPECT_EQ(StringEncryption::GetMD5_32("é", "unicode"), "ed71e8ffd3d8c47c1a2e22c53cd384aa");
+    EXPECT_EQ(StringEncryption::GetMD5_32("a", "utf-32"), "332ce785e973574a1c5fdaf3eee3f083");
+    EXPECT_EQ(StringEncryption::GetMD5_32("中文", "no-such-charset"), "a7bac2239fcdcb3a067903d8077c4a07");
     EXPECT_EQ(StringEncryption::GetMd5_16("abc"), "3CD24FB0D6963F7D");
     const std::string h = CryptoPrefs::GetHash("Player");
     EXPECT_EQ(h.size(), 32u);
@@ -69,17 +76,27 @@ TEST(CipherTest, DigestsMatchKnownValues) {
 TEST(CipherTest, TablesReadPlainAndEncipheredAndFailLoudly) {
     const std::string plain = R"([{"id":3,"name":"Tower","extra":true},{"id":4}])";
     for (const std::string& text : {plain, StringEncryption::EncryptDES(plain, PlexonAPI::TableKey())}) {
-        const auto rows = PlexonAPI::Deserialize<std::vector<Row>>(text);
+        const auto rows = PlexonAPI::Deserialize(TypeOf<std::vector<Row>>, text);
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[0].name, "Tower");
         EXPECT_EQ(rows[1].id, 4);
         EXPECT_FLOAT_EQ(rows[1].weight, 1) << "a field without a member keeps its default";
     }
-    EXPECT_THROW(PlexonAPI::Deserialize<std::vector<Row>>(R"([{"id":"three"}])"), TableError);
-    EXPECT_THROW(PlexonAPI::Deserialize<std::vector<Row>>("[{\"id\":"), TableError);
+    EXPECT_THROW(PlexonAPI::Deserialize(TypeOf<std::vector<Row>>, R"([{"id":"three"}])"), TableError);
+    EXPECT_THROW(PlexonAPI::Deserialize(TypeOf<std::vector<Row>>, "[{\"id\":"), TableError);
     std::string damaged = StringEncryption::EncryptDES(plain, PlexonAPI::TableKey());
     damaged[5] = damaged[5] == 'A' ? 'B' : 'A';
-    EXPECT_THROW(PlexonAPI::Deserialize<std::vector<Row>>(damaged), TableError);
+    EXPECT_THROW(PlexonAPI::Deserialize(TypeOf<std::vector<Row>>, damaged), TableError);
+}
+
+// The plain form reads the text as it stands, and keeps what converts.
+TEST(CipherTest, ThePlainReadPassesOverWhatDoesNotConvert) {
+    const auto rows = PlexonAPI::Deserialize<std::vector<Row>>(R"([{"id":"three","name":"Tower"},{"id":4}])");
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].name, "Tower");
+    EXPECT_EQ(rows[1].id, 4);
+    const std::string sealed = StringEncryption::EncryptDES(R"([{"id":4}])", PlexonAPI::TableKey());
+    EXPECT_TRUE(PlexonAPI::Deserialize<std::vector<Row>>(sealed).empty()) << "no deciphering";
 }
 
 TEST(CipherTest, PropertiesSerialiseCompactInOrder) {

@@ -90,6 +90,30 @@ TEST_F(ControllerTest, WindowBlocksWhileOpeningParksAndIsReusedThenDestroyed) {
     EXPECT_EQ(window->inits, 1);
 }
 
+// Reopened while its close animations still play, a window stays open: that close parks nothing.
+TEST_F(ControllerTest, AWindowReopenedDuringItsCloseStaysOpen) {
+    ASSERT_NE(ctrl->OpenPage<TestPage>("Test/Page"), nullptr);
+    auto* window = ctrl->OpenWindow<TestWindow>("Test/Window");
+    ASSERT_NE(window, nullptr);
+    auto* bg = dynamic_cast<ui::RectTransform*>(window->transform().find("Background"));
+    window->CloseAnimation.push_back(
+        std::make_unique<ScaleInOutAnimation>(bg, 1.0f, 0.0f, Ease::Linear, UIAnimationSpeed::NORMAL));
+    wait(0.5);
+    ctrl->CloseWindowByType<TestWindow>();
+    wait(0.1);
+    EXPECT_TRUE(window->IsActive) << "still closing";
+    EXPECT_EQ(ctrl->OpenWindow<TestWindow>("Test/Window"), window);
+    wait(1);
+    EXPECT_TRUE(window->IsActive);
+    EXPECT_FALSE(window->IsParked());
+    EXPECT_EQ(window->transform().localPosition(), Vec3(0));
+    wait(11);
+    EXPECT_EQ(ctrl->CurrentPage()->GetWindowByType<TestWindow>(), window) << "never destroyed";
+    ctrl->CloseWindowByType<TestWindow>();
+    wait(1);
+    EXPECT_TRUE(window->IsParked()) << "a later close parks it as ever";
+}
+
 TEST_F(ControllerTest, PageClosingItselfInItsStartUpIsNotOpened) {
     LogLines log;
     TestPage::closeInInit = true;

@@ -2,6 +2,8 @@
 #include "ui/EventTriggerListener.h"
 
 #include "UiFixture.h"
+#include "engine/canvas/Button.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Toggle.h"
 #include "ui/CustomSlider.h"
 #include "ui/IrregulaButton.h"
@@ -91,6 +93,74 @@ TEST_F(EventTriggerListenerTest, DragSlotsAndSelectionFollowTheFinger) {
     const int before = updates;
     frames(3);
     EXPECT_EQ(updates - before, 3);
+}
+
+namespace {
+struct Cancels : Component, ICancelHandler {
+    RF_COMPONENT(Cancels, Component)
+public:
+    int count = 0;
+    void onCancelEvent(BaseEventData&) override { ++count; }
+};
+}  // namespace
+
+// The keys reach the selected object: the arrows move the selection (at once, then again after
+// half a second held), Return submits it, Escape cancels it; a listener hears each move.
+TEST_F(EventTriggerListenerTest, KeysMoveSubmitAndCancelTheSelection) {
+    std::vector<std::string> clicks;
+    auto button = [&](const char* name, float x) {
+        Image* img = image(name, nullptr, Vec2(x, 0), Vec2(200, 120));
+        img->gameObject().addComponent<Button>()->onClick.add(
+            Action<>([&clicks, name] { clicks.push_back(name); }));
+        return &img->gameObject();
+    };
+    GameObject* a = button("A", -300);
+    GameObject* b = button("B", 0);
+    GameObject* c = button("C", 300);
+    std::vector<MoveDirection> moves;
+    EventTriggerListener::Get(*b)->SetEventHandle(
+        EnumTouchEventType::OnMove,
+        OnTouchEventHandle([&](GameObject*, const std::any& e, const TouchParams&) {
+            moves.push_back(std::any_cast<AxisEventData*>(e)->moveDir);
+        }));
+    auto* cancels = new Cancels();
+    c->addComponent(std::unique_ptr<Component>(cancels));
+    auto key = [this](const char* name, int heldFrames = 1) {
+        input().keyDown(name);
+        frames(heldFrames);
+        input().keyUp(name);
+        frame();
+    };
+    frame();
+    tap(Vec2(-300, 0));
+    EventSystem* es = EventSystem::current();
+    ASSERT_NE(es, nullptr);
+    EXPECT_EQ(es->currentSelectedGameObject(), a);
+    clicks.clear();
+    key("Right");
+    EXPECT_EQ(es->currentSelectedGameObject(), b);
+    key("Right");
+    EXPECT_EQ(es->currentSelectedGameObject(), c);
+    EXPECT_EQ(moves, (std::vector<MoveDirection>{MoveDirection::Right}));
+    key("Up");
+    EXPECT_EQ(es->currentSelectedGameObject(), c) << "nothing lies above";
+    key("Return");
+    EXPECT_EQ(clicks, (std::vector<std::string>{"C"}));
+    key("Escape");
+    EXPECT_EQ(cancels->count, 1);
+    // Held: one move at once, the next after half a second.
+    key("Left", 13);  // 0.43 s
+    EXPECT_EQ(es->currentSelectedGameObject(), b);
+    key("Left", 18);  // 0.6 s
+    EXPECT_EQ(es->currentSelectedGameObject(), a) << "moved at once";
+    es->setSelectedGameObject(c);
+    frame();
+    input().keyDown("Left");
+    frames(18);
+    input().keyUp("Left");
+    frame();
+    EXPECT_EQ(es->currentSelectedGameObject(), a) << "and again after half a second";
+    EXPECT_EQ(clicks, (std::vector<std::string>{"C"}));
 }
 
 TEST_F(EventTriggerListenerTest, CustomSliderStopsAtItsLimit) {

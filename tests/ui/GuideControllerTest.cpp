@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "engine/canvas/Button.h"
+#include "engine/core/Log.h"
 
 namespace uitest {
 
@@ -61,6 +62,23 @@ TEST_F(GuideControllerTest, TwoStepsLiftEachButtonInTurnThenTheMaskGoes) {
     tap(Vec2(0, 300));
     frame();
     EXPECT_EQ(g->Mask(), nullptr);
+}
+
+// A step whose object is there from the start still waits its first 0.3 s, and says so.
+TEST_F(GuideControllerTest, EveryStepWaitsItsFirstThirdOfASecond) {
+    int waits = 0;
+    const auto previous = Log::setListener([&waits](LogLevel, std::string_view line) {
+        if (line.find("wait") != std::string_view::npos) ++waits;
+    });
+    GuideController* g = GuideController::Instance();
+    ASSERT_TRUE(g->Init(&screen_->transform(), 5, true, root()));
+    frames(7);  // 0.23 s
+    EXPECT_EQ(g->Lifted(), nullptr);
+    EXPECT_EQ(waits, 0);
+    frames(5);
+    EXPECT_EQ(g->Lifted(), play_);
+    Log::setListener(previous);
+    EXPECT_EQ(waits, 1);
 }
 
 TEST_F(GuideControllerTest, AStepWaitsUntilItsObjectAppears) {

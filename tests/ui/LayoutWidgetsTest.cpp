@@ -12,6 +12,7 @@
 #include "ui/ScreenAdapters.h"
 #include "ui/SelfRotate.h"
 #include "ui/SpriteAsset.h"
+#include "ui/UIServices.h"
 #include "ui/VuxiToggleObjects.h"
 
 namespace uitest {
@@ -50,6 +51,21 @@ TEST_F(LayoutWidgetsTest, CameraAdapterLetterboxesToItsAspect) {
         world().destroy(o);
         frame();
     }
+}
+
+// The start step runs once; asking for it again changes nothing.
+TEST_F(LayoutWidgetsTest, CameraAdapterRefreshesOnceOnRequest) {
+    Screen::setPixelSize(1080, 1920);
+    GameObject* o = world().create("Cam");
+    auto* cam = o->addComponent<Camera>();
+    auto* a = o->addComponent<CameraAdapter>();
+    frame();
+    EXPECT_TRUE(a->defaultExcute);
+    cam->setRect(Vec4(0, 0, 1, 1));
+    a->SetRefreshCameraRect();
+    frame();
+    EXPECT_EQ(cam->rect(), Vec4(0, 0, 1, 1));
+    EXPECT_NE(cam->cullingMask(), 0u);
 }
 
 TEST_F(LayoutWidgetsTest, ViewAdapterMovesEdgesByTheInsets) {
@@ -109,6 +125,27 @@ TEST_F(LayoutWidgetsTest, HeaderSticksWhenTheContentRisesAndComesBack) {
     frame();
     EXPECT_FALSE(stick->Stuck());
     EXPECT_EQ(header->transform().parent(), &content->transform());
+}
+
+// The header hooks its panel's opening as it is made, so an opening in that frame counts.
+TEST_F(LayoutWidgetsTest, HeaderMeasuresOnAnOpeningInTheFrameItWasMade) {
+    engine::Event<> afterOpen;
+    auto& hook = ruinfield::ui::UIServices::onPanelAfterOpen;
+    const auto saved = hook;
+    hook = [&afterOpen](GameObject&, Action<> listener) { afterOpen.add(std::move(listener)); };
+    GameObject* screen = rect("Screen", nullptr, Vec2(0), Vec2(800, 1600));
+    GameObject* panel = rect("Panel", nullptr, Vec2(0, 400), Vec2(800, 100));
+    GameObject* content = rect("Content", nullptr, Vec2(0, 0), Vec2(800, 1200));
+    GameObject* header = rect("Header", &content->transform(), Vec2(0, 300), Vec2(800, 100));
+    panel->setActive(false);
+    auto* stick = panel->addComponent<UIFramework::AutoStickToTop>();
+    stick->target = rectOf(header);
+    stick->releatePanel = screen;
+    panel->setActive(true);
+    afterOpen();
+    frames(2);
+    hook = saved;
+    EXPECT_TRUE(stick->Measured());
 }
 
 TEST_F(LayoutWidgetsTest, ToggleObjectsColliderSpritesAndSpinners) {

@@ -56,6 +56,17 @@ TEST_F(UIFxModelTest, EffectModelRunsForItsParticlesOrTheGivenTime) {
     }
 }
 
+// The measure looks at the emission rate only, whether or not emission is switched on.
+TEST_F(UIFxModelTest, EffectModelMeasuresByTheEmissionRateAlone) {
+    GameObject* fx = rect("Fx", nullptr, Vec2(0), Vec2(10, 10));
+    auto* ps = world().create("Sparks", &fx->transform())->addComponent<ParticleSystem>();
+    ps->duration = 1;
+    ps->startLifetime = {0.2f, 0.5f};
+    ps->rateOverTime = 10;
+    ps->emissionEnabled = false;
+    EXPECT_FLOAT_EQ(fx->addComponent<UIFxEffectModel>()->MaxTime(), 1.5f);
+}
+
 TEST_F(UIFxModelTest, MoneyLabelRisesAndFadesAndThreeEntriesShowNoIcon) {
     GameObject* parent = rect("FxLayer", nullptr, Vec2(0), Vec2(0), Vec2(0), Vec2(1));
     GameObject* label = rect("Money", &parent->transform(), Vec2(0), Vec2(200, 80));

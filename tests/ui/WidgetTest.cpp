@@ -251,6 +251,22 @@ TEST_F(WidgetTest, LetterSpacingMovesEachCharacterByItsPlaceInTheLine) {
     const Line line(18, 2);
     EXPECT_EQ(line.EndVertexIndex, 29);
     EXPECT_EQ(line.VertexCount, 12);
+
+    // A line that wraps is still one line: "d" after the break is the fifth character.
+    dynamic_cast<ui::RectTransform*>(&o->transform())->setSizeDelta(Vec2(150, 300));
+    t->setText("abc def");
+    spacing->_textSpacing = 0;
+    t->setVerticesDirty();
+    before.clear();
+    for (const auto& v : t->mesh().vertices) before.push_back(v.position.x);
+    ASSERT_EQ(before.size(), 24u);  // six quads: the space draws nothing
+    ASSERT_GT(t->layout().glyphs[0].pen.y, t->layout().glyphs[6].pen.y) << "it wraps";
+    spacing->_textSpacing = 10;
+    t->setVerticesDirty();
+    const auto& wrapped = t->mesh().vertices;
+    const float spread[6] = {0, 10, 20, 40, 50, 60};
+    for (std::size_t q = 0; q < 6; ++q)
+        EXPECT_NEAR(wrapped[q * 4].position.x - before[q * 4], spread[q], 1e-3f) << q;
 }
 
 }  // namespace uicoretest

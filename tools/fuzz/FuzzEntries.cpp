@@ -64,10 +64,10 @@ Tables& tables() {
 template <class T>
 void decode(const std::string& text) {
     try {
-        (void)PlexonAPI::Deserialize<T>(text);
+        (void)PlexonAPI::Deserialize(TypeOf<T>, text);
     } catch (const TableError&) {
     }
-    (void)PlexonAPI::DeserializePlain<T>(text);
+    (void)PlexonAPI::Deserialize<T>(text);
 }
 
 }  // namespace

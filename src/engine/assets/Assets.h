@@ -66,6 +66,15 @@ public:
         return loadAny(type, path);
     }
 
+    // Whether assets of `type` can be loaded (a loader is registered for it).
+    bool loads(std::type_index type) const { return loaders_.count(type) != 0; }
+    // Whether `asset` is what the cache holds at `path` as a `type`: a typed look-up over an
+    // untyped store asks this before it casts.
+    bool holds(std::type_index type, std::string_view path, const void* asset) const {
+        auto it = cache_.find({type, std::string(path)});
+        return asset && it != cache_.end() && it->second.get() == asset;
+    }
+
     // Drops every cached asset that nothing else holds; returns how many.
     std::size_t releaseUnused();
     std::size_t cachedCount() const { return cache_.size(); }

@@ -6,6 +6,10 @@ void Button::onPointerClick(PointerEventData&) {
     press();
 }
 
+void Button::onSubmitEvent(BaseEventData&) {
+    press();
+}
+
 void Button::press() {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     onClick();

@@ -6,13 +6,14 @@
 
 namespace engine::ui {
 
-class Button : public Selectable, public IPointerClickHandler {
+class Button : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     RF_COMPONENT(Button, Selectable)
 public:
-    // Raised on a click while the button is interactable.
+    // Raised on a click, or a submit while selected, while the button is interactable.
     Event<> onClick;
 
     void onPointerClick(PointerEventData& e) override;
+    void onSubmitEvent(BaseEventData& e) override;
     // Clicks it from code, as a finger would.
     void press();
 };

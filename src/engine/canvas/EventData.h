@@ -50,6 +50,14 @@ struct BaseEventData {
     bool used = false;
 };
 
+enum class MoveDirection { Left, Up, Right, Down, None };
+
+// A navigation step (arrow keys) for the selected object.
+struct AxisEventData : BaseEventData {
+    Vec2 moveVector{0};
+    MoveDirection moveDir = MoveDirection::None;
+};
+
 class IPointerEnterHandler {
 public:
     virtual ~IPointerEnterHandler() = default;
@@ -88,7 +96,7 @@ public:
 class IDragHandler {
 public:
     virtual ~IDragHandler() = default;
-    virtual void onDrag(PointerEventData& e) = 0;
+    virtual void onDragEvent(PointerEventData& e) = 0;
 };
 class IEndDragHandler {
 public:
@@ -98,22 +106,43 @@ public:
 class IDropHandler {
 public:
     virtual ~IDropHandler() = default;
-    virtual void onDrop(PointerEventData& e) = 0;
+    virtual void onDropEvent(PointerEventData& e) = 0;
 };
 class IScrollHandler {
 public:
     virtual ~IScrollHandler() = default;
-    virtual void onScroll(PointerEventData& e) = 0;
+    virtual void onScrollEvent(PointerEventData& e) = 0;
 };
 class ISelectHandler {
 public:
     virtual ~ISelectHandler() = default;
-    virtual void onSelect(BaseEventData& e) = 0;
+    virtual void onSelectEvent(BaseEventData& e) = 0;
 };
 class IDeselectHandler {
 public:
     virtual ~IDeselectHandler() = default;
     virtual void onDeselect(BaseEventData& e) = 0;
+};
+// The events below go to the selected object only.
+class IUpdateSelectedHandler {
+public:
+    virtual ~IUpdateSelectedHandler() = default;
+    virtual void onUpdateSelectedEvent(BaseEventData& e) = 0;  // each frame while selected
+};
+class IMoveHandler {
+public:
+    virtual ~IMoveHandler() = default;
+    virtual void onMoveEvent(AxisEventData& e) = 0;
+};
+class ISubmitHandler {
+public:
+    virtual ~ISubmitHandler() = default;
+    virtual void onSubmitEvent(BaseEventData& e) = 0;
+};
+class ICancelHandler {
+public:
+    virtual ~ICancelHandler() = default;
+    virtual void onCancelEvent(BaseEventData& e) = 0;
 };
 
 }  // namespace engine::ui

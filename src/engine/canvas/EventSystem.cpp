@@ -7,6 +7,7 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::ui {
 
@@ -69,12 +70,13 @@ void EventSystem::setSelectedGameObject(GameObject* object) {
     selected_ = object;
     if (old) events::execute<IDeselectHandler>(old, [&e](IDeselectHandler& h) { h.onDeselect(e); });
     if (object && selected_.get() == object)
-        events::execute<ISelectHandler>(object, [&e](ISelectHandler& h) { h.onSelect(e); });
+        events::execute<ISelectHandler>(object, [&e](ISelectHandler& h) { h.onSelectEvent(e); });
 }
 
 void EventSystem::update() {
     if (current() != this) return;
     Input& in = Runtime::get().input();
+    sendToSelected(in);
     for (const Touch& t : in.touches()) {
         auto [it, fresh] = pointers_.try_emplace(t.fingerId);
         PointerEventData& d = it->second;
@@ -115,9 +117,64 @@ void EventSystem::update() {
         if (!hits.empty()) {
             d.pointerCurrentRaycast = hits.front();
             events::executeHierarchy<IScrollHandler>(hits.front().object.get(),
-                                                     [&d](IScrollHandler& h) { h.onScroll(d); });
+                                                     [&d](IScrollHandler& h) { h.onScrollEvent(d); });
         }
     }
+}
+
+void EventSystem::sendToSelected(const Input& in) {
+    GameObject* selected = selected_.get();
+    if (!selected) {
+        moves_ = 0;
+        return;
+    }
+    BaseEventData e;
+    e.selectedObject = selected;
+    events::execute<IUpdateSelectedHandler>(selected,
+                                            [&e](IUpdateSelectedHandler& h) { h.onUpdateSelectedEvent(e); });
+    // A handler may have changed the selection.
+    if (GameObject* s = selected_.get()) move(in, s);
+    if (GameObject* s = selected_.get(); s && (in.getKeyDown("Return") || in.getKeyDown("Keypad Enter"))) {
+        BaseEventData submit;
+        submit.selectedObject = s;
+        events::execute<ISubmitHandler>(s, [&submit](ISubmitHandler& h) { h.onSubmitEvent(submit); });
+    }
+    if (GameObject* s = selected_.get(); s && in.getKeyDown("Escape")) {
+        BaseEventData cancel;
+        cancel.selectedObject = s;
+        events::execute<ICancelHandler>(s, [&cancel](ICancelHandler& h) { h.onCancelEvent(cancel); });
+    }
+}
+
+void EventSystem::move(const Input& in, GameObject* selected) {
+    struct Key {
+        const char* name;
+        Vec2 step;
+    };
+    static const Key kKeys[] = {{"Left", {-1, 0}}, {"Right", {1, 0}}, {"Up", {0, 1}}, {"Down", {0, -1}}};
+    Vec2 v(0);
+    bool pressed = false;
+    for (const Key& k : kKeys) {
+        if (in.getKey(k.name)) v += k.step;
+        pressed = pressed || in.getKeyDown(k.name);
+    }
+    if (v == Vec2(0)) {
+        moves_ = 0;
+        return;
+    }
+    const float now = Time::unscaledTime();
+    if (!pressed && now < nextMove_) return;
+    if (pressed) moves_ = 0;
+    nextMove_ = now + (moves_ == 0 ? kRepeatDelay : kRepeatInterval);
+    ++moves_;
+    AxisEventData e;
+    e.selectedObject = selected;
+    e.moveVector = v;
+    if (std::abs(v.x) > std::abs(v.y))
+        e.moveDir = v.x > 0 ? MoveDirection::Right : MoveDirection::Left;
+    else
+        e.moveDir = v.y > 0 ? MoveDirection::Up : MoveDirection::Down;
+    events::execute<IMoveHandler>(selected, [&e](IMoveHandler& h) { h.onMoveEvent(e); });
 }
 
 void EventSystem::press(PointerEventData& d, GameObject* hit) {
@@ -167,7 +224,7 @@ void EventSystem::drag(PointerEventData& d) {
         d.rawPointerPress.reset();
     }
     if (d.delta != Vec2(0) || d.position != d.pressPosition)
-        events::execute<IDragHandler>(target, [&d](IDragHandler& h) { h.onDrag(d); });
+        events::execute<IDragHandler>(target, [&d](IDragHandler& h) { h.onDragEvent(d); });
 }
 
 void EventSystem::release(PointerEventData& d, GameObject* hit) {
@@ -179,7 +236,7 @@ void EventSystem::release(PointerEventData& d, GameObject* hit) {
         events::execute<IPointerClickHandler>(pressed,
                                               [&d](IPointerClickHandler& h) { h.onPointerClick(d); });
     } else if (d.dragging && d.pointerDrag) {
-        events::executeHierarchy<IDropHandler>(hit, [&d](IDropHandler& h) { h.onDrop(d); });
+        events::executeHierarchy<IDropHandler>(hit, [&d](IDropHandler& h) { h.onDropEvent(d); });
     }
     if (d.dragging)
         if (GameObject* target = d.pointerDrag.get())

@@ -5,6 +5,9 @@
 // the finger lifts over the same handler without having dragged. A drag begins once the
 // finger has moved `pixelDragThreshold` logical pixels; if another object than the pressed
 // one takes the drag (a scroll view under a button), the press is let go and no click comes.
+//
+// The selected object is updated each frame; the arrow keys move from it (at once, then
+// repeating while held), Return submits it and Escape cancels it.
 #pragma once
 
 #include "engine/canvas/EventData.h"
@@ -12,6 +15,10 @@
 
 #include <map>
 #include <vector>
+
+namespace engine {
+class Input;
+}
 
 namespace engine::ui {
 
@@ -41,6 +48,9 @@ public:
     void setPixelDragThreshold(int px) { dragThreshold_ = px < 0 ? 0 : px; }
     // Logical pixels a wheel step scrolls by.
     static constexpr float kWheelStep = 50;
+    // A held arrow key moves again after this many seconds of real time, then this often.
+    static constexpr float kRepeatDelay = 0.5f;
+    static constexpr float kRepeatInterval = 0.1f;
 
     // The state of a finger that is down, or null.
     const PointerEventData* pointer(int fingerId) const;
@@ -56,8 +66,12 @@ private:
     void hover(PointerEventData& d, GameObject* hit);
     void drag(PointerEventData& d);
     void exitAll(PointerEventData& d);
+    void sendToSelected(const Input& in);
+    void move(const Input& in, GameObject* selected);
 
     int dragThreshold_ = 10;
+    int moves_ = 0;  // moves of the arrow keys held now
+    float nextMove_ = 0;
     ObjectRef selected_;
     std::map<int, PointerEventData> pointers_;
 };

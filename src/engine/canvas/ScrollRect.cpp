@@ -140,7 +140,7 @@ void ScrollRect::onBeginDrag(PointerEventData& e) {
     dragging_ = true;
 }
 
-void ScrollRect::onDrag(PointerEventData& e) {
+void ScrollRect::onDragEvent(PointerEventData& e) {
     const RectTransform* v = viewport();
     if (!dragging_ || !isActiveAndEnabled() || !v || !content_) return;
     const Vec2 delta = v->screenToLocal(e.position) - pointerStart_;
@@ -159,7 +159,7 @@ void ScrollRect::onEndDrag(PointerEventData&) {
     dragging_ = false;
 }
 
-void ScrollRect::onScroll(PointerEventData& e) {
+void ScrollRect::onScrollEvent(PointerEventData& e) {
     if (!isActiveAndEnabled() || !content_) return;
     Vec2 delta = e.scrollDelta;
     delta.y *= -1;  // a wheel turned up shows what is above

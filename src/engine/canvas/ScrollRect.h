@@ -60,9 +60,9 @@ public:
 
     void onInitializePotentialDrag(PointerEventData& e) override;
     void onBeginDrag(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
+    void onDragEvent(PointerEventData& e) override;
     void onEndDrag(PointerEventData& e) override;
-    void onScroll(PointerEventData& e) override;
+    void onScrollEvent(PointerEventData& e) override;
 
 protected:
     void lateUpdate() override;

@@ -1,11 +1,27 @@
 #include "engine/canvas/Selectable.h"
 
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/EventSystem.h"
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 namespace engine::ui {
+
+namespace {
+std::vector<Selectable*> g_enabled;  // every enabled control, for navigation
+
+Vec3 centreOf(const Selectable& s, const RectTransform* r) {
+    if (!r) return s.transform().position();
+    const auto c = r->worldCorners();
+    return (c[0] + c[2]) * 0.5f;
+}
+}  // namespace
 
 void ColorBlock::describe(Fields<ColorBlock>& f) {
     f("normalColor", &ColorBlock::normalColor)("highlightedColor", &ColorBlock::highlightedColor)(
@@ -32,9 +48,11 @@ void Selectable::awake() {
 void Selectable::onEnable() {
     shown_ = false;
     evaluate(true);
+    if (std::find(g_enabled.begin(), g_enabled.end(), this) == g_enabled.end()) g_enabled.push_back(this);
 }
 
 void Selectable::onDisable() {
+    std::erase(g_enabled, this);
     pointerInside_ = pointerDown_ = selected_ = false;
     doStateTransition(State::Normal, true);
 }
@@ -147,13 +165,77 @@ void Selectable::onPointerExit(PointerEventData&) {
     pointerInside_ = false;
     evaluate(false);
 }
-void Selectable::onSelect(BaseEventData&) {
+void Selectable::onSelectEvent(BaseEventData&) {
     selected_ = true;
     evaluate(false);
 }
 void Selectable::onDeselect(BaseEventData&) {
     selected_ = false;
     evaluate(false);
+}
+
+}  // namespace engine::ui
+
+namespace engine::ui {
+
+Selectable::~Selectable() {
+    std::erase(g_enabled, this);
+}
+
+Selectable* Selectable::findSelectable(Vec3 direction) const {
+    if (direction == Vec3(0)) return nullptr;
+    const Vec3 dir = glm::normalize(direction);
+    // The point on this control's edge in that direction.
+    const auto* r = dynamic_cast<const RectTransform*>(&transform());
+    Vec3 from = centreOf(*this, r);
+    if (r) {
+        const auto c = r->worldCorners();
+        const Vec3 half = (c[2] - c[0]) * 0.5f;
+        const float tx = dir.x != 0 ? std::abs(half.x / dir.x) : INFINITY;
+        const float ty = dir.y != 0 ? std::abs(half.y / dir.y) : INFINITY;
+        const float t = std::min(tx, ty);
+        if (std::isfinite(t)) from += dir * t;
+    }
+    Selectable* best = nullptr;
+    float bestScore = -INFINITY;
+    for (Selectable* s : g_enabled) {
+        if (s == this || !s->isInteractable() || !s->isActiveAndEnabled() || s->destroying()) continue;
+        const Vec3 to = centreOf(*s, dynamic_cast<const RectTransform*>(&s->transform())) - from;
+        const float along = glm::dot(dir, to);
+        if (along <= 0) continue;
+        // Near and straight ahead score highest.
+        const float score = along / glm::dot(to, to);
+        if (score > bestScore) {
+            bestScore = score;
+            best = s;
+        }
+    }
+    return best;
+}
+
+void Selectable::onMoveEvent(AxisEventData& e) {
+    Vec3 dir(0);
+    switch (e.moveDir) {
+        case MoveDirection::Left:
+            dir = Vec3(-1, 0, 0);
+            break;
+        case MoveDirection::Right:
+            dir = Vec3(1, 0, 0);
+            break;
+        case MoveDirection::Up:
+            dir = Vec3(0, 1, 0);
+            break;
+        case MoveDirection::Down:
+            dir = Vec3(0, -1, 0);
+            break;
+        case MoveDirection::None:
+            return;
+    }
+    Selectable* next = findSelectable(transform().rotation() * dir);
+    EventSystem* es = EventSystem::current();
+    if (!next || !es) return;
+    e.used = true;
+    es->setSelectedGameObject(&next->gameObject());
 }
 
 }  // namespace engine::ui

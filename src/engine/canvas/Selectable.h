@@ -37,7 +37,8 @@ class Selectable : public Component,
                    public IPointerEnterHandler,
                    public IPointerExitHandler,
                    public ISelectHandler,
-                   public IDeselectHandler {
+                   public IDeselectHandler,
+                   public IMoveHandler {
     RF_COMPONENT(Selectable, Component)
 public:
     enum class Transition { None, ColorTint, SpriteSwap };
@@ -66,8 +67,14 @@ public:
     void onPointerUp(PointerEventData& e) override;
     void onPointerEnter(PointerEventData& e) override;
     void onPointerExit(PointerEventData& e) override;
-    void onSelect(BaseEventData& e) override;
+    void onSelectEvent(BaseEventData& e) override;
     void onDeselect(BaseEventData& e) override;
+    // An arrow key selects the nearest usable control that way.
+    void onMoveEvent(AxisEventData& e) override;
+    // The usable control whose centre lies most nearly and most squarely in `direction` (a
+    // world direction) from this one's edge that way; null when none does.
+    Selectable* findSelectable(Vec3 direction) const;
+    ~Selectable() override;
 
 protected:
     void awake() override;

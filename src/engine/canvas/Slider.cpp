@@ -137,7 +137,7 @@ void Slider::onPointerDown(PointerEventData& e) {
     }
 }
 
-void Slider::onDrag(PointerEventData& e) {
+void Slider::onDragEvent(PointerEventData& e) {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     updateDrag(e);
 }

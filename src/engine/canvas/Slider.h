@@ -35,7 +35,7 @@ public:
     Event<float> onValueChanged;
 
     void onPointerDown(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
+    void onDragEvent(PointerEventData& e) override;
     void onInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
 protected:

@@ -129,9 +129,11 @@ void Text::glyphQuads(VertexHelper& vh, const TextLayout& l, int outlinePx, Vec2
     const int px = std::clamp(static_cast<int>(std::lround(l.fontSize * scale)), 1, 512);
     const float k = l.fontSize / static_cast<float>(px);  // units per raster pixel
     const float inv = 1.0f / static_cast<float>(FontLibrary::kAtlasSize);
-    for (const auto& g : l.glyphs) {
+    for (std::size_t i = 0; i < l.glyphs.size(); ++i) {
+        const PlacedGlyph& g = l.glyphs[i];
         const AtlasGlyph& a = fonts.glyph(g.face, g.glyph, px, outlinePx);
         if (a.empty) continue;
+        quadGlyphs_.push_back(static_cast<int>(i));
         const Vec2 lo(g.pen.x + offset.x + a.bearing.x * k,
                       g.pen.y + offset.y + (a.bearing.y - a.pixels.height) * k);
         const Vec2 hi = lo + a.pixels.size() * k;
@@ -147,6 +149,7 @@ void Text::populateMesh(VertexHelper& vh) {
     const Rect r = rt ? rt->rect() : Rect{};
     const unsigned gen = FontLibrary::get().generation();
     layout_ = layoutText(text_, settings(), r);
+    quadGlyphs_.clear();
     if (layout_.glyphs.empty()) return;
     const float scale = std::max(rasterScale(), 0.01f);
     const int outlinePx =
@@ -154,6 +157,7 @@ void Text::populateMesh(VertexHelper& vh) {
     const bool shadow = shadowColor_.w > 0 && shadowOffset_ != Vec2(0);
     for (int attempt = 0; attempt < 2; ++attempt) {
         vh.clear();
+        quadGlyphs_.clear();
         if (shadow)
             glyphQuads(vh, layout_, outlinePx, shadowOffset_, shadowColor_ * Color(1, 1, 1, color_.w), scale);
         if (outlinePx > 0)

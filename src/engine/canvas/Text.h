@@ -47,6 +47,9 @@ public:
 
     // The layout the mesh was last made from (after the next mesh() for a fresh one).
     const TextLayout& layout();
+    // For each quad of the mesh as made (shadow, outline and face passes in turn), the index
+    // of its glyph in layout(); glyphs that draw nothing have no quad.
+    const std::vector<int>& quadGlyphs() const { return quadGlyphs_; }
     TextSettings settings() const;
 
     UiTexture* mainTexture() const override;
@@ -81,6 +84,7 @@ private:
     Color shadowColor_{0, 0, 0, 0.5f};
     Vec2 shadowOffset_{0};
     TextLayout layout_;
+    std::vector<int> quadGlyphs_;
     Vec2 preferred_{0};
     // What the preferred sizes were measured for, so that an unchanged text is not shaped again.
     std::string measuredKey_[2];

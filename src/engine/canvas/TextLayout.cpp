@@ -28,6 +28,7 @@ struct Line {
 };
 
 struct Paragraph {
+    std::size_t start = 0;  // its first character in the whole text
     std::u32string chars;
     std::vector<ShapedGlyph> glyphs;
     std::vector<float> advance;  // per character, in em; a cluster's width sits on its first
@@ -40,6 +41,7 @@ std::vector<Paragraph> shapeParagraphs(std::string_view text, const std::string&
     for (;;) {
         const std::size_t nl = all.find(U'\n', start);
         Paragraph p;
+        p.start = start;
         p.chars = all.substr(start, nl == std::u32string::npos ? std::u32string::npos : nl - start);
         if (!p.chars.empty() && p.chars.back() == U'\r') p.chars.pop_back();
         p.glyphs = FontLibrary::get().shape(p.chars, family);
@@ -178,7 +180,8 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, Rect rect) {
         float x = rect.x + (rect.width - line.width) * align.x;
         for (const auto& g : p->glyphs) {
             if (g.cluster < line.begin || g.cluster >= line.end) continue;
-            out.glyphs.push_back({g.face, g.glyph, Vec2(x, baseline) + g.offset * size});
+            out.glyphs.push_back({g.face, g.glyph, Vec2(x, baseline) + g.offset * size,
+                                  static_cast<int>(p->start + g.cluster)});
             x += g.advance * size;
         }
         out.lineWidths.push_back(line.width);

@@ -25,7 +25,8 @@ struct TextSettings {
 struct PlacedGlyph {
     int face = 0;
     std::uint32_t glyph = 0;
-    Vec2 pen{0};  // baseline origin in the rectangle's space
+    Vec2 pen{0};        // baseline origin in the rectangle's space
+    int character = 0;  // the character of the text it draws, counted in code points
 };
 
 struct TextLayout {

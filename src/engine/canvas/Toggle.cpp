@@ -71,6 +71,14 @@ void Toggle::showMark(bool instant) {
 }
 
 void Toggle::onPointerClick(PointerEventData&) {
+    flip();
+}
+
+void Toggle::onSubmitEvent(BaseEventData&) {
+    flip();
+}
+
+void Toggle::flip() {
     if (!isActiveAndEnabled() || !isInteractable()) return;
     setIsOn(!isOn_);
 }

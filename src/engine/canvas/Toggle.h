@@ -10,7 +10,7 @@ namespace engine::ui {
 
 class ToggleGroup;
 
-class Toggle : public Selectable, public IPointerClickHandler {
+class Toggle : public Selectable, public IPointerClickHandler, public ISubmitHandler {
     RF_COMPONENT(Toggle, Selectable)
 public:
     enum class ToggleTransition { None, Fade };
@@ -30,6 +30,7 @@ public:
     Event<bool> onValueChanged;
 
     void onPointerClick(PointerEventData& e) override;
+    void onSubmitEvent(BaseEventData& e) override;
 
 protected:
     void awake() override;
@@ -38,6 +39,7 @@ protected:
     void onDestroy() override;
 
 private:
+    void flip();  // a click or a submit
     void set(bool on, bool notify);
     void showMark(bool instant);
 

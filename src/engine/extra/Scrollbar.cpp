@@ -94,7 +94,7 @@ void Scrollbar::onBeginDrag(PointerEventData& e) {
     grab_ = valueAt(e.pressPosition) - value_;
 }
 
-void Scrollbar::onDrag(PointerEventData& e) {
+void Scrollbar::onDragEvent(PointerEventData& e) {
     if (!isInteractable()) return;
     setValue(valueAt(e.position) - grab_);
 }

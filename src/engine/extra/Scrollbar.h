@@ -32,7 +32,7 @@ public:
 
     void onPointerDown(PointerEventData& e) override;
     void onBeginDrag(PointerEventData& e) override;
-    void onDrag(PointerEventData& e) override;
+    void onDragEvent(PointerEventData& e) override;
     void onInitializePotentialDrag(PointerEventData& e) override { e.useDragThreshold = false; }
 
 protected:

@@ -182,6 +182,24 @@ private:
     std::vector<Collider*>& out_;
 };
 
+// The nearest touch of a swept shape among the colliders a query sees.
+struct CastCollector final : btCollisionWorld::ClosestConvexResultCallback {
+    CastCollector(const btVector3& from, const btVector3& to, std::uint32_t mask, bool triggers)
+        : ClosestConvexResultCallback(from, to), mask_(mask), triggers_(triggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_, triggers_);
+    }
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& r, bool normalInWorldSpace) override {
+        child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;
+        return ClosestConvexResultCallback::addSingleResult(r, normalInWorldSpace);
+    }
+    int child = -1;
+
+private:
+    std::uint32_t mask_;
+    bool triggers_;
+};
+
 struct SweepCollector final : btCollisionWorld::ConvexResultCallback {
     SweepCollector(const btCollisionObject* self, int layer, std::vector<Collider*>& out)
         : self_(self), layer_(layer), out_(out) {}
@@ -599,6 +617,31 @@ bool Physics::raycast(const Ray& ray, float maxDistance, std::uint32_t layerMask
     hit.distance = h.fraction * length;
     hit.point = ray.origin + dir * hit.distance;
     hit.normal = safeNormalize(toGlm(h.normal));
+    return true;
+}
+
+bool Physics::sphereCast(const Ray& ray, float radius, float maxDistance, std::uint32_t layerMask,
+                         RaycastHit& hit, QueryTriggers triggers) const {
+    const bool withTriggers =
+        triggers == QueryTriggers::UseGlobal ? queriesHitTriggers : triggers == QueryTriggers::Collide;
+    const float length = std::min(maxDistance, 1e5f);
+    if (!(length > 0) || !(radius > 0)) return false;
+    const Vec3 dir = safeNormalize(ray.direction);
+    btSphereShape sphere(radius);
+    btTransform from, to;
+    from.setIdentity();
+    to.setIdentity();
+    from.setOrigin(toBt(ray.origin));
+    to.setOrigin(toBt(ray.origin + dir * length));
+    CastCollector cb(from.getOrigin(), to.getOrigin(), layerMask, withTriggers);
+    impl_->world.convexSweepTest(&sphere, from, to, cb, 0);
+    if (!cb.hasHit()) return false;
+    Collider* c = resolve(cb.m_hitCollisionObject, cb.child);
+    if (!c) return false;
+    hit.collider = c;
+    hit.distance = cb.m_closestHitFraction * length;
+    hit.point = toGlm(cb.m_hitPointWorld);
+    hit.normal = safeNormalize(toGlm(cb.m_hitNormalWorld));
     return true;
 }
 

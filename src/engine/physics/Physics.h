@@ -80,6 +80,12 @@ public:
                  std::uint32_t layerMask = kDefaultRaycastLayers) const {
         return raycast(ray, maxDistance, layerMask, hit);
     }
+    // The first collider that a sphere of `radius`, swept from the ray's origin along it up to
+    // `maxDistance`, touches; the hit's distance is how far the centre went, its point where
+    // the sphere touched. False when none does; a sphere that starts in a collider does not
+    // see that one.
+    bool sphereCast(const Ray& ray, float radius, float maxDistance, std::uint32_t layerMask, RaycastHit& hit,
+                    QueryTriggers triggers = QueryTriggers::UseGlobal) const;
     // Every collider the ray passes through, nearest first, one hit each.
     std::vector<RaycastHit> raycastAll(const Ray& ray, float maxDistance, std::uint32_t layerMask,
                                        QueryTriggers triggers = QueryTriggers::UseGlobal) const;

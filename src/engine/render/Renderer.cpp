@@ -133,8 +133,13 @@ Renderer::Renderer(int width, int height)
     : s_(std::make_unique<RendererState>()), windowW_(width), windowH_(height) {
     fitFrame();
     if (!gpu::hasContext()) throw std::runtime_error("renderer: no GL context");
-    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
-    glRenderer_ = name ? name : "";
+    const auto text = [](GLenum which) {
+        const auto* t = reinterpret_cast<const char*>(glGetString(which));
+        return std::string(t ? t : "");
+    };
+    glRenderer_ = text(GL_RENDERER);
+    glVendor_ = text(GL_VENDOR);
+    glVersion_ = text(GL_VERSION);
     RenderQuality q;
     for (const char* soft : {"llvmpipe", "softpipe", "SwiftShader"})
         if (glRenderer_.find(soft) != std::string::npos) q.software = true;

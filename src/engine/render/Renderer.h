@@ -80,7 +80,10 @@ public:
     const RenderQuality& quality() const { return quality_; }
     void setQuality(const RenderQuality& q);
     // The GL renderer string the quality was chosen from.
+    // What the GL context reports of itself.
     const std::string& glRenderer() const { return glRenderer_; }
+    const std::string& glVendor() const { return glVendor_; }
+    const std::string& glVersion() const { return glVersion_; }
     // Whether frames are copied to the window's framebuffer after drawing.
     void setPresent(bool present) { present_ = present; }
 
@@ -135,7 +138,7 @@ private:
     bool collecting_ = false;
     std::vector<RenderPass*> passes_;
     RenderQuality quality_;
-    std::string glRenderer_;
+    std::string glRenderer_, glVendor_, glVersion_;
     int width_ = 0;
     int height_ = 0;
     int left_ = 0;

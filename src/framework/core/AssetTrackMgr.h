@@ -4,7 +4,9 @@
 // retires dead containers about once a second of real time.
 #pragma once
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/ComponentType.h"
+#include "engine/scene/Runtime.h"
 #include "framework/core/AssetContainers.h"
 
 #include <map>
@@ -25,9 +27,12 @@ public:
     virtual Asset GetAsset(const std::string& path, std::type_index type) = 0;
     virtual void ReleaseAsset(const std::string& path, const Asset& obj) = 0;
 
+    // The asset at `path` when it is a T; null when what is kept there is of another type.
     template <class T>
     std::shared_ptr<T> GetAsset(const std::string& path) {
-        return std::static_pointer_cast<T>(GetAsset(path, typeid(T)));
+        Asset asset = GetAsset(path, typeid(T));
+        if (!engine::Runtime::get().assets().holds(typeid(T), path, asset.get())) return nullptr;
+        return std::static_pointer_cast<T>(asset);
     }
 };
 

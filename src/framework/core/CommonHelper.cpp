@@ -10,6 +10,7 @@
 #include "engine/net/WebRequest.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Runtime.h"
@@ -137,12 +138,16 @@ std::string CommonHelper::GetDeviceInfo() {
     line("DeviceUniqueIdentifier", firstLine("/etc/machine-id"));
     line("SystemMemorySize", memoryMb);
     line("OperatingSystem", fmt::format("{} {}", u.sysname, u.release));
+    // What the GL context says of itself; empty without one.
+    engine::Runtime* rt = engine::Runtime::tryGet();
+    const engine::Renderer* renderer = rt ? rt->system<engine::Renderer>() : nullptr;
+    const std::string none;
     line("GraphicsDeviceID", 0);
-    line("GraphicsDeviceName", "OpenGL ES 3.0");
+    line("GraphicsDeviceName", renderer ? renderer->glRenderer() : none);
     line("GraphicsDeviceType", "OpenGLES3");
-    line("GraphicsDeviceVendor", "");
+    line("GraphicsDeviceVendor", renderer ? renderer->glVendor() : none);
     line("GraphicsDeviceVendorID", 0);
-    line("GraphicsDeviceVersion", "OpenGL ES 3.0");
+    line("GraphicsDeviceVersion", renderer ? renderer->glVersion() : none);
     line("GraphicsMemorySize", 0);
     line("GraphicsMultiThreaded", false);
     line("SupportedRenderTargetCount", 1);
@@ -204,24 +209,10 @@ float CommonHelper::GetTerrainHeight(engine::Vec3 vPos, float fRadius) {
     if (fRadius == 0) {
         return physics->raycast({origin, engine::Vec3(0, -1, 0)}, vPos.y + 400, mask, hit) ? hit.point.y : 0;
     }
-    // A sphere swept down: its centre and eight points of its rim, the highest ground wins;
-    // the sphere's lowest point stops 50 below the origin's height.
-    const float reach = vPos.y + 350;
-    bool any = false;
-    float best = 0;
-    for (int i = -1; i < 8; ++i) {
-        engine::Vec3 o = origin;
-        if (i >= 0) {
-            const float a = static_cast<float>(i) * 0.785398163f;
-            o += engine::Vec3(std::cos(a), 0, std::sin(a)) * std::abs(fRadius);
-        }
-        if (physics->raycast({o, engine::Vec3(0, -1, 0)}, reach + std::abs(fRadius), mask, hit) &&
-            (!any || hit.point.y > best)) {
-            best = hit.point.y;
-            any = true;
-        }
-    }
-    return any ? best : 0;
+    // A sphere swept down; it stops 50 short of a ray's reach.
+    return physics->sphereCast({origin, engine::Vec3(0, -1, 0)}, std::abs(fRadius), vPos.y + 350, mask, hit)
+               ? hit.point.y
+               : 0;
 }
 
 bool CommonHelper::IsArrayContainString(const std::string* key, const std::vector<std::string>* strList) {

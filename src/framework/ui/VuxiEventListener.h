@@ -14,7 +14,7 @@ namespace detail {
 // The toolkit's handlers whose names the listeners' callback fields take: each relays to a
 // handler of another name.
 struct SelectRelay : engine::ui::ISelectHandler {
-    void onSelect(engine::ui::BaseEventData& e) final { OnSelectEvent(e); }
+    void onSelectEvent(engine::ui::BaseEventData& e) final { OnSelectEvent(e); }
     virtual void OnSelectEvent(engine::ui::BaseEventData& e) = 0;
 };
 struct DragRelays : engine::ui::IBeginDragHandler,
@@ -24,10 +24,10 @@ struct DragRelays : engine::ui::IBeginDragHandler,
                     engine::ui::IScrollHandler,
                     engine::ui::IInitializePotentialDragHandler {
     void onBeginDrag(engine::ui::PointerEventData& e) final { OnBeginDragEvent(e); }
-    void onDrag(engine::ui::PointerEventData& e) final { OnDragEvent(e); }
+    void onDragEvent(engine::ui::PointerEventData& e) final { OnDragEvent(e); }
     void onEndDrag(engine::ui::PointerEventData& e) final { OnEndDragEvent(e); }
-    void onDrop(engine::ui::PointerEventData& e) final { OnDropEvent(e); }
-    void onScroll(engine::ui::PointerEventData& e) final { OnScrollEvent(e); }
+    void onDropEvent(engine::ui::PointerEventData& e) final { OnDropEvent(e); }
+    void onScrollEvent(engine::ui::PointerEventData& e) final { OnScrollEvent(e); }
     void onInitializePotentialDrag(engine::ui::PointerEventData& e) final {
         OnInitializePotentialDragEvent(e);
     }
@@ -47,7 +47,10 @@ class VuxiEventListener : public engine::Component,
                           public engine::ui::IPointerExitHandler,
                           public detail::SelectRelay,
                           public engine::ui::IPointerEnterHandler,
-                          public engine::ui::IDeselectHandler {
+                          public engine::ui::IDeselectHandler,
+                          public engine::ui::IMoveHandler,
+                          public engine::ui::ISubmitHandler,
+                          public engine::ui::ICancelHandler {
     RF_COMPONENT(VuxiEventListener, Component)
 public:
     engine::ui::Selectable* CurSelectable() const { return mCurSelectableComponent.get(); }
@@ -77,6 +80,9 @@ public:
     void OnSubmit(engine::ui::BaseEventData& e);
     void OnCancel(engine::ui::BaseEventData& e);
     void onDeselect(engine::ui::BaseEventData& e) final;
+    void onMoveEvent(engine::ui::AxisEventData& e) final { OnMove(e); }
+    void onSubmitEvent(engine::ui::BaseEventData& e) final { OnSubmit(e); }
+    void onCancelEvent(engine::ui::BaseEventData& e) final { OnCancel(e); }
 
 protected:
     // True when the event must be dropped: the control is gone, disabled or not interactable.
@@ -90,7 +96,9 @@ private:
     engine::LifeToken handlerLife_;
 };
 
-class VuxiDragEventListenner : public VuxiEventListener, public detail::DragRelays {
+class VuxiDragEventListenner : public VuxiEventListener,
+                               public detail::DragRelays,
+                               public engine::ui::IUpdateSelectedHandler {
     RF_COMPONENT(VuxiDragEventListenner, VuxiEventListener)
 public:
     // The names are the callback fields; the toolkit reaches the handlers through the relays.
@@ -106,6 +114,7 @@ public:
     void OnDropEvent(engine::ui::PointerEventData& e) final;
     void OnScrollEvent(engine::ui::PointerEventData& e) override;
     void OnUpdateSelected(engine::ui::BaseEventData& e);
+    void onUpdateSelectedEvent(engine::ui::BaseEventData& e) final { OnUpdateSelected(e); }
     void OnInitializePotentialDragEvent(engine::ui::PointerEventData& e) final;
 };
 

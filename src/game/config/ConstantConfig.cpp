@@ -31,7 +31,7 @@ void ConstantConfig::describe(engine::Fields<ConstantConfig>& f) {
 void ConstantMgr::Init() {
     const std::string text = TableReader::ReadText(Files::constantConfig);
     try {
-        Config = PlexonAPI::Deserialize<ConstantConfig>(text);
+        Config = PlexonAPI::Deserialize(TypeOf<ConstantConfig>, text);
     } catch (const TableError& e) {
         throw TableReadError(Files::constantConfig, e.what());
     }

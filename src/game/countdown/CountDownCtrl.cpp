@@ -38,6 +38,7 @@ std::string CountDownCtrl::CountDownTimeMoreStr() const {
 
 void CountDownCtrl::onDestroy() {
     if (auto* timer = Foundation::Timer::Instance()) timer->DestroyTimer(_timer);
+    MonoSingleton<CountDownCtrl>::onDestroy();
 }
 
 }  // namespace Ruinfield

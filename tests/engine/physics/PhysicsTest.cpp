@@ -73,6 +73,24 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestOnTheAskedLayers) {
     EXPECT_EQ(all[2].collider->gameObject().name(), "far");
 }
 
+// A swept sphere finds what lies beside the ray within its radius, and how far its centre went.
+TEST_F(PhysicsTest, SphereCastFindsTheFirstTouchWithinItsRadius) {
+    box("post", {0.6f, 0, 5}, {0.1f, 0.1f, 0.5f});  // off the ray, within the sphere
+    box("wall", {0, 0, 10}, {4, 4, 0.5f}, 8);
+    steps(1);
+    RaycastHit hit;
+    EXPECT_FALSE(physics->raycast(Ray{{0, 0, 0}, {0, 0, 1}}, 100, 1u << 0, hit));
+    ASSERT_TRUE(physics->sphereCast(Ray{{0, 0, 0}, {0, 0, 1}}, 1, 100, Layers::kAll, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "post");
+    ASSERT_TRUE(physics->sphereCast(Ray{{0, 0, 0}, {0, 0, 1}}, 0.4f, 100, Layers::kAll, hit));
+    EXPECT_EQ(hit.collider->gameObject().name(), "wall");
+    EXPECT_NEAR(hit.distance, 9.75f - 0.4f, 0.05f);
+    EXPECT_NEAR(hit.point.z, 9.75f, 0.05f);
+    EXPECT_NEAR(hit.normal.z, -1, 1e-2f);
+    EXPECT_FALSE(physics->sphereCast(Ray{{0, 0, 0}, {0, 0, 1}}, 0.4f, 100, 1u << 0, hit));
+    EXPECT_FALSE(physics->sphereCast(Ray{{0, 0, 0}, {0, 0, 1}}, 0.4f, 9, Layers::kAll, hit));
+}
+
 TEST_F(PhysicsTest, OverlapSphereFillsAtMostTheBufferWithTheAskedLayers) {
     for (int i = 0; i < 80; ++i)
         box("b" + std::to_string(i), {float(i % 9) * 0.5f, float(i / 9) * 0.5f, 0}, Vec3(0.4f), 8);

@@ -1,5 +1,6 @@
 // Asset tracking: pooled copies of templates, firm and weak holds, groups and the checker.
 #include "engine/assets/Assets.h"
+#include "engine/audio/AudioClip.h"
 #include "framework/core/AssetTrackMgr.h"
 #include "framework/core/CommonHelper.h"
 #include "framework/core/ObjectPool.h"
@@ -86,6 +87,13 @@ TEST_F(AssetTrackTest, TheFirstGroupThatBeginsThePathGivesItsValueElseTheGlobalO
     EXPECT_EQ(other.CalcDisposeTime("Sounds/Boom"), 15);
     other.SetDisposeInterval("Models/", 0);
     EXPECT_EQ(other.CalcDisposeTime("Models/Crate"), 15);
+}
+
+TEST_F(AssetTrackTest, ATypedLookUpGivesNothingForAnAssetOfAnotherType) {
+    auto text = tracker->GetAsset<engine::TextAsset>("JsonData/LanguageData");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(tracker->GetAsset<engine::AudioClip>("JsonData/LanguageData"), nullptr);
+    EXPECT_EQ(tracker->GetAsset<engine::TextAsset>("JsonData/LanguageData"), text);
 }
 
 TEST_F(AssetTrackTest, AnAssetIsHeldFirmlyForItsDisposeTimeThenWeaklyThenRetired) {

@@ -9,6 +9,8 @@
 #include "framework/ui/GUIHelper.h"
 
 #include "../FrameworkFixture.h"
+#include "engine/host/Host.h"
+#include "engine/render/Renderer.h"
 
 namespace frameworktest {
 
@@ -26,6 +28,25 @@ TEST_F(FacadeTest, TheDeviceReportHasItsHeadingAndSixteenLines) {
     EXPECT_NE(report.find("SupportedRenderTargetCount: "), std::string::npos);
 }
 
+// The graphics lines name the GL context's renderer, vendor and version.
+TEST(DeviceReport, TheGraphicsLinesComeFromTheGlContext) {
+    Host host;
+    HostOptions o;
+    o.headless = true;
+    o.width = 64;
+    o.height = 64;
+    ASSERT_EQ(host.open(o), "");
+    Runtime rt(RuntimeOptions{RUINFIELD_CONTENT, {}});
+    const Renderer& r = host.attach(rt);
+    ASSERT_FALSE(r.glRenderer().empty());
+    ASSERT_FALSE(r.glVersion().empty());
+    const std::string report = CommonUtil::GetDeviceInfo();
+    for (const auto& [label, value] :
+         {std::pair{"GraphicsDeviceName", r.glRenderer()}, std::pair{"GraphicsDeviceVendor", r.glVendor()},
+          std::pair{"GraphicsDeviceVersion", r.glVersion()}})
+        EXPECT_NE(report.find(std::string(label) + ": " + value + " \r\n"), std::string::npos) << report;
+}
+
 TEST_F(FacadeTest, GroundHeightIsTheTerrainBelowByRayOrSphereAndZeroOverNothing) {
     Layers::setName(20, "Terrain");
     rt_->addSystem<Physics>();
@@ -40,6 +61,14 @@ TEST_F(FacadeTest, GroundHeightIsTheTerrainBelowByRayOrSphereAndZeroOverNothing)
     EXPECT_NEAR(CommonUtil::GetTerrainHeight(0, 10, 0, 0), 2, 1e-3);
     EXPECT_NEAR(CommonUtil::GetTerrainHeight(4.8f, 10, 0, 0.5f), 2, 1e-3);  // the rim still finds the edge
     EXPECT_EQ(CommonUtil::GetTerrainHeight(30, 10, 30, 0), 0);
+    // A thin post between where rays of the centre and the rim would fall: the sphere finds it.
+    GameObject* post = world().create("Post");
+    post->setLayer(20);
+    post->transform().setPosition({20.35f, 2.5f, 20.35f});
+    post->addComponent<BoxCollider>()->setSize({0.1f, 1, 0.1f});  // its top at y = 3
+    frame();
+    EXPECT_NEAR(CommonUtil::GetTerrainHeight(20, 10, 20, 1), 3, 1e-2);
+    EXPECT_EQ(CommonUtil::GetTerrainHeight(20, 10, 20, 0), 0);
 }
 
 TEST_F(FacadeTest, DraggingTheSurfaceTurnsTheMainCameraAndLettingGoStopsIt) {

@@ -74,8 +74,30 @@ TEST_F(ListenerTest, ADropRaisesItsEventNameWithACapital) {
     std::vector<std::string> names;
     l->onEvent.add([&](const std::string& e) { names.push_back(e); });
     PointerEventData e;
-    static_cast<IDropHandler*>(l)->onDrop(e);
+    static_cast<IDropHandler*>(l)->onDropEvent(e);
     EXPECT_EQ(names, std::vector<std::string>{"OnDrop"});
+}
+
+// The keys reach the selected control's listener: every frame an update, an arrow a move,
+// Return a submit and Escape a cancel.
+TEST_F(ListenerTest, KeysReachTheSelectedControlsListener) {
+    Button* b = button("Alone", nullptr, Vec2(0));
+    auto* l = b->gameObject().addComponent<VuxiDragEventListenner>();
+    l->SetCurSelectable(b);
+    std::vector<std::string> names;
+    l->onEvent.add([&](const std::string& e) {
+        if (names.empty() || names.back() != e) names.push_back(e);
+    });
+    tap(&b->gameObject());
+    names.clear();
+    for (const char* key : {"Left", "Return", "Escape"}) {
+        rt_->input().keyDown(key);
+        frame();
+        rt_->input().keyUp(key);
+        frame();
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"onUpdateSelected", "onMove", "onUpdateSelected", "onSubmit",
+                                               "onUpdateSelected", "onCancel", "onUpdateSelected"}));
 }
 
 TEST_F(ListenerTest, ATextFieldReportsEachChangeAndTheEndOfEditingWithItsNameAndText) {
