@@ -203,7 +203,8 @@ int main(int argc, char** argv) {
             nlohmann::json out = nlohmann::json::array();
             engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
                 auto* text = dynamic_cast<engine::ui::Text*>(&c);
-                if (!text || !text->isActiveAndEnabled() || text->text().empty() || text->layout().fits) return;
+                if (!text || !text->isActiveAndEnabled() || text->text().empty() || text->layout().fits)
+                    return;
                 std::string path = text->gameObject().name();
                 for (const engine::Transform* t = text->transform().parent(); t; t = t->parent())
                     path = t->gameObject().name() + "/" + path;
