@@ -10,6 +10,7 @@
 #include "engine/render/ImageIO.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Layers.h"
+#include "framework/core/AutoResGCMgr.h"
 #include "framework/core/FrameworkComponents.h"
 #include "framework/core/GameManager.h"
 #include "framework/kit/KitComponents.h"
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override {
         CanvasFixture::TearDown();
+        TarnFramework::AutoResGCMgr::Release();  // a bootstrap's collector counts on across runs
         Layers::reset();
         Log::setListener(previous_);
     }

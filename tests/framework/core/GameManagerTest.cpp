@@ -33,7 +33,7 @@ TEST_F(GameManagerTest, NothingTicksBeforeStartAndEachTickRunsTimersThenMessages
     GameManager::SetNetMessageCenterSource([this] { return NetMessageCenterLink{&center, &center}; });
     GameManager& gm = GameManager::Instance();
     int fired = 0;
-    Timer::RunBySeconds(0.5f, Timer::Callback([&fired] { ++fired; }), nullptr);
+    const auto timer = Timer::RunBySeconds(0.5f, Timer::Callback([&fired] { ++fired; }), nullptr);
     for (int i = 0; i < 6; ++i) {
         frame(0.1);  // the timers run on game time
         gm.Update(0.1f);
@@ -58,6 +58,7 @@ TEST_F(GameManagerTest, NothingTicksBeforeStartAndEachTickRunsTimersThenMessages
     EXPECT_EQ(launcher->getComponents<SceneMgr>().size(), 2u);
     EXPECT_EQ(CommonUtil::AssetTrackMgr(), tracker);
     EXPECT_EQ(center.inits, 2);
+    Timer::Cancel(timer);  // it counts into this test's stack, should it not have run
 }
 
 TEST_F(GameManagerTest, TheCollectorRunsWhenThirtySecondsAreReachedAndDropsTheSurplus) {
