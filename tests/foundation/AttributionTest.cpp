@@ -10,6 +10,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 using namespace Foundation;
 using foundation::test::Fixture;
@@ -56,7 +57,8 @@ TEST_F(Attribution, NoMatchOrNoTokenReportsNothing) {
 }
 
 TEST(AttributionTable, PlainAndEncipheredTablesLoadAndADamagedOneIsNamed) {
-    const auto dir = std::filesystem::temp_directory_path() / "ruinfield-attribution-tables";
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("ruinfield-attribution-tables-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir / "JsonData");
     engine::Runtime rt({dir, {}});
     const std::string rows = R"([{"Id":1,"Type":5,"Parameter1":-1,"Parameter2":-1,"AndroidToken":"day3"}])";

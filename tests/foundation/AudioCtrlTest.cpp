@@ -22,7 +22,12 @@ class AudioCtrlTest : public ::testing::Test {
 protected:
     AudioCtrlTest() { audio().Init(); }
     // The end timers live in the process-wide timer list: none is left for the next test.
-    ~AudioCtrlTest() override { audio().Dispose(); }
+    // Disposing leaves the 2D pool playing, so it is stopped as well.
+    ~AudioCtrlTest() override {
+        audio().Dispose();
+        audio().StopAllSingleSound2D();
+        TimerManager::Instance().RemoveTimer();
+    }
     static AudioCtrl& audio() { return AudioCtrl::Instance(); }
     int childrenNamed(const char* name) {
         int n = 0;

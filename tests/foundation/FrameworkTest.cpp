@@ -62,6 +62,16 @@ TEST(GameEvents, DeliveryRegistrationAndUnhandledMessages) {
 namespace {
 class FrameworkTimers : public ::testing::Test, public Fixture {
 protected:
+    // The timer service outlives the test: whatever a test leaves running is cancelled and
+    // pooled again here, so that no later test ticks it.
+    void SetUp() override { firstId_ = Timer::Wait(0, {}); }
+    void TearDown() override {
+        const std::int64_t lastId = Timer::Wait(0, {});
+        std::shared_ptr<Timer> t;
+        for (std::int64_t id = firstId_; id <= lastId; ++id)
+            if (TimerManager::Instance().TryGet(id, t)) t->CancelSelf();
+        TimerManager::Instance().RemoveTimer();
+    }
     struct Owner : engine::Trackable {
     } owner;
     // The bootstrap's part: advance the service once a frame with the frame's delta.
@@ -71,6 +81,9 @@ protected:
             TimerManager::Instance().Update(static_cast<float>(dt));
         }
     }
+
+private:
+    std::int64_t firstId_ = 0;
 };
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,7 +18,7 @@ namespace {
 // What the openssl command makes of `input`: Base64 of DES-CBC with PKCS#7 padding.
 std::string opensslDes(const std::string& input, const std::string& key8) {
     const auto dir = std::filesystem::temp_directory_path();
-    const auto in = dir / "ruinfield-des-in.bin";
+    const auto in = dir / ("ruinfield-des-in-" + std::to_string(::getpid()) + ".bin");
     std::ofstream(in, std::ios::binary) << input;
     std::string iv;
     for (auto b : StringEncryption::Keys) iv += fmt::format("{:02x}", b);

@@ -3,6 +3,7 @@
 #include "engine/render/ImageIO.h"
 #include "engine/render/Texture.h"
 
+#include <unistd.h>
 #include <filesystem>
 
 namespace rendertest {
@@ -10,7 +11,8 @@ namespace rendertest {
 TEST(Image, PngRoundTripsAndBadBytesAreRefused) {
     Image img{3, 2, {}};
     for (int i = 0; i < 3 * 2 * 4; ++i) img.rgba.push_back(static_cast<std::uint8_t>(i * 10));
-    const auto file = std::filesystem::temp_directory_path() / "render_roundtrip.png";
+    const auto file =
+        std::filesystem::temp_directory_path() / ("render_roundtrip-" + std::to_string(::getpid()) + ".png");
     ASSERT_TRUE(savePng(img, file));
     std::string error;
     auto back = loadImageFile(file, 0, 0, &error);
