@@ -5,6 +5,8 @@
 //   collapse_growth                           our p99 at 8,000 fragments over that at 2,000
 //   standing_ratio                            a step of the standing, turning tower of 4,000 over our
 //                                             median collapse step
+//   collapse_spike_2000                       our p99 step over our median step while the tower of
+//                                             2,000 is let go (the let-go step included)
 //   frame_ms_p99, draw_calls                  the heaviest stage played with every skill, drawn at
 //                                             540 x 960 (draw calls: the most of any frame)
 //   start_ms                                  process start to the lobby's first playable frame
@@ -189,7 +191,10 @@ int main(int argc, char** argv) {
                    "{} fragments: stock p99 {:.2f} ms, ours p99 {:.2f} ms (median {:.2f}), piled {}\n",
                    plan->fragments().size(), stock.percentile(0.99), p99, ours.collapse.median(), ours.piled);
         out[fmt::format("collapse_ratio_{}", n)] = round2(stock.percentile(0.99) / p99);
-        if (n == 2000) ours2000 = p99;
+        if (n == 2000) {
+            ours2000 = p99;
+            out["collapse_spike_2000"] = round2(p99 / ours.collapse.median());
+        }
         if (n == 4000)
             out["standing_ratio"] = std::round(ours.standingMs / ours.collapse.median() * 10000) / 10000;
     }
@@ -201,7 +206,8 @@ int main(int argc, char** argv) {
     out["collapse_growth"] = round2(ours8000 / ours2000);
     // Keys in the order they are listed above.
     nlohmann::ordered_json ordered;
-    for (const char* k : {"collapse_ratio_2000", "collapse_ratio_4000", "collapse_growth", "standing_ratio"})
+    for (const char* k : {"collapse_ratio_2000", "collapse_ratio_4000", "collapse_growth", "standing_ratio",
+                          "collapse_spike_2000"})
         ordered[k] = out[k];
     if (game) {
         const GameFigures g = measureGame(playtest, RUINFIELD_CONTENT);

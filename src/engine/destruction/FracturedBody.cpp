@@ -13,6 +13,7 @@
 #include <fmt/format.h>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 namespace engine {
 
@@ -25,7 +26,10 @@ constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying sti
 constexpr float kSettleSpin = 0.6f;
 constexpr float kSettleDrop = 1.5f;  // how far a settling piece looks down for what it lies on
 constexpr float kFallDepth = 60;     // pieces that fall this far below the body are gone
-constexpr float kBreakSpeed = 2;     // a body striking the building faster than this breaks what it hits
+// Bullet's ray test counts a ray that passes this close to a hull's margin as meeting it; the
+// fragments' own ray test does the same.
+constexpr float kRayTolerance = 0.01f;
+constexpr float kBreakSpeed = 2;  // a body striking the building faster than this breaks what it hits
 // Static fragments are kept in compounds of one cell of this size each: a compound's contacts
 // cost in proportion to its children, so small ones keep debris against the building cheap.
 constexpr float kChunkSize = 2.5f;
@@ -52,6 +56,55 @@ void forEachContactSide(btCollisionWorld& world, F&& f) {
     }
 }
 
+// A fragment's face planes about its centroid (outward normal, offset), pushed out by `margin`.
+// Each normal is taken anew about the centroid, where small faces keep their precision, and each
+// offset is the hull's support along it, so that no plane cuts into the hull.
+std::vector<btVector4> facePlanes(const FragmentGeometry& g, float margin) {
+    std::vector<btVector4> out;
+    out.reserve(g.faces.size());
+    for (const FragmentFace& face : g.faces) {
+        glm::dvec3 newell(0);
+        const std::size_t n = face.vertices.size();
+        for (std::size_t k = 0; k < n; ++k) {
+            const glm::dvec3 a(g.vertices[std::size_t(face.vertices[k])] - g.centroid);
+            const glm::dvec3 b(g.vertices[std::size_t(face.vertices[(k + 1) % n])] - g.centroid);
+            newell += glm::cross(a, b);
+        }
+        if (glm::length(newell) < 1e-12) continue;
+        const glm::dvec3 normal = glm::normalize(newell);
+        double support = -1e30;
+        for (const Vec3& v : g.vertices)
+            support = std::max(support, glm::dot(normal, glm::dvec3(v - g.centroid)));
+        out.emplace_back(float(normal.x), float(normal.y), float(normal.z), float(support) + margin);
+    }
+    return out;
+}
+
+// Where a segment enters the convex piece bounded by `planes` (in the segment's frame), as a
+// fraction of the way; none when it misses or starts inside.
+std::optional<float> entryFraction(const std::vector<btVector4>& planes, const btVector3& from,
+                                   const btVector3& to) {
+    float enter = 0, exit = 1;
+    bool entered = false;
+    for (const btVector4& pl : planes) {
+        const btVector3 n(pl.x(), pl.y(), pl.z());
+        const float d0 = n.dot(from) - pl.w();
+        const float d1 = n.dot(to) - pl.w();
+        if (d0 > 0 && d1 > 0) return std::nullopt;
+        if (d0 <= 0 && d1 <= 0) continue;
+        const float t = d0 / (d0 - d1);
+        if (d0 > 0) {
+            enter = std::max(enter, t);
+            entered = true;
+        } else {
+            exit = std::min(exit, t);
+        }
+        if (enter > exit) return std::nullopt;
+    }
+    if (!entered) return std::nullopt;
+    return enter;
+}
+
 class PieceLink final : public BodyLink {
 public:
     Collider* collider(int) const override { return fragment; }
@@ -73,6 +126,9 @@ struct FracturedBody::Piece {
     std::unique_ptr<btConvexHullShape> hull;
     std::unique_ptr<btConvexHullShape> small;  // the hull at 90 %, for the inertia
     std::unique_ptr<btBoxShape> box;           // what a fully colliding piece collides with
+    // The hull's face planes about the centroid (outward normal, offset), pushed out by its margin:
+    // a ray meets the static piece in a few products instead of an iterative cast.
+    std::vector<btVector4> planes;
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<PieceLink> link;
     MeshData mesh;  // about the centroid, for drawing it alone
@@ -142,6 +198,67 @@ struct FracturedBody::Compound final : BodyLink {
     void leave(btDiscreteDynamicsWorld* world) {
         if (inWorld && world) world->removeCollisionObject(&object);
         inWorld = false;
+    }
+};
+
+// The nearest static object along a segment, for the broadphase to walk: the fragments of fractured
+// bodies are met through their planes, anything else through Bullet's own ray test.
+struct FracturedBody::StaticRay final : btBroadphaseRayCallback {
+    btVector3 from, to;
+    btTransform fromT, toT;
+    float fraction = 1;
+    bool hit = false;
+
+    StaticRay(const btVector3& a, const btVector3& b)
+        : from(a), to(b), fromT(btQuaternion::getIdentity(), a), toT(btQuaternion::getIdentity(), b) {
+        const btVector3 dir = (b - a).normalized();
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = dir.dot(b - a);
+    }
+    void take(float t) {
+        if (t < fraction) {
+            fraction = t;
+            hit = true;
+        }
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!(proxy->m_collisionFilterGroup & physics_group::kStatic) ||
+            !(physics_group::kDynamic & proxy->m_collisionFilterMask))
+            return true;
+        auto* object = static_cast<btCollisionObject*>(proxy->m_clientObject);
+        if (auto* c = dynamic_cast<Compound*>(Physics::linkOf(object))) {
+            const btTransform inv = object->getWorldTransform().inverse();
+            through(*c, inv * from, inv * to);
+            return true;
+        }
+        btCollisionWorld::ClosestRayResultCallback ray(from, to);
+        ray.m_collisionFilterGroup = physics_group::kDynamic;
+        ray.m_collisionFilterMask = physics_group::kStatic;
+        btCollisionWorld::rayTestSingle(fromT, toT, object, object->getCollisionShape(),
+                                        object->getWorldTransform(), ray);
+        if (ray.hasHit()) take(ray.m_closestHitFraction);
+        return true;
+    }
+    // `a` and `b` in the compound's frame.
+    void through(const Compound& c, const btVector3& a, const btVector3& b) {
+        auto child = [&](int k) {
+            const Piece& p = (*c.pieces)[std::size_t(c.pieceOf[std::size_t(k)])];
+            const btTransform inv = c.shape.getChildTransform(k).inverse();
+            if (const auto t = entryFraction(p.planes, inv * a, inv * b)) take(*t);
+        };
+        if (const btDbvt* tree = c.shape.getDynamicAabbTree()) {
+            struct Leaf : btDbvt::ICollide {
+                decltype(child)& f;
+                explicit Leaf(decltype(child)& fn) : f(fn) {}
+                void Process(const btDbvtNode* leaf) override { f(leaf->dataAsInt); }
+            } leaf(child);
+            btDbvt::rayTest(tree->m_root, a, b, leaf);
+        } else {
+            for (int k = 0; k < c.shape.getNumChildShapes(); ++k) child(k);
+        }
     }
 };
 
@@ -223,6 +340,7 @@ void FracturedBody::build() {
         p.hull->recalcLocalAabb();
         p.small->recalcLocalAabb();
         p.hull->setMargin(0.01f);
+        p.planes = facePlanes(g, p.hull->getMargin() + kRayTolerance);
         p.small->setMargin(0.02f);
         btVector3 lo, hi;
         p.small->getAabb(btTransform::getIdentity(), lo, hi);
@@ -665,11 +783,9 @@ void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float grou
     if (world && v.y() < 0) {
         const btVector3 from(lowest.x(), b.getWorldTransform().getOrigin().y(), lowest.z());
         const btVector3 to(lowest.x(), low - 0.02f, lowest.z());
-        btCollisionWorld::ClosestRayResultCallback ray(from, to);
-        ray.m_collisionFilterGroup = physics_group::kDynamic;
-        ray.m_collisionFilterMask = physics_group::kStatic;
-        world->rayTest(from, to, ray);
-        if (ray.hasHit()) floor = std::max(floor, ray.m_hitPointWorld.y());
+        StaticRay ray(from, to);
+        world->getBroadphase()->rayTest(from, to, ray);
+        if (ray.hit) floor = std::max(floor, from.y() + (to.y() - from.y()) * ray.fraction);
     }
     if (low < floor) {
         next.getOrigin().setY(next.getOrigin().y() + (floor - low));

@@ -92,6 +92,7 @@ private:
     friend class Fragment;
     struct Piece;
     struct Compound;
+    struct StaticRay;
     void build();
     void loadBuilding();
     void teardownPhysics();

@@ -268,3 +268,52 @@ TEST(FracturedBodyRubble, CollapsedTowerPilesOnTheGroundWithNothingInTheAir) {
     EXPECT_GT(top, 1.5f) << "the rubble piles higher than one layer of fragments";
     Layers::reset();
 }
+
+// Debris past the budget flies on its own and lands on the standing fragments of another, turned
+// building: on its roof, neither through it nor above it, and the building stands untouched.
+TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
+    Runtime rt({RUINFIELD_CONTENT, {}});
+    Layers::reset();
+    Physics& physics = rt.addSystem<Physics>();
+    GameObject* ground = rt.world().create("ground");
+    ground->transform().setPosition({0, -0.5f, 0});
+    ground->addComponent<BoxCollider>()->setSize({100, 1, 100});
+    auto slab = std::make_shared<BuildingPlan>();
+    slab->shapes.push_back({});
+    slab->shapes.back().position = Vec3(0, 1, 0);
+    slab->shapes.back().size = Vec3(6, 2, 6);
+    slab->shapes.back().fragments = 40;
+    GameObject* base = rt.world().create("base");
+    base->transform().setPosition({1, 0, 0.5f});
+    base->transform().setEulerAngles({0, 30, 0});
+    FracturedBody* building = base->addComponent<FracturedBody>();
+    building->setPlan(slab);
+
+    auto block = std::make_shared<BuildingPlan>();
+    block->shapes.push_back({});
+    block->shapes.back().position = Vec3(1, 4.5f, 0.5f);
+    block->shapes.back().size = Vec3(2, 1, 2);
+    block->shapes.back().fragments = 8;
+    FracturedBody* debris = rt.world().create("debris")->addComponent<FracturedBody>();
+    debris->setFragmentBudget(0);
+    debris->setPlan(block);
+    debris->activate(false);
+    ASSERT_EQ(debris->fullyCollidingCount(), 0);
+    for (int i = 0; i < 600 && debris->movingCount() > 0; ++i) physics.step(1.0f / 60);
+    ASSERT_EQ(debris->movingCount(), 0) << "the debris came to rest";
+
+    EXPECT_EQ(building->standingCount(), 40);
+    // The roof's top is at 2; a piece that came down over another rests on it, within the block's height.
+    int onRoof = 0;
+    for (Fragment* f : debris->fragments()) {
+        const FragmentGeometry& g = f->geometry();
+        float low = 1e9f;
+        for (const Vec3& v : g.vertices)
+            low = std::min(low, (f->position() + f->rotation() * (v - g.centroid)).y);
+        EXPECT_GT(low, 1.97f) << "fragment " << f->index() << " sank into the roof";
+        EXPECT_LT(low, 3.0f) << "fragment " << f->index() << " rests above the roof";
+        onRoof += low < 2.06f ? 1 : 0;
+    }
+    EXPECT_GE(onRoof, 6) << "the debris lies on the roof";
+    Layers::reset();
+}
