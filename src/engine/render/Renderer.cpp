@@ -840,6 +840,10 @@ void Renderer::present() {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
+void Renderer::finish() {
+    if (gpu::hasContext()) glFinish();
+}
+
 void Renderer::endFrame() {
     submitted_.clear();
     collected_.clear();

@@ -87,6 +87,10 @@ public:
     // Whether frames are copied to the window's framebuffer after drawing.
     void setPresent(bool present) { present_ = present; }
 
+    // Waits until the GL has drawn all that was asked of it. A window's frame waits so at its
+    // swap; a frame drawn without one may otherwise pay for the frames before it.
+    void finish();
+
     // Draw calls and triangles of the last frame.
     int drawCalls() const { return drawCalls_; }
     long triangles() const { return triangles_; }
