@@ -137,6 +137,7 @@ struct RendererState {
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>();
     std::vector<Mat4> grouped;
     std::vector<Mat4> sortedModels;  // the blended batches' instances, far to near for one camera
+    std::vector<Mat4> nearModels;    // the opaque ones, near to far
     std::vector<RenderBatch> opaque, blended;
     std::vector<std::shared_ptr<Mesh>> billboardMeshes;
     std::size_t billboardUsed = 0;
@@ -740,8 +741,26 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     glDepthFunc(GL_LEQUAL);
     const std::uint32_t mask = camera.cullingMask();
     auto visible = [mask](int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; };
-    for (const RenderBatch& b : s.opaque)
-        if (visible(b.layer)) drawBatch(b, false);
+    const Vec3 fwd = camera.transform().forward();
+    auto depth = [&](const Vec3& at) { return glm::dot(at - eye, fwd); };
+    // Each opaque batch draws its parts near to far: what the depth test hides behind them is then
+    // not shaded at all. The batches keep their order, which settles surfaces at equal depth.
+    std::size_t opaqueModels = 0;
+    for (const RenderBatch& b : s.opaque) opaqueModels += static_cast<std::size_t>(b.count);
+    s.nearModels.clear();
+    s.nearModels.reserve(opaqueModels);  // batches point into it: it must not grow past this
+    std::vector<std::pair<float, const Mat4*>> parts;
+    for (const RenderBatch& b : s.opaque) {
+        if (!visible(b.layer)) continue;
+        parts.clear();
+        for (int i = 0; i < b.count; ++i) parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        RenderBatch sorted = b;
+        sorted.models = s.nearModels.data() + s.nearModels.size();
+        for (const auto& [d, m] : parts) s.nearModels.push_back(*m);
+        drawBatch(sorted, false);
+    }
     if (camera.clearFlags() == ClearFlags::Sky) drawSky(camera, viewProj);
 
     // Blended draws, sorted by sorting order (particles may carry one), then far to near. Each
@@ -752,13 +771,10 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         RenderBatch batch;
     };
     std::vector<Blended> blended;
-    const Vec3 fwd = camera.transform().forward();
-    auto depth = [&](const Vec3& at) { return glm::dot(at - eye, fwd); };
     s.sortedModels.clear();
     std::size_t blendedModels = 0;
     for (const RenderBatch& b : s.blended) blendedModels += static_cast<std::size_t>(b.count);
     s.sortedModels.reserve(blendedModels);  // batches point into it: it must not grow past this
-    std::vector<std::pair<float, const Mat4*>> parts;
     for (const RenderBatch& b : s.blended) {
         if (!visible(b.layer)) continue;
         parts.clear();
