@@ -68,6 +68,19 @@ GLuint mustBuild(const char* vs, const char* fs, const char* what) {
     return p;
 }
 
+// A texture to draw into and sample, filtered and clamped at its edges; left bound.
+GLuint filteredTexture(GLenum internalFormat, int w, int h, GLenum format, GLenum type) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), w, h, 0, format, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
 // State that passes may leave behind and the renderer's own draws assume.
 void resetState() {
     glDisable(GL_STENCIL_TEST);
@@ -326,14 +339,7 @@ void Renderer::ensureTargets() {
         s.effectsW = effectsW;
         s.effectsH = effectsH;
         if (effectsW > 0) {
-            glGenTextures(1, &s.effectsTex);
-            glBindTexture(GL_TEXTURE_2D, s.effectsTex);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, effectsW, effectsH, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         nullptr);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+            s.effectsTex = filteredTexture(GL_RGBA8, effectsW, effectsH, GL_RGBA, GL_UNSIGNED_BYTE);
             glGenFramebuffers(1, &s.effectsFbo);
             glBindFramebuffer(GL_FRAMEBUFFER, s.effectsFbo);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.effectsTex, 0);
@@ -486,14 +492,7 @@ void Renderer::renderShadows() {
     if (s.shadowSize != size) {
         if (s.shadowFbo) glDeleteFramebuffers(1, &s.shadowFbo);
         if (s.shadowTex) glDeleteTextures(1, &s.shadowTex);
-        glGenTextures(1, &s.shadowTex);
-        glBindTexture(GL_TEXTURE_2D, s.shadowTex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        s.shadowTex = filteredTexture(GL_DEPTH_COMPONENT24, size, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &s.shadowFbo);
