@@ -136,7 +136,7 @@ struct RendererState {
     // The window's picture, frame and bars, when the frame is narrower than the window.
     GLuint windowFbo = 0, windowRb = 0;
     int windowW = 0, windowH = 0;
-    // The particles' smaller target, with the frame's depth scaled down into it; none at scale 1.
+    // The blended draws' smaller target, with the frame's depth scaled down into it; none at scale 1.
     GLuint effectsFbo = 0, effectsTex = 0, effectsDepthRb = 0;
     int effectsW = 0, effectsH = 0;
 
