@@ -9,6 +9,7 @@
 //                                             2,000 is let go (the let-go step included)
 //   frame_ms_p99, draw_calls                  the heaviest stage played with every skill, drawn at
 //                                             540 x 960 (draw calls: the most of any frame)
+//   frame_ms_p99_1080x2340                    the same at 1080 x 2340, of the three heaviest
 //   start_ms                                  process start to the lobby's first playable frame
 //   stage_load_ms                             the slowest stage, from the tap on play to its first
 //                                             playable frame
@@ -60,11 +61,12 @@ struct Answer {
     double atMs = 0;
 };
 
-std::vector<Answer> runScript(const std::string& playtest, const std::string& script) {
+std::vector<Answer> runScript(const std::string& playtest, const std::string& script,
+                              const std::string& size = "540x960") {
     const std::filesystem::path file =
         std::filesystem::temp_directory_path() / fmt::format("ruinfield-bench-{}.play", ::getpid());
     std::ofstream(file) << script;
-    const std::string cmd = fmt::format("'{}' --size 540x960 '{}' 2>/dev/null", playtest, file.string());
+    const std::string cmd = fmt::format("'{}' --size {} '{}' 2>/dev/null", playtest, size, file.string());
     std::vector<Answer> out;
     const auto t0 = Clock::now();
     FILE* pipe = ::popen(cmd.c_str(), "r");
@@ -92,7 +94,7 @@ bool allOk(const std::vector<Answer>& answers, std::size_t expected) {
 }
 
 struct GameFigures {
-    double startMs = 0, stageLoadMs = 0, frameMsP99 = 0, peakMb = 0;
+    double startMs = 0, stageLoadMs = 0, frameMsP99 = 0, frameMsP99Tall = 0, peakMb = 0;
     int drawCalls = 0;
     std::string heaviest, slowest;
     bool ok = true;
@@ -108,6 +110,11 @@ GameFigures measureGame(const std::string& playtest, const std::string& content)
         return g;
     }
     std::vector<std::string> seen;
+    struct Played {
+        double p99;
+        std::string scene, script;
+    };
+    std::vector<Played> played;
     bool first = true;
     for (const auto& row : stages) {
         const std::string scene = row.value("sceneName", "");
@@ -149,6 +156,7 @@ GameFigures measureGame(const std::string& playtest, const std::string& content)
         }
         const auto& draw = answers[7].json;
         const double p99 = draw.value("frameMsP99", 0.0);
+        played.push_back({p99, scene, script});
         if (p99 > g.frameMsP99) {
             g.frameMsP99 = p99;
             g.heaviest = scene;
@@ -156,6 +164,21 @@ GameFigures measureGame(const std::string& playtest, const std::string& content)
         g.drawCalls = std::max(g.drawCalls, draw.value("drawCallsMax", 0));
         fmt::print(stderr, "{}: load {:.0f} ms, frame p99 {:.1f} ms, median {:.1f} ms, draw calls {}\n",
                    scene, load, p99, draw.value("frameMsMedian", 0.0), draw.value("drawCallsMax", 0));
+    }
+    // A phone's full size costs five times the pixels: the three heaviest stages only.
+    std::sort(played.begin(), played.end(), [](const Played& a, const Played& b) { return a.p99 > b.p99; });
+    played.resize(std::min<std::size_t>(played.size(), 3));
+    for (const auto& [small, scene, script] : played) {
+        const auto answers = runScript(playtest, script, "1080x2340");
+        if (!allOk(answers, 8)) {
+            fmt::print(stderr, "ruinfield-bench: the run of {} at 1080x2340 failed\n", scene);
+            g.ok = false;
+            continue;
+        }
+        const auto& draw = answers[7].json;
+        g.frameMsP99Tall = std::max(g.frameMsP99Tall, draw.value("frameMsP99", 0.0));
+        fmt::print(stderr, "{} at 1080x2340: frame p99 {:.1f} ms, median {:.1f} ms (p99 {:.1f} at 540x960)\n",
+                   scene, draw.value("frameMsP99", 0.0), draw.value("frameMsMedian", 0.0), small);
     }
     return g;
 }
@@ -212,6 +235,7 @@ int main(int argc, char** argv) {
     if (game) {
         const GameFigures g = measureGame(playtest, RUINFIELD_CONTENT);
         ordered["frame_ms_p99"] = round2(g.frameMsP99);
+        ordered["frame_ms_p99_1080x2340"] = round2(g.frameMsP99Tall);
         ordered["draw_calls"] = g.drawCalls;
         ordered["start_ms"] = std::round(g.startMs);
         ordered["stage_load_ms"] = std::round(g.stageLoadMs);

@@ -107,6 +107,8 @@ void Playtest::frame() {
     }
     const auto t0 = std::chrono::steady_clock::now();
     runtime_.frame(true);
+    // A frame's time is that of its drawing as well, not only of asking for it.
+    if (hooks_.finishDrawing) hooks_.finishDrawing();
     frameMs_.push_back(
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
     if (hooks_.drawCalls) drawCallsMax_ = std::max(drawCallsMax_, hooks_.drawCalls());

@@ -35,6 +35,8 @@ struct Hooks {
     std::function<std::optional<std::string>(const std::string& file)> shot;
     // Draw calls of the last drawn frame.
     std::function<int()> drawCalls;
+    // Waits until the last drawn frame is on its target, as a window's swap would.
+    std::function<void()> finishDrawing;
     // Where on the screen (pixels, origin bottom left) an object shows; none when it is
     // hidden, off the screen or covered.
     std::function<std::optional<engine::Vec2>(engine::GameObject&)> locate;

@@ -197,6 +197,7 @@ int main(int argc, char** argv) {
         return std::nullopt;
     };
     hooks.drawCalls = [&renderer] { return renderer.drawCalls(); };
+    hooks.finishDrawing = [&renderer] { renderer.finish(); };
     // The visible texts that do not fit their rectangles as last drawn (after a `shot`).
     hooks.commands["overflows"] = {
         false, [](ruinfield::playtest::Playtest&, const std::vector<std::string>&) -> nlohmann::json {

@@ -68,6 +68,19 @@ GLuint mustBuild(const char* vs, const char* fs, const char* what) {
     return p;
 }
 
+// A texture to draw into and sample, filtered and clamped at its edges; left bound.
+GLuint filteredTexture(GLenum internalFormat, int w, int h, GLenum format, GLenum type) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internalFormat), w, h, 0, format, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return t;
+}
+
 // State that passes may leave behind and the renderer's own draws assume.
 void resetState() {
     glDisable(GL_STENCIL_TEST);
@@ -77,6 +90,9 @@ void resetState() {
     glBlendEquation(GL_FUNC_ADD);
     glDepthMask(GL_TRUE);
 }
+
+// The one model matrix of a mesh of billboards, built already in world space.
+const Mat4 kIdentity{1};
 
 bool isBlended(const Material& m) {
     return m.shading == Shading::Transparent || m.shading == Shading::Additive;
@@ -92,6 +108,13 @@ struct RenderBatch {
     int count = 0;
 };
 
+namespace {
+// Untextured particles are soft round dots.
+bool isParticleDot(const RenderBatch& b) {
+    return b.models == &kIdentity && b.material && !b.material->texture;
+}
+}  // namespace
+
 struct RendererState {
     // The surface shader twice: with light and shadow, and without for unlit and blended looks,
     // which a software rasteriser would otherwise shade through the light's branch as well.
@@ -99,6 +122,8 @@ struct RendererState {
     GLuint depthProgram = 0;
     GLint depthLightViewProj = -1;
     GLuint skyProgram = 0;
+    GLuint effectsProgram = 0;
+    GLint effectsSampler = -1, effectsInvFrame = -1;
     GLint skyInvViewProj, skyTop, skyHorizon, skyBottom, skySunToward, skySunColor, skySunSize, skySunOn;
     GLuint emptyVao = 0;
     GLuint instanceVbo = 0;
@@ -111,6 +136,9 @@ struct RendererState {
     // The window's picture, frame and bars, when the frame is narrower than the window.
     GLuint windowFbo = 0, windowRb = 0;
     int windowW = 0, windowH = 0;
+    // The blended draws' smaller target, with the frame's depth scaled down into it; none at scale 1.
+    GLuint effectsFbo = 0, effectsTex = 0, effectsDepthRb = 0;
+    int effectsW = 0, effectsH = 0;
 
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
@@ -122,6 +150,7 @@ struct RendererState {
     std::shared_ptr<Material> defaultMaterial = std::make_shared<Material>();
     std::vector<Mat4> grouped;
     std::vector<Mat4> sortedModels;  // the blended batches' instances, far to near for one camera
+    std::vector<Mat4> nearModels;    // the opaque ones, near to far
     std::vector<RenderBatch> opaque, blended;
     std::vector<std::shared_ptr<Mesh>> billboardMeshes;
     std::size_t billboardUsed = 0;
@@ -168,6 +197,9 @@ Renderer::Renderer(int width, int height)
     s_->skySunColor = u("uSunColor");
     s_->skySunSize = u("uSunSize");
     s_->skySunOn = u("uSunOn");
+    s_->effectsProgram = mustBuild(shaders::kSkyVertex, shaders::kEffectsFragment, "effects");
+    s_->effectsSampler = glGetUniformLocation(s_->effectsProgram, "uEffects");
+    s_->effectsInvFrame = glGetUniformLocation(s_->effectsProgram, "uInvFrame");
     glGenVertexArrays(1, &s_->emptyVao);
     glGenBuffers(1, &s_->instanceVbo);
     glGenTextures(1, &s_->whiteTex);
@@ -186,15 +218,16 @@ Renderer::~Renderer() {
     glDeleteProgram(s_->surfaceUnlit.id);
     glDeleteProgram(s_->depthProgram);
     glDeleteProgram(s_->skyProgram);
+    glDeleteProgram(s_->effectsProgram);
     glDeleteVertexArrays(1, &s_->emptyVao);
     glDeleteBuffers(1, &s_->instanceVbo);
     glDeleteTextures(1, &s_->whiteTex);
-    GLuint fbos[] = {s_->sceneFbo, s_->resolveFbo, s_->shadowFbo, s_->windowFbo};
-    glDeleteFramebuffers(4, fbos);
-    GLuint rbs[] = {s_->sceneColorRb, s_->sceneDepthRb, s_->resolveDepthRb, s_->windowRb};
-    glDeleteRenderbuffers(4, rbs);
-    GLuint texs[] = {s_->resolveTex, s_->shadowTex};
-    glDeleteTextures(2, texs);
+    GLuint fbos[] = {s_->sceneFbo, s_->resolveFbo, s_->shadowFbo, s_->windowFbo, s_->effectsFbo};
+    glDeleteFramebuffers(5, fbos);
+    GLuint rbs[] = {s_->sceneColorRb, s_->sceneDepthRb, s_->resolveDepthRb, s_->windowRb, s_->effectsDepthRb};
+    glDeleteRenderbuffers(5, rbs);
+    GLuint texs[] = {s_->resolveTex, s_->shadowTex, s_->effectsTex};
+    glDeleteTextures(3, texs);
 }
 
 void Renderer::submit(DrawItem item) {
@@ -295,6 +328,35 @@ void Renderer::ensureTargets() {
         }
     }
     const int samples = quality_.msaaSamples > 1 ? quality_.msaaSamples : 0;
+    const float scale = std::clamp(quality_.effectScale, 0.0f, 1.0f);
+    const int effectsW = scale < 1 ? std::max(1, static_cast<int>(std::lround(width_ * scale))) : 0;
+    const int effectsH = scale < 1 ? std::max(1, static_cast<int>(std::lround(height_ * scale))) : 0;
+    if (s.effectsW != effectsW || s.effectsH != effectsH) {
+        glDeleteFramebuffers(1, &s.effectsFbo);
+        glDeleteTextures(1, &s.effectsTex);
+        glDeleteRenderbuffers(1, &s.effectsDepthRb);
+        s.effectsFbo = s.effectsTex = s.effectsDepthRb = 0;
+        s.effectsW = effectsW;
+        s.effectsH = effectsH;
+        if (effectsW > 0) {
+            s.effectsTex = filteredTexture(GL_RGBA8, effectsW, effectsH, GL_RGBA, GL_UNSIGNED_BYTE);
+            glGenFramebuffers(1, &s.effectsFbo);
+            glBindFramebuffer(GL_FRAMEBUFFER, s.effectsFbo);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, s.effectsTex, 0);
+            glGenRenderbuffers(1, &s.effectsDepthRb);
+            glBindRenderbuffer(GL_RENDERBUFFER, s.effectsDepthRb);
+            glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, effectsW, effectsH);
+            glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                      s.effectsDepthRb);
+            if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+                Log::warning("renderer: effects target {}x{} incomplete, drawing into the frame", effectsW,
+                             effectsH);
+                glDeleteFramebuffers(1, &s.effectsFbo);
+                s.effectsFbo = 0;
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+    }
     if (s.targetW == width_ && s.targetH == height_ && s.targetSamples == samples) return;
     GLuint fbos[] = {s.sceneFbo, s.resolveFbo};
     glDeleteFramebuffers(2, fbos);
@@ -339,14 +401,12 @@ void Renderer::ensureTargets() {
             s.sceneFbo = s.sceneColorRb = s.sceneDepthRb = 0;
         }
     }
-    if (!s.sceneFbo) {
-        glBindFramebuffer(GL_FRAMEBUFFER, s.resolveFbo);
-        glGenRenderbuffers(1, &s.resolveDepthRb);
-        glBindRenderbuffer(GL_RENDERBUFFER, s.resolveDepthRb);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
-                                  s.resolveDepthRb);
-    }
+    // Multisampled, the resolve buffer's depth is where the effects target takes the frame's from.
+    glBindFramebuffer(GL_FRAMEBUFFER, s.resolveFbo);
+    glGenRenderbuffers(1, &s.resolveDepthRb);
+    glBindRenderbuffer(GL_RENDERBUFFER, s.resolveDepthRb);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width_, height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, s.resolveDepthRb);
     if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE)
         Log::error("renderer: frame buffer {}x{} incomplete", width_, height_);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -432,14 +492,7 @@ void Renderer::renderShadows() {
     if (s.shadowSize != size) {
         if (s.shadowFbo) glDeleteFramebuffers(1, &s.shadowFbo);
         if (s.shadowTex) glDeleteTextures(1, &s.shadowTex);
-        glGenTextures(1, &s.shadowTex);
-        glBindTexture(GL_TEXTURE_2D, s.shadowTex);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        s.shadowTex = filteredTexture(GL_DEPTH_COMPONENT24, size, size, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
         glGenFramebuffers(1, &s.shadowFbo);
@@ -508,7 +561,9 @@ void Renderer::drawSky(const Camera& camera, const Mat4& viewProj) {
     if (sun) glUniform3fv(s.skySunToward, 1, glm::value_ptr(-sun->direction()));
     glUniform3fv(s.skySunColor, 1, glm::value_ptr(Vec3(sky.sunColor)));
     glUniform1f(s.skySunSize, glm::radians(sky.sunSize));
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque surfaces, at the far plane: only where none of them stands.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
@@ -518,7 +573,7 @@ void Renderer::drawSky(const Camera& camera, const Mat4& viewProj) {
     glBindVertexArray(0);
 }
 
-void Renderer::drawBatch(const RenderBatch& b, bool disc) {
+void Renderer::drawBatch(const RenderBatch& b, bool disc, bool intoEffects) {
     RendererState& s = *s_;
     const Material& m = *b.material;
     const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
@@ -550,7 +605,9 @@ void Renderer::drawBatch(const RenderBatch& b, bool disc) {
             break;
         case Shading::Transparent:
             glEnable(GL_BLEND);
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+            // Into the effects target, alpha keeps how much of the frame still shows through.
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, intoEffects ? GL_ZERO : GL_ONE,
+                                GL_ONE_MINUS_SRC_ALPHA);
             glDepthMask(GL_FALSE);
             break;
         case Shading::Additive:
@@ -566,6 +623,52 @@ void Renderer::drawBatch(const RenderBatch& b, bool disc) {
     glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
     ++drawCalls_;
     triangles_ += static_cast<long>(mb->indexCount / 3) * b.count;
+}
+
+void Renderer::drawEffects(const std::vector<const RenderBatch*>& batches, int x0, int y0, int x1, int y1) {
+    RendererState& s = *s_;
+    const auto scaled = [](int v, int from, int to) {
+        return static_cast<int>(std::lround(static_cast<double>(v) * to / from));
+    };
+    const int ex0 = scaled(x0, width_, s.effectsW), ex1 = std::max(scaled(x1, width_, s.effectsW), ex0 + 1);
+    const int ey0 = scaled(y0, height_, s.effectsH), ey1 = std::max(scaled(y1, height_, s.effectsH), ey0 + 1);
+    // The frame's depth, scaled down, so the effects hide behind what stands in front of them.
+    glDisable(GL_SCISSOR_TEST);
+    if (s.sceneFbo) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, s.sceneFbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.resolveFbo);
+        glBlitFramebuffer(x0, y0, x1, y1, x0, y0, x1, y1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, s.resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.effectsFbo);
+    glBlitFramebuffer(x0, y0, x1, y1, ex0, ey0, ex1, ey1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, s.effectsFbo);
+    glViewport(ex0, ey0, ex1 - ex0, ey1 - ey0);
+    glScissor(ex0, ey0, ex1 - ex0, ey1 - ey0);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 1);  // no light, all of the frame showing through
+    glClear(GL_COLOR_BUFFER_BIT);
+    for (const RenderBatch* b : batches) drawBatch(*b, isParticleDot(*b), true);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, s.sceneFramebuffer());
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_ONE, GL_SRC_ALPHA, GL_ZERO, GL_ONE);
+    glUseProgram(s.effectsProgram);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, s.effectsTex);
+    glUniform1i(s.effectsSampler, 0);
+    glUniform2f(s.effectsInvFrame, 1.0f / static_cast<float>(width_), 1.0f / static_cast<float>(height_));
+    glBindVertexArray(s.emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++drawCalls_;
+    glBindVertexArray(0);
+    glEnable(GL_DEPTH_TEST);
 }
 
 void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH) {
@@ -588,7 +691,6 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     switch (camera.clearFlags()) {
         case ClearFlags::Sky:
             glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-            drawSky(camera, viewProj);
             break;
         case ClearFlags::SolidColor: {
             const Color c = camera.backgroundColor();
@@ -638,8 +740,27 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     glDepthFunc(GL_LEQUAL);
     const std::uint32_t mask = camera.cullingMask();
     auto visible = [mask](int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; };
-    for (const RenderBatch& b : s.opaque)
-        if (visible(b.layer)) drawBatch(b, false);
+    const Vec3 fwd = camera.transform().forward();
+    auto depth = [&](const Vec3& at) { return glm::dot(at - eye, fwd); };
+    // Each opaque batch draws its parts near to far: what the depth test hides behind them is then
+    // not shaded at all. The batches keep their order, which settles surfaces at equal depth.
+    std::size_t opaqueModels = 0;
+    for (const RenderBatch& b : s.opaque) opaqueModels += static_cast<std::size_t>(b.count);
+    s.nearModels.clear();
+    s.nearModels.reserve(opaqueModels);  // batches point into it: it must not grow past this
+    std::vector<std::pair<float, const Mat4*>> parts;
+    for (const RenderBatch& b : s.opaque) {
+        if (!visible(b.layer)) continue;
+        parts.clear();
+        for (int i = 0; i < b.count; ++i) parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
+        std::stable_sort(parts.begin(), parts.end(),
+                         [](const auto& x, const auto& y) { return x.first < y.first; });
+        RenderBatch sorted = b;
+        sorted.models = s.nearModels.data() + s.nearModels.size();
+        for (const auto& [d, m] : parts) s.nearModels.push_back(*m);
+        drawBatch(sorted, false);
+    }
+    if (camera.clearFlags() == ClearFlags::Sky) drawSky(camera, viewProj);
 
     // Blended draws, sorted by sorting order (particles may carry one), then far to near. Each
     // batch sorts its own parts far to near and takes its place by their mean distance.
@@ -649,13 +770,10 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         RenderBatch batch;
     };
     std::vector<Blended> blended;
-    const Vec3 fwd = camera.transform().forward();
-    auto depth = [&](const Vec3& at) { return glm::dot(at - eye, fwd); };
     s.sortedModels.clear();
     std::size_t blendedModels = 0;
     for (const RenderBatch& b : s.blended) blendedModels += static_cast<std::size_t>(b.count);
     s.sortedModels.reserve(blendedModels);  // batches point into it: it must not grow past this
-    std::vector<std::pair<float, const Mat4*>> parts;
     for (const RenderBatch& b : s.blended) {
         if (!visible(b.layer)) continue;
         parts.clear();
@@ -674,7 +792,6 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
 
     // Particles face this camera: their quads are built here, one mesh for all the systems of
     // one material, layer and sorting order, far quads first so alpha blending is right.
-    static const Mat4 identity{1};
     const Vec3 right = camera.transform().right();
     const Vec3 up = camera.transform().up();
     struct BillboardKey {
@@ -735,16 +852,22 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         }
         mesh.markChanged();
         blended.push_back({key.sortingOrder, sum / static_cast<float>(quads.size()),
-                           RenderBatch{&mesh, key.material, key.layer, &identity, 1}});
+                           RenderBatch{&mesh, key.material, key.layer, &kIdentity, 1}});
     }
     std::stable_sort(blended.begin(), blended.end(), [](const Blended& a, const Blended& c) {
         return a.order != c.order ? a.order < c.order : a.distance > c.distance;
     });
+    // The blended draws of a 3D view into the frame, smoke, flashes and glass, go to the effects
+    // target when there is one; the UI's are drawn at the frame's size.
+    const bool effects = s.effectsFbo && framebuffer == s.sceneFramebuffer() && !camera.orthographic();
+    std::vector<const RenderBatch*> intoEffects;
     for (const auto& [order, d, b] : blended) {
-        const bool particle = b.models == &identity && b.material && !b.material->texture;
-        // Untextured particles are soft round dots.
-        drawBatch(b, particle);
+        if (effects && b.layer != kUiLayer)
+            intoEffects.push_back(&b);
+        else
+            drawBatch(b, isParticleDot(b));
     }
+    if (!intoEffects.empty()) drawEffects(intoEffects, x0, y0, x1, y1);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -838,6 +961,10 @@ void Renderer::present() {
                           GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Renderer::finish() {
+    if (gpu::hasContext()) glFinish();
 }
 
 void Renderer::endFrame() {

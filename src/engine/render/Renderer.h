@@ -31,6 +31,10 @@ struct RenderQuality {
     int pcfRadius = 2;    // shadow filter taps: (2r)^2, or one tap at 0
     int msaaSamples = 4;  // 0 or 1: none
     bool software = false;
+    // The blended draws of the 3D view (smoke, flashes) are drawn into a target of this share of
+    // the frame's width and height, then laid over it: a blast's smoke close to the camera costs
+    // a quarter of the shading at one half. 1: straight into the frame.
+    float effectScale = 0.5f;
 };
 
 // One camera-facing square of a particle system.
@@ -87,6 +91,10 @@ public:
     // Whether frames are copied to the window's framebuffer after drawing.
     void setPresent(bool present) { present_ = present; }
 
+    // Waits until the GL has drawn all that was asked of it. A window's frame waits so at its
+    // swap; a frame drawn without one may otherwise pay for the frames before it.
+    void finish();
+
     // Draw calls and triangles of the last frame.
     int drawCalls() const { return drawCalls_; }
     long triangles() const { return triangles_; }
@@ -102,7 +110,8 @@ private:
     void ensureTargets();
     void renderShadows();
     void drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH);
-    void drawBatch(const RenderBatch& b, bool disc);
+    void drawBatch(const RenderBatch& b, bool disc, bool intoEffects = false);
+    void drawEffects(const std::vector<const RenderBatch*>& batches, int x0, int y0, int x1, int y1);
     void drawSky(const Camera& camera, const Mat4& viewProj);
     void present();
     void fitFrame();

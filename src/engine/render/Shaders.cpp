@@ -177,6 +177,16 @@ void main() {
 }
 )";
 
+// The effects target holds the effects' light in rgb and what they leave of the frame behind
+// them in alpha, so the frame takes it with one blend: frame * alpha + rgb.
+const char* const kEffectsFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uEffects;
+uniform vec2 uInvFrame;  // one pixel of the frame, in texture units
+out vec4 fragColor;
+void main() { fragColor = texture(uEffects, gl_FragCoord.xy * uInvFrame); }
+)";
+
 namespace {
 GLuint compile(GLenum type, const char* src, std::string& error) {
     GLuint s = glCreateShader(type);

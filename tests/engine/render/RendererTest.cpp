@@ -303,8 +303,9 @@ TEST_F(RendererTest, BlendedDrawsOfOneLookShareACall) {
         r->setSharedMaterial(glass);
     }
     frame();
-    // Additive particles, alpha particles, the glass boxes.
-    EXPECT_EQ(renderer_->drawCalls(), 3);
+    // The glass boxes, additive particles, alpha particles, and the particles' target laid over
+    // the frame.
+    EXPECT_EQ(renderer_->drawCalls(), 4);
     const Image img = renderer_->readPixels();
     auto at = [&](Vec3 w) {
         const Vec3 p = cam->worldToScreenPoint(w);
@@ -339,6 +340,53 @@ TEST_F(RendererTest, BillboardsThatWouldFillTheViewFadeOut) {
     ps->emit(1);
     EXPECT_LT(centre(), 0.05f);
     EXPECT_EQ(renderer_->drawCalls(), 0);
+}
+
+// Particles drawn into the smaller effects target and laid over the frame look as they do drawn
+// straight into it: blended over what is behind them, added to it, and hidden by what stands in
+// front; multisampled or not.
+TEST_P(RendererQuality, EffectsTargetLooksLikeDrawingIntoTheFrame) {
+    Camera* cam = camera({0, 0, -10}, {0, 0, 0});
+    cam->setClearFlags(ClearFlags::SolidColor);
+    cam->setBackgroundColor({0, 0, 0.4f, 1});
+    box({0, 0, 3}, {40, 40, 1}, {1, 0, 0, 1});               // a red wall behind
+    box({-2, -1.2f, -2}, {3, 1, 1}, {0.5f, 0.5f, 0.5f, 1});  // a grey bar in front of the lower half
+    ParticleSystem* half = dot(*rt_, {-2, 0, 0}, 3, ParticleBlend::Alpha);
+    half->clear();
+    half->startColor = {{1, 1, 1, 0.5f}, {1, 1, 1, 0.5f}};
+    half->emit(1);
+    ParticleSystem* green = dot(*rt_, {2, 0, 0}, 3, ParticleBlend::Additive);
+    green->clear();
+    green->startColor = {{0, 1, 0, 0.5f}, {0, 1, 0, 0.5f}};
+    green->emit(1);
+
+    RenderQuality q = GetParam();
+    q.effectScale = 1;
+    renderer_->setQuality(q);
+    frame();
+    const Image straight = renderer_->readPixels();
+    const int straightCalls = renderer_->drawCalls();
+    q.effectScale = 0.5f;
+    renderer_->setQuality(q);
+    frame();
+    const Image scaled = renderer_->readPixels();
+    EXPECT_EQ(renderer_->drawCalls(), straightCalls + 1);  // laying the target over the frame
+
+    auto at = [&](const Image& img, Vec3 w) {
+        const Vec3 p = cam->worldToScreenPoint(w);
+        return pixel(img, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const Vec3 blended{-2, 0.3f, 0}, added{2, 0, 0}, hidden{-2, -1.2f, 0}, wall{0, 3, 0};
+    for (Vec3 w : {blended, added, hidden, wall}) {
+        const Vec4 a = at(straight, w), b = at(scaled, w);
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(a[c], b[c], 0.04f) << w.x << "," << w.y << " channel " << c;
+    }
+    const Vec4 red = at(scaled, wall);
+    EXPECT_GT(at(scaled, blended).y, red.y + 0.3f);  // half white over the wall
+    EXPECT_LT(at(scaled, blended).x, red.x + 0.6f);
+    EXPECT_GT(at(scaled, added).y, red.y + 0.3f);  // green added to it
+    EXPECT_LT(at(scaled, added).z, red.z + 0.05f);
+    EXPECT_LT(std::abs(at(scaled, hidden).y - at(scaled, hidden).x), 0.05f);  // the grey bar only
 }
 
 }  // namespace rendertest
