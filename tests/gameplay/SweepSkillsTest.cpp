@@ -60,8 +60,9 @@ TEST_F(SweepSkillsTest, TwoTornadoesCircleAndTheFirstStopEndsBoth) {
     ASSERT_EQ(skill->AliveTornadoes().size(), 2u);
     Tornado* first = skill->AliveTornadoes()[0].get();
     const engine::Vec3 start = first->transform().position();
-    EXPECT_NEAR(glm::length(engine::Vec3(start.x, 0, start.z)), 6, 0.01);  // the scene row's target radius
-    EXPECT_LE(start.z, 0.01f);                                             // on the near side
+    const float radius = PlayerMgr::Instance().CurrentSceneConfig()->targetRadius;
+    EXPECT_NEAR(glm::length(engine::Vec3(start.x, 0, start.z)), radius, 0.01);
+    EXPECT_LE(start.z, 0.01f);  // on the near side
     EXPECT_GT(first->Height(), 0);
     frames(30);
     EXPECT_GT(loose(), 0);

@@ -2,6 +2,7 @@
 
 #include "GameHooks.h"
 
+#include "engine/core/Random.h"
 #include "engine/destruction/FracturedBody.h"
 #include "engine/destruction/Fragment.h"
 #include "engine/scene/Runtime.h"
@@ -57,6 +58,13 @@ std::string run(Playtest& playtest, const std::string& line) {
     return line + ": " + a.value("error", std::string("failed"));
 }
 
+// Each release draws from a seed of its own, made from the run's seed and the skill, so that what
+// one skill brings down does not hang on which skills the script released before it.
+std::uint64_t releaseSeed() {
+    static const auto first = static_cast<std::uint64_t>(engine::Random::range(0, 1 << 30));
+    return first;
+}
+
 }  // namespace
 
 json release(Playtest& playtest, const std::vector<std::string>& args) {
@@ -80,6 +88,7 @@ json release(Playtest& playtest, const std::vector<std::string>& args) {
     if (row->needUnlock && !Ruinfield::PlayerMgr::Instance().IsSkillUnlock(skill))
         return fail(fmt::format("skill {} is locked", type));
 
+    releaseSeed();  // taken before the first stage is played
     auto& stage = Ruinfield::GameCtrl::Instance();
     if (!stage.InGaming()) {
         // What greets the player opens a moment after the lobby; the back key declines it.
@@ -96,6 +105,7 @@ json release(Playtest& playtest, const std::vector<std::string>& args) {
     const Ruinfield::SceneConfig* scene = Ruinfield::PlayerMgr::Instance().CurrentSceneConfig();
     const double target = scene && scene->targetPercent > 0 ? scene->targetPercent : 1.0;
 
+    engine::Random::seed(releaseSeed() * 31 + static_cast<std::uint64_t>(type));
     Ruinfield::SkillTrigger::Instance().TriggerSkill(skill);
     // The skill's stay, and two seconds for what it set moving to come apart.
     const double seconds = std::max(row->stayTime, 1) + 2.0;
