@@ -215,16 +215,29 @@ TEST_F(FracturedBodyTest, DestroyingTheBodyCleansUp) {
 
 }  // namespace
 
+namespace {
+
+// A world with physics over a wide ground whose top is at y = 0; the layer table is reset around it.
+struct RubbleWorld {
+    Runtime rt{{RUINFIELD_CONTENT, {}}};
+    Physics& physics = (Layers::reset(), rt.addSystem<Physics>());
+    RubbleWorld() {
+        GameObject* ground = rt.world().create("ground");
+        ground->transform().setPosition({0, -0.5f, 0});
+        ground->addComponent<BoxCollider>()->setSize({100, 1, 100});
+    }
+    ~RubbleWorld() { Layers::reset(); }
+};
+
+}  // namespace
+
 // A tower far past the budget collapses at once: the fully colliding pieces and those that fly
 // on their own alike come to rest on the ground or on other rubble, never under the ground and
 // never in the air, and they pile rather than lie in one flat layer.
 TEST(FracturedBodyRubble, CollapsedTowerPilesOnTheGroundWithNothingInTheAir) {
-    Runtime rt({RUINFIELD_CONTENT, {}});
-    Layers::reset();
-    Physics& physics = rt.addSystem<Physics>();
-    GameObject* ground = rt.world().create("ground");
-    ground->transform().setPosition({0, -0.5f, 0});
-    ground->addComponent<BoxCollider>()->setSize({100, 1, 100});
+    RubbleWorld w;
+    Runtime& rt = w.rt;
+    Physics& physics = w.physics;
     auto plan = std::make_shared<BuildingPlan>();
     for (int y = 0; y < 6; ++y) {
         BuildingShape s;
@@ -266,18 +279,14 @@ TEST(FracturedBodyRubble, CollapsedTowerPilesOnTheGroundWithNothingInTheAir) {
     }
     EXPECT_EQ(unsupported, 0) << "rubble hangs in the air";
     EXPECT_GT(top, 1.5f) << "the rubble piles higher than one layer of fragments";
-    Layers::reset();
 }
 
 // Debris past the budget flies on its own and lands on the standing fragments of another, turned
 // building: on its roof, neither through it nor above it, and the building stands untouched.
 TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
-    Runtime rt({RUINFIELD_CONTENT, {}});
-    Layers::reset();
-    Physics& physics = rt.addSystem<Physics>();
-    GameObject* ground = rt.world().create("ground");
-    ground->transform().setPosition({0, -0.5f, 0});
-    ground->addComponent<BoxCollider>()->setSize({100, 1, 100});
+    RubbleWorld w;
+    Runtime& rt = w.rt;
+    Physics& physics = w.physics;
     auto slab = std::make_shared<BuildingPlan>();
     slab->shapes.push_back({});
     slab->shapes.back().position = Vec3(0, 1, 0);
@@ -315,5 +324,4 @@ TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
         onRoof += low < 2.06f ? 1 : 0;
     }
     EXPECT_GE(onRoof, 6) << "the debris lies on the roof";
-    Layers::reset();
 }
