@@ -464,6 +464,7 @@ void BuildingPlan::fractureShape(int shapeIndex) {
                 }
                 const int other = face < neighbours.size() ? neighbours[face] : -1;
                 ff.outer = other < 0;
+                ff.neighbour = other;  // a particle here; its fragment once every cell is made
                 if (other >= 0) nb.push_back(other);
                 f.faces.push_back(std::move(ff));
             }
@@ -474,6 +475,10 @@ void BuildingPlan::fractureShape(int shapeIndex) {
 
     for (std::size_t i = 0; i < rawNeighbours.size(); ++i) {
         auto& f = fragments_[std::size_t(first) + i];
+        for (FragmentFace& face : f.faces) {
+            const int p = face.neighbour;
+            face.neighbour = p >= 0 && std::size_t(p) < fragmentOfPoint.size() ? fragmentOfPoint[std::size_t(p)] : -1;
+        }
         for (int p : rawNeighbours[i]) {
             if (p < 0 || std::size_t(p) >= fragmentOfPoint.size()) continue;
             const int other = fragmentOfPoint[std::size_t(p)];
@@ -556,10 +561,12 @@ void BuildingPlan::linkAcrossShapes() {
     }
 }
 
-void BuildingPlan::appendMesh(MeshData& mesh, int fragment, Vec3 offset) const {
+void BuildingPlan::appendMesh(MeshData& mesh, int fragment, Vec3 offset,
+                              const std::function<bool(int)>& covers) const {
     const FragmentGeometry& f = fragments_[std::size_t(fragment)];
     const BuildingMaterial& m = materialOf(f);
     for (const FragmentFace& face : f.faces) {
+        if (covers && face.neighbour >= 0 && covers(face.neighbour)) continue;
         std::vector<Vec3> poly;
         for (int v : face.vertices) poly.push_back(f.vertices[std::size_t(v)]);
         appendPolygon(

@@ -36,6 +36,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -99,6 +100,7 @@ struct FragmentFace {
     std::vector<int> vertices;  // into FragmentGeometry::vertices, counter-clockwise from outside
     Vec3 normal{0};
     bool outer = false;  // on the building's outside: façade, not broken material
+    int neighbour = -1;  // the fragment whose face lies exactly on this one, back to back
 };
 
 struct FragmentGeometry {
@@ -128,8 +130,10 @@ public:
     const BuildingMaterial& materialOf(const FragmentGeometry& f) const;
     float totalVolume() const;
 
-    // Appends a fragment's faces to `mesh`, moved by `offset`, coloured by its material.
-    void appendMesh(MeshData& mesh, int fragment, Vec3 offset) const;
+    // Appends a fragment's faces to `mesh`, moved by `offset`, coloured by its material. Faces
+    // toward a neighbour for which `covers` is true are left out: that neighbour hides them.
+    void appendMesh(MeshData& mesh, int fragment, Vec3 offset,
+                    const std::function<bool(int)>& covers = {}) const;
 
 private:
     void fractureShape(int shapeIndex);

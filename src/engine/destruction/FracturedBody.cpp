@@ -449,6 +449,14 @@ void FracturedBody::syncCompounds() {
     for (auto& c : compounds_) c->sync(world, pose, layer, moved);
 }
 
+// A standing fragment's mesh leaves out the faces its standing neighbours hide, so when one
+// comes or goes, the faces toward it in its neighbours' meshes do too.
+void FracturedBody::standingChanged(int i) {
+    chunkDirty_[std::size_t(i / kMeshChunk)] = true;
+    for (int n : plan_->fragments()[std::size_t(i)].neighbours)
+        if (n >= 0 && std::size_t(n) < pieces_.size()) chunkDirty_[std::size_t(n / kMeshChunk)] = true;
+}
+
 bool FracturedBody::isStanding(int i) const {
     const Piece& p = pieces_[std::size_t(i)];
     return p.phase == Phase::Standing && !p.hidden;
@@ -487,7 +495,7 @@ void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
     }
     if (p.home) p.home->remove(i);
     if (p.phase == Phase::Standing) {
-        chunkDirty_[std::size_t(i / kMeshChunk)] = true;
+        standingChanged(i);
     } else {
         rubbleDirty_ = true;
     }
@@ -582,7 +590,7 @@ void FracturedBody::hide(int i) {
     switch (p.phase) {
         case Phase::Standing:
             if (p.home) p.home->remove(i);
-            chunkDirty_[std::size_t(i / kMeshChunk)] = true;
+            standingChanged(i);
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
@@ -605,7 +613,7 @@ void FracturedBody::show(int i) {
     switch (p.phase) {
         case Phase::Standing:
             p.standingHome->add(i);
-            chunkDirty_[std::size_t(i / kMeshChunk)] = true;
+            standingChanged(i);
             connectivityPending_ = true;
             break;
         case Phase::Rubble:
@@ -827,6 +835,7 @@ void FracturedBody::collect(Renderer& renderer) {
     const int layer = gameObject().layer();
     const auto& geo = plan_->fragments();
     MeshData one;
+    const std::function<bool(int)> covered = [this](int j) { return isStanding(j); };
     if (chunks_.size() != chunkDirty_.size()) chunks_.resize(chunkDirty_.size());
     for (std::size_t s = 0; s < chunks_.size(); ++s) {
         if (!chunks_[s]) chunks_[s] = std::make_shared<Mesh>();
@@ -837,7 +846,7 @@ void FracturedBody::collect(Renderer& renderer) {
             for (int i = int(s) * kMeshChunk; i < end; ++i) {
                 if (!isStanding(i)) continue;
                 one.clear();
-                plan_->appendMesh(one, i, Vec3(0));
+                plan_->appendMesh(one, i, Vec3(0), covered);
                 appendTo(m, one, Quat(1, 0, 0, 0), Vec3(0));
             }
             m.markChanged();

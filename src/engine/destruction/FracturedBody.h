@@ -108,6 +108,7 @@ private:
     void beforeStep(float dt) override;
     void afterStep(float dt) override;
     bool isStanding(int i) const;
+    void standingChanged(int i);
     btTransform bodyPose() const;
 
     std::string building_;

@@ -1,6 +1,7 @@
 #include "../render/RenderFixture.h"
 
 #include "engine/destruction/FracturedBody.h"
+#include "engine/destruction/Fragment.h"
 #include "engine/physics/Physics.h"
 
 #include <nlohmann/json.hpp>
@@ -47,6 +48,55 @@ TEST_F(TowerDrawTest, TwoThousandFragmentsDrawInFewCalls) {
     }
     frame();
     EXPECT_LE(renderer_->drawCalls(), standing + 4) << "moving debris goes out merged";
+}
+
+TEST_F(TowerDrawTest, AStandingTowerDrawsOnlyTheFacesItsFragmentsDoNotHideFromEachOther) {
+    const int n = int(body_->fragments().size());
+    // Every face that no standing fragment covers, with fragment `gone` taken away.
+    auto visibleFaces = [&](int gone) {
+        long tris = 0;
+        for (int i = 0; i < n; ++i) {
+            if (i == gone) continue;
+            MeshData m;
+            plan_->appendMesh(m, i, Vec3(0), [gone](int j) { return j != gone; });
+            tris += long(m.indices.size() / 3);
+        }
+        return tris + 12;  // and the ground
+    };
+    long allFaces = 0;
+    for (int i = 0; i < n; ++i) {
+        MeshData m;
+        plan_->appendMesh(m, i, Vec3(0));
+        allFaces += long(m.indices.size() / 3);
+    }
+    frame();
+    const Vec4 sky = pixel(renderer_->readPixels(), 4, kHeight - 4);
+    EXPECT_EQ(renderer_->triangles(), visibleFaces(-1));
+    EXPECT_LT(renderer_->triangles(), allFaces / 2) << "of " << allFaces;
+
+    // A fragment with a neighbour far from it in the list: its hidden faces are drawn again.
+    int far = -1, farthest = 0;
+    for (int i = 0; i < n; ++i)
+        for (int j : plan_->fragments()[std::size_t(i)].neighbours)
+            if (std::abs(j - i) > farthest) {
+                farthest = std::abs(j - i);
+                far = i;
+            }
+    ASSERT_GE(far, 0);
+    body_->fragments()[std::size_t(far)]->gameObject().setActive(false);
+    frame();
+    EXPECT_EQ(renderer_->triangles(), visibleFaces(far)) << "neighbours " << farthest << " apart";
+
+    // Open the façade where the middle of the screen looks: the hole shows the broken inside.
+    const Vec3 eye{0, 16, -42};
+    RaycastHit hit;
+    ASSERT_TRUE(physics_->raycast(Ray{eye, glm::normalize(Vec3{0, 15, 0} - eye)}, hit));
+    Fragment* front = hit.collider ? Fragment::of(*hit.collider) : nullptr;
+    ASSERT_NE(front, nullptr);
+    front->gameObject().setActive(false);
+    frame();
+    const Vec4 hole = pixel(renderer_->readPixels(), kWidth / 2, kHeight / 2);
+    EXPECT_GT(glm::length(Vec3(hole) - Vec3(sky)), 0.3f);
 }
 
 }  // namespace
