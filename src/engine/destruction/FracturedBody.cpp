@@ -858,11 +858,10 @@ void FracturedBody::collect(Renderer& renderer) {
     if (rubbleDirty_) {
         clearMesh(*rubbleMesh_);
         for (int i = 0; i < int(pieces_.size()); ++i) {
-            const Piece& p = pieces_[std::size_t(i)];
+            Piece& p = pieces_[std::size_t(i)];
             if (p.phase != Phase::Rubble || p.hidden) continue;
-            one.clear();
-            plan_->appendMesh(one, i, -geo[std::size_t(i)].centroid);
-            appendTo(*rubbleMesh_, one, toGlm(p.rest.getRotation()), toGlm(p.rest.getOrigin()));
+            if (p.mesh.indices.empty()) plan_->appendMesh(p.mesh, i, -geo[std::size_t(i)].centroid);
+            appendTo(*rubbleMesh_, p.mesh, toGlm(p.rest.getRotation()), toGlm(p.rest.getOrigin()));
         }
         rubbleMesh_->markChanged();
         rubbleDirty_ = false;

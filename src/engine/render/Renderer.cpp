@@ -143,6 +143,7 @@ struct RendererState {
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
     bool shadowReady = false;
+    bool effectsWarm = false;
     Mat4 lightViewProj{1};
     float shadowWorld = 0;
 
@@ -905,6 +906,14 @@ void Renderer::render() {
     prepareBatches(*s_, {&submitted_.items, &collected_.items},
                    {&submitted_.instanced, &collected_.instanced});
     s_->billboardUsed = 0;
+    // The driver builds what the effects path needs (its depth blit and the composite) on first
+    // use, which stalls that frame: the first blast. Pay it now, on a frame that clears it after.
+    if (s_->effectsFbo && !s_->effectsWarm) {
+        glBindFramebuffer(GL_FRAMEBUFFER, s_->sceneFramebuffer());
+        drawEffects({}, 0, 0, width_, height_);
+        drawCalls_ = 0;  // nothing of the frame
+        s_->effectsWarm = true;
+    }
     renderShadows();
 
     std::vector<Camera*> cameras;
