@@ -2,6 +2,7 @@
 
 #include "app/lib/GameLauncher.h"
 
+#include "engine/audio/SoundBank.h"
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/canvas/FontLibrary.h"
 #include "engine/core/ColorText.h"
@@ -55,6 +56,8 @@ void Game::frameWindow(const nlohmann::json& settings) {
 
 bool Game::start() {
     auto& assets = runtime_->assets();
+    // The sounds are made while the lobby opens, so that no first shot or blast waits for one.
+    engine::prerenderSounds(assets, "Audio");
     auto settings = assets.loadJson("ProjectSettings");
     if (!settings || !engine::Layers::load(*settings, "ProjectSettings.json")) {
         engine::Log::error("the content folder {} has no usable ProjectSettings.json",

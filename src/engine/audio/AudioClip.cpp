@@ -143,24 +143,28 @@ bool AudioClip::writeWav(const std::filesystem::path& path) const {
     return static_cast<bool>(f);
 }
 
-void registerAudioAssets(Assets& assets) {
-    assets.registerLoader<AudioClip>([](Assets& a, std::string_view path) -> std::shared_ptr<AudioClip> {
-        const std::string name = baseName(path);
-        if (auto file = a.resolve(path, {".wav"}); file && file->extension() == ".wav") {
-            auto bytes = a.loadBytes(path, {".wav"});
-            if (!bytes) return nullptr;
-            std::string error;
-            auto clip = AudioClip::fromWav(*bytes, name, &error);
-            if (!clip) Log::error("{}: {}", file->string(), error);
-            return clip;
-        }
-        auto recipe = a.loadJson(path);
-        if (!recipe) return nullptr;
+std::shared_ptr<AudioClip> loadAudioClip(Assets& a, std::string_view path) {
+    const std::string name = baseName(path);
+    if (auto file = a.resolve(path, {".wav"}); file && file->extension() == ".wav") {
+        auto bytes = a.loadBytes(path, {".wav"});
+        if (!bytes) return nullptr;
         std::string error;
-        auto clip = renderRecipe(*recipe, name, &error);
-        if (!clip) Log::error("sound recipe '{}': {}", path, error);
+        auto clip = AudioClip::fromWav(*bytes, name, &error);
+        if (!clip) Log::error("{}: {}", file->string(), error);
         return clip;
-    });
+    }
+    auto recipe = a.loadJson(path);
+    if (!recipe) return nullptr;
+    std::string error;
+    auto clip = renderRecipe(*recipe, name, &error);
+    if (!clip) Log::error("sound recipe '{}': {}", path, error);
+    return clip;
+}
+
+void registerAudioAssets(Assets& assets) {
+    if (!assets.loads(typeid(AudioClip)))
+        assets.registerLoader<AudioClip>(
+            [](Assets& a, std::string_view path) { return loadAudioClip(a, path); });
 }
 
 }  // namespace engine

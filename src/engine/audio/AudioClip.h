@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,7 +44,9 @@ private:
     std::vector<std::int16_t> samples_;
 };
 
-// Registers the loader of AudioClip with `assets`: .wav first, then a .json recipe.
+// Loads a clip: "Audio/gunShot" from content/Audio/gunShot.wav, or else gunShot.json.
+std::shared_ptr<AudioClip> loadAudioClip(Assets& assets, std::string_view path);
+// Registers `loadAudioClip` as the loader of AudioClip with `assets`, unless one is already.
 void registerAudioAssets(Assets& assets);
 
 }  // namespace engine

@@ -515,7 +515,8 @@ float pitchFrequency(const Json& pitch) {
     return static_cast<float>(440.0 * std::pow(2.0, (midi - 69) / 12));
 }
 
-std::shared_ptr<AudioClip> renderRecipe(const Json& recipe, std::string name, std::string* error) {
+std::shared_ptr<AudioClip> renderRecipe(const Json& recipe, std::string name, std::string* error,
+                                        std::stop_token stop) {
     auto fail = [error](std::string m) -> std::shared_ptr<AudioClip> {
         if (error) *error = std::move(m);
         return nullptr;
@@ -563,7 +564,10 @@ std::shared_ptr<AudioClip> renderRecipe(const Json& recipe, std::string name, st
     Buses buses;
     buses.fit(static_cast<std::size_t>(std::ceil(end * rate)) + 2);
     for (const Layer& l : parsed)
-        for (const auto& n : l.notes) renderNote(l, n, rate, rng, buses);
+        for (const auto& n : l.notes) {
+            if (stop.stop_requested()) return fail("stopped");
+            renderNote(l, n, rate, rng, buses);
+        }
     const double given = num(recipe, "duration", 0) * beat;
     if (given > kMaxSeconds) return fail("longer than ten minutes");
     double tail = 0;  // what the effects ring on after the last note
@@ -598,6 +602,7 @@ std::shared_ptr<AudioClip> renderRecipe(const Json& recipe, std::string name, st
             buses.reverb.right[i] += echoes.right[i] * 0.5;
         }
     }
+    if (stop.stop_requested()) return fail("stopped");
     if (sendsReverb) synth::addReverb(room, rate, buses.reverb, mix, loop);
     if (!loop && mix.size() > frames) {
         // Cut short by the duration: a short fade so that the cut does not click.

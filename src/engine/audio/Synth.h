@@ -45,15 +45,17 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include <memory>
+#include <stop_token>
 #include <string>
 
 namespace engine {
 
 class AudioClip;
 
-// Renders a recipe; null and the reason in `error` when it cannot be read.
+// Renders a recipe; null and the reason in `error` when it cannot be read, or when `stop` is
+// asked for before it is done.
 std::shared_ptr<AudioClip> renderRecipe(const nlohmann::json& recipe, std::string name,
-                                        std::string* error = nullptr);
+                                        std::string* error = nullptr, std::stop_token stop = {});
 
 // The frequency of a pitch: "A4" is 440, "C#3", "Eb5"; a number is a MIDI note. 0 when unreadable.
 float pitchFrequency(const nlohmann::json& pitch);
