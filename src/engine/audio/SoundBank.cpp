@@ -35,7 +35,8 @@ void SoundBank::make(Entry& e, std::stop_token stop) {
 
 std::optional<std::shared_ptr<AudioClip>> SoundBank::take(const std::filesystem::path& recipe) {
     const auto file = recipe.lexically_normal();
-    const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->file == file; });
+    const auto it =
+        std::find_if(entries_.begin(), entries_.end(), [&](const auto& e) { return e->file == file; });
     if (it == entries_.end()) return std::nullopt;
     Entry& e = **it;
     std::call_once(e.once, [&] { make(e, {}); });

@@ -477,7 +477,8 @@ void BuildingPlan::fractureShape(int shapeIndex) {
         auto& f = fragments_[std::size_t(first) + i];
         for (FragmentFace& face : f.faces) {
             const int p = face.neighbour;
-            face.neighbour = p >= 0 && std::size_t(p) < fragmentOfPoint.size() ? fragmentOfPoint[std::size_t(p)] : -1;
+            face.neighbour =
+                p >= 0 && std::size_t(p) < fragmentOfPoint.size() ? fragmentOfPoint[std::size_t(p)] : -1;
         }
         for (int p : rawNeighbours[i]) {
             if (p < 0 || std::size_t(p) >= fragmentOfPoint.size()) continue;

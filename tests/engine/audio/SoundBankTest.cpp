@@ -9,17 +9,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kBeep = R"({"seed": 3, "layers": [{"wave": "saw", "notes": [{"at": 0, "length": 0.2, "pitch": "A4"}],
+constexpr const char* kBeep =
+    R"({"seed": 3, "layers": [{"wave": "saw", "notes": [{"at": 0, "length": 0.2, "pitch": "A4"}],
                                    "envelope": {"attack": 0.01, "release": 0.05}}]})";
 
 class SoundBankTest : public ::testing::Test {
