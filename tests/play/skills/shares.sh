@@ -4,13 +4,16 @@
 # Prints a table (share, and in brackets the most fragments knocked loose in one frame) and
 # exits with 1 when a share lies outside 0.10 to 0.50. Game time is virtual, so the figures do
 # not depend on the machine's load.
-# Usage: [SKILLS="4 6"] shares.sh PATH/TO/ruinfield-playtest [STAGE:POWER ...]
+# Usage: [SKILLS="4 6"] [SEED_OFFSET=100] [CONTENT=DIR] shares.sh PATH/TO/ruinfield-playtest [STAGE:POWER ...]
+# The seed of a stage is its number plus SEED_OFFSET (default 0).
 set -eu
 playtest=$1
 shift
 # Stage and power level at its first try in the campaign (tests/play/campaign/cycles.play).
 [ $# -gt 0 ] || set -- 1:1 2:2 3:3 4:3 6:5 7:6 8:6 10:9 11:10 12:10 14:13 15:14 16:14 18:17 19:18 20:18
 skills=${SKILLS:-"1 3 4 5 6 7"}
+offset=${SEED_OFFSET:-0}
+content=${CONTENT:+--content $CONTENT}
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 guides='[{"guideType": 101, "isComplete": true}, {"guideType": 102, "isComplete": true}, {"guideType": 103, "isComplete": true}]'
@@ -23,7 +26,7 @@ for entry in "$@"; do
     echo "player {\"currentStageNum\": $stage, \"powerLv\": $power, \"hadGuideIds\": $guides, \"skills\": $unlocked}"
     for s in $skills; do echo "release $s"; done
   } >"$dir/$stage.play"
-  "$playtest" --seed "$stage" "$dir/$stage.play" >"$dir/$stage.out" 2>/dev/null &
+  "$playtest" $content --seed "$((stage + offset))" "$dir/$stage.play" >"$dir/$stage.out" 2>/dev/null &
   running=$((running + 1))
   # A few at a time: the machine is shared.
   if [ $running -ge 3 ]; then
