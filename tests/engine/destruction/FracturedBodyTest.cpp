@@ -325,3 +325,77 @@ TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
     }
     EXPECT_GE(onRoof, 6) << "the debris lies on the roof";
 }
+
+// Debris that has come to rest on another building's roof, not yet settled into the rubble, lies
+// still only while nothing changes: it falls once what it rests on goes, and a push moves it on.
+TEST(FracturedBodyRubble, DebrisLyingOnARoofFollowsWhatBecomesOfIt) {
+    struct Case {
+        const char* name;
+        void (*change)(FracturedBody& building, FracturedBody& debris);
+        bool falls;  // to the ground, else pushed along the roof
+    };
+    const Case cases[] = {
+        {"the roof is knocked loose", [](FracturedBody& b, FracturedBody&) { b.activate(false); }, true},
+        {"the building is switched off",
+         [](FracturedBody& b, FracturedBody&) { b.gameObject().setActive(false); }, true},
+        {"a push",
+         [](FracturedBody&, FracturedBody& d) {
+             for (Fragment* f : d.fragments()) f->addForce(Vec3(3, 2, 0), ForceMode::VelocityChange);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RubbleWorld w;
+        auto slab = std::make_shared<BuildingPlan>();
+        slab->shapes.push_back({});
+        slab->shapes.back().position = Vec3(0, 1, 0);
+        slab->shapes.back().size = Vec3(6, 2, 6);
+        slab->shapes.back().fragments = 40;
+        FracturedBody* building = w.rt.world().create("base")->addComponent<FracturedBody>();
+        building->setPlan(slab);
+
+        auto block = std::make_shared<BuildingPlan>();
+        block->shapes.push_back({});
+        block->shapes.back().position = Vec3(0, 3, 0);
+        block->shapes.back().size = Vec3(2, 1, 2);
+        block->shapes.back().fragments = 8;
+        FracturedBody* debris = w.rt.world().create("debris")->addComponent<FracturedBody>();
+        debris->setFragmentBudget(0);
+        debris->setSettleTime(60);  // it lies on the roof and never settles here
+        debris->setPlan(block);
+        debris->activate(false);
+        auto lowest = [&] {
+            float low = 1e9f;
+            for (Fragment* f : debris->fragments()) {
+                const FragmentGeometry& g = f->geometry();
+                for (const Vec3& v : g.vertices)
+                    low = std::min(low, (f->position() + f->rotation() * (v - g.centroid)).y);
+            }
+            return low;
+        };
+        auto xs = [&] {
+            float x = 0;
+            for (Fragment* f : debris->fragments()) x += f->position().x;
+            return x;
+        };
+        for (int i = 0; i < 120; ++i) w.physics.step(1.0f / 60);
+        ASSERT_EQ(debris->movingCount(), 8);
+        ASSERT_GT(lowest(), 1.97f) << "the debris lies on the roof";
+        ASSERT_LT(lowest(), 2.06f) << "the debris lies on the roof";
+        const float x0 = xs();
+
+        c.change(*building, *debris);
+        float low = lowest();
+        for (int i = 0; i < 90; ++i) {
+            w.physics.step(1.0f / 60);
+            low = std::min(low, lowest());
+        }
+        if (c.falls) {
+            EXPECT_LT(low, 1.5f) << "the debris fell when its roof went";
+        } else {
+            EXPECT_GT(low, 1.97f) << "the debris stays on the roof";
+            EXPECT_GT(xs() - x0, 8 * 0.5f) << "the push moved the debris";
+        }
+    }
+}
