@@ -229,6 +229,24 @@ struct RubbleWorld {
     ~RubbleWorld() { Layers::reset(); }
 };
 
+// A plan of one box of `fragments` cells.
+std::shared_ptr<BuildingPlan> boxPlan(Vec3 position, Vec3 size, int fragments) {
+    auto plan = std::make_shared<BuildingPlan>();
+    plan->shapes.push_back({});
+    plan->shapes.back().position = position;
+    plan->shapes.back().size = size;
+    plan->shapes.back().fragments = fragments;
+    return plan;
+}
+
+// The height of a fragment's lowest corner where it is now.
+float lowestCorner(const Fragment& f) {
+    const FragmentGeometry& g = f.geometry();
+    float low = 1e9f;
+    for (const Vec3& v : g.vertices) low = std::min(low, (f.position() + f.rotation() * (v - g.centroid)).y);
+    return low;
+}
+
 }  // namespace
 
 // A tower far past the budget collapses at once: the fully colliding pieces and those that fly
@@ -287,25 +305,14 @@ TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
     RubbleWorld w;
     Runtime& rt = w.rt;
     Physics& physics = w.physics;
-    auto slab = std::make_shared<BuildingPlan>();
-    slab->shapes.push_back({});
-    slab->shapes.back().position = Vec3(0, 1, 0);
-    slab->shapes.back().size = Vec3(6, 2, 6);
-    slab->shapes.back().fragments = 40;
     GameObject* base = rt.world().create("base");
     base->transform().setPosition({1, 0, 0.5f});
     base->transform().setEulerAngles({0, 30, 0});
     FracturedBody* building = base->addComponent<FracturedBody>();
-    building->setPlan(slab);
-
-    auto block = std::make_shared<BuildingPlan>();
-    block->shapes.push_back({});
-    block->shapes.back().position = Vec3(1, 4.5f, 0.5f);
-    block->shapes.back().size = Vec3(2, 1, 2);
-    block->shapes.back().fragments = 8;
+    building->setPlan(boxPlan(Vec3(0, 1, 0), Vec3(6, 2, 6), 40));
     FracturedBody* debris = rt.world().create("debris")->addComponent<FracturedBody>();
     debris->setFragmentBudget(0);
-    debris->setPlan(block);
+    debris->setPlan(boxPlan(Vec3(1, 4.5f, 0.5f), Vec3(2, 1, 2), 8));
     debris->activate(false);
     ASSERT_EQ(debris->fullyCollidingCount(), 0);
     for (int i = 0; i < 600 && debris->movingCount() > 0; ++i) physics.step(1.0f / 60);
@@ -315,10 +322,7 @@ TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
     // The roof's top is at 2; a piece that came down over another rests on it, within the block's height.
     int onRoof = 0;
     for (Fragment* f : debris->fragments()) {
-        const FragmentGeometry& g = f->geometry();
-        float low = 1e9f;
-        for (const Vec3& v : g.vertices)
-            low = std::min(low, (f->position() + f->rotation() * (v - g.centroid)).y);
+        const float low = lowestCorner(*f);
         EXPECT_GT(low, 1.97f) << "fragment " << f->index() << " sank into the roof";
         EXPECT_LT(low, 3.0f) << "fragment " << f->index() << " rests above the roof";
         onRoof += low < 2.06f ? 1 : 0;
@@ -347,31 +351,16 @@ TEST(FracturedBodyRubble, DebrisLyingOnARoofFollowsWhatBecomesOfIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RubbleWorld w;
-        auto slab = std::make_shared<BuildingPlan>();
-        slab->shapes.push_back({});
-        slab->shapes.back().position = Vec3(0, 1, 0);
-        slab->shapes.back().size = Vec3(6, 2, 6);
-        slab->shapes.back().fragments = 40;
         FracturedBody* building = w.rt.world().create("base")->addComponent<FracturedBody>();
-        building->setPlan(slab);
-
-        auto block = std::make_shared<BuildingPlan>();
-        block->shapes.push_back({});
-        block->shapes.back().position = Vec3(0, 3, 0);
-        block->shapes.back().size = Vec3(2, 1, 2);
-        block->shapes.back().fragments = 8;
+        building->setPlan(boxPlan(Vec3(0, 1, 0), Vec3(6, 2, 6), 40));
         FracturedBody* debris = w.rt.world().create("debris")->addComponent<FracturedBody>();
         debris->setFragmentBudget(0);
         debris->setSettleTime(60);  // it lies on the roof and never settles here
-        debris->setPlan(block);
+        debris->setPlan(boxPlan(Vec3(0, 3, 0), Vec3(2, 1, 2), 8));
         debris->activate(false);
         auto lowest = [&] {
             float low = 1e9f;
-            for (Fragment* f : debris->fragments()) {
-                const FragmentGeometry& g = f->geometry();
-                for (const Vec3& v : g.vertices)
-                    low = std::min(low, (f->position() + f->rotation() * (v - g.centroid)).y);
-            }
+            for (Fragment* f : debris->fragments()) low = std::min(low, lowestCorner(*f));
             return low;
         };
         auto xs = [&] {
