@@ -24,6 +24,11 @@ constexpr float kLooseScale = 0.9f;  // loose colliders are a little smaller, so
 constexpr float kBoxScale = 0.85f;
 constexpr float kSettleSpeed = 0.35f;  // below this a piece counts as lying still
 constexpr float kSettleSpin = 0.6f;
+// A flyer that lands this calm lies still until something stirs it: it would only rock in place
+// within a few millimetres until it settles (a resting one lands every step at about 0.02 up).
+constexpr float kLieSpeed = 0.05f;  // across the ground
+constexpr float kLieRise = 0.05f;   // up from its bounce
+constexpr float kLieSpin = 0.1f;
 constexpr float kSettleDrop = 1.5f;  // how far a settling piece looks down for what it lies on
 constexpr float kFallDepth = 60;     // pieces that fall this far below the body are gone
 // Bullet's ray test counts a ray that passes this close to a hull's margin as meeting it; the
@@ -105,6 +110,14 @@ std::optional<float> entryFraction(const std::vector<btVector4>& planes, const b
     return enter;
 }
 
+// Whether a flyer that landed lies calm enough to stop stepping, with no push waiting.
+bool calm(const btRigidBody& b) {
+    const btVector3 v = b.getLinearVelocity();
+    return b.getTotalForce().isZero() && b.getTotalTorque().isZero() &&
+           v.x() * v.x() + v.z() * v.z() < kLieSpeed * kLieSpeed && std::abs(v.y()) < kLieRise &&
+           b.getAngularVelocity().length2() < kLieSpin * kLieSpin;
+}
+
 class PieceLink final : public BodyLink {
 public:
     Collider* collider(int) const override { return fragment; }
@@ -122,6 +135,11 @@ struct FracturedBody::Piece {
     Compound* standingHome = nullptr;  // the compound it stands in
     int child = -1;
     float still = 0;
+    // A flyer at rest on static geometry skips its steps while nothing stirs it and nothing static
+    // has gone away nor has the body moved since it came to lie (`lieMark`).
+    bool lying = false;
+    LieMark lieMark;
+    btVector3 floorFrom, floorTo;                   // its last ray down, in the world
     btTransform rest = btTransform::getIdentity();  // in the body's frame, about the centroid
     std::unique_ptr<btConvexHullShape> hull;
     std::unique_ptr<btConvexHullShape> small;  // the hull at 90 %, for the inertia
@@ -133,6 +151,12 @@ struct FracturedBody::Piece {
     std::unique_ptr<PieceLink> link;
     MeshData mesh;  // about the centroid, for drawing it alone
     bool inWorld = false;
+};
+
+struct FracturedBody::Landing {
+    int piece = -1;
+    btTransform inverse;  // world to the piece's frame
+    btVector3 lo, hi;     // its bounds in the world
 };
 
 // Static fragments of one kind, as children of one compound shape in the body's frame.
@@ -175,6 +199,7 @@ struct FracturedBody::Compound final : BodyLink {
         p.child = -1;
         p.home = nullptr;
         aabbDirty = true;
+        ++staticRemovals_;
     }
     void sync(btDiscreteDynamicsWorld* world, const btTransform& pose, int layer, bool moved) {
         object.setUserIndex(layer);
@@ -196,6 +221,7 @@ struct FracturedBody::Compound final : BodyLink {
         aabbDirty = false;
     }
     void leave(btDiscreteDynamicsWorld* world) {
+        if (inWorld) ++staticRemovals_;
         if (inWorld && world) world->removeCollisionObject(&object);
         inWorld = false;
     }
@@ -319,6 +345,7 @@ void FracturedBody::build() {
     byIndex_.clear();
     pieces_.clear();
     moving_.clear();
+    landings_.clear();
     fullCount_ = 0;
     built_ = false;
     if (!plan_) return;
@@ -501,6 +528,7 @@ void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
     }
     p.phase = Phase::Moving;
     p.still = 0;
+    p.lying = false;
     moving_.push_back(i);
     p.full = fullCount_ < fragmentBudget_;
     if (p.full) ++fullCount_;
@@ -561,6 +589,11 @@ void FracturedBody::settle(int i) {
     if (p.full) --fullCount_;
     p.full = false;
     p.phase = Phase::Rubble;
+    Landing& landing = landings_.emplace_back();
+    landing.piece = i;
+    const btTransform world = bodyPose() * p.rest;
+    landing.inverse = world.inverse();
+    p.hull->getAabb(world, landing.lo, landing.hi);
     Compound* c = chunkAt(rubbleCells_, toGlm(p.rest.getOrigin()));
     c->add(i);
     c->aabbDirty = true;
@@ -693,13 +726,19 @@ void FracturedBody::afterStep(float dt) {
     const float groundY = transform().position().y;
     btCollisionWorld* world = physics ? &const_cast<Physics*>(physics)->world() : nullptr;
     const std::vector<char> carried = world ? restingOnMovers(*world) : std::vector<char>(pieces_.size(), 0);
+    const LieMark mark{staticRemovals_, transform().version()};
     for (int i : moving_) {
         Piece& p = pieces_[std::size_t(i)];
         if (!p.rigid || p.hidden) continue;
-        if (!p.full) fly(p, dt, gravity, groundY, world);
+        // A flyer lying at rest keeps its pose: no step, nothing to copy.
+        const bool resting = p.lying && p.lieMark == mark && calm(*p.rigid) && !underSettled(p);
+        if (!p.full && !resting) {
+            p.lying = fly(p, dt, gravity, groundY, world);
+            p.lieMark = mark;
+        }
         const btTransform& t = p.rigid->getWorldTransform();
         Fragment* f = byIndex_[std::size_t(i)];
-        f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
+        if (!resting) f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
         if (t.getOrigin().y() < floor) {
             fallen.push_back(i);
             continue;
@@ -717,6 +756,7 @@ void FracturedBody::afterStep(float dt) {
         if (carried[std::size_t(i)]) continue;
         if (p.still >= settleTime_ || p.rigid->getActivationState() == ISLAND_SLEEPING) settled.push_back(i);
     }
+    landings_.clear();
     for (int i : settled) settle(i);
     for (int i : fallen) drop(i);
     if (world) breakOnImpact(*world);
@@ -724,6 +764,21 @@ void FracturedBody::afterStep(float dt) {
         std::erase_if(moving_, [this](int i) { return pieces_[std::size_t(i)].phase != Phase::Moving; });
         syncCompounds();
     }
+}
+
+// Whether a piece that settled in the last step lies across a lying flyer's last ray down, which
+// would have lifted it.
+bool FracturedBody::underSettled(const Piece& p) const {
+    if (landings_.empty()) return false;
+    btVector3 lo = p.floorFrom, hi = p.floorFrom;
+    lo.setMin(p.floorTo);
+    hi.setMax(p.floorTo);
+    for (const Landing& l : landings_)
+        if (TestAabbAgainstAabb2(lo, hi, l.lo, l.hi) &&
+            entryFraction(pieces_[std::size_t(l.piece)].planes, l.inverse * p.floorFrom,
+                          l.inverse * p.floorTo))
+            return true;
+    return false;
 }
 
 // By piece, whether it lies on a body that still moves: a contact with a dynamic body pushes it up.
@@ -770,8 +825,9 @@ void FracturedBody::breakOnImpact(btCollisionWorld& world) {
     checkConnectivity();
 }
 
-// Debris beyond the budget flies on its own: gravity, pushes, and a bounce on the ground.
-void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY,
+// Debris beyond the budget flies on its own: gravity, pushes, and a bounce on the ground. True when
+// it landed and lies calm.
+bool FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY,
                         btCollisionWorld* world) {
     btRigidBody& b = *p.rigid;
     btVector3 v = b.getLinearVelocity() + (gravity + b.getTotalForce() * b.getInvMass()) * dt;
@@ -788,14 +844,18 @@ void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float grou
     const btVector3 lowest = next * p.hull->localGetSupportingVertex(down);
     const float low = lowest.y();
     float floor = groundY;
+    const btVector3 from(lowest.x(), b.getWorldTransform().getOrigin().y(), lowest.z());
+    const btVector3 to(lowest.x(), low - 0.02f, lowest.z());
     if (world && v.y() < 0) {
-        const btVector3 from(lowest.x(), b.getWorldTransform().getOrigin().y(), lowest.z());
-        const btVector3 to(lowest.x(), low - 0.02f, lowest.z());
         StaticRay ray(from, to);
         world->getBroadphase()->rayTest(from, to, ray);
         if (ray.hit) floor = std::max(floor, from.y() + (to.y() - from.y()) * ray.fraction);
     }
-    if (low < floor) {
+    const bool landed = low < floor;
+    const btVector3 lift(0, landed ? floor - low : 0, 0);
+    p.floorFrom = from + lift;
+    p.floorTo = to + lift;
+    if (landed) {
         next.getOrigin().setY(next.getOrigin().y() + (floor - low));
         if (v.y() < 0) v.setY(-v.y() * 0.15f);
         v.setX(v.x() * 0.6f);
@@ -807,6 +867,7 @@ void FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float grou
     b.setLinearVelocity(v);
     b.setAngularVelocity(w);
     b.updateInertiaTensor();
+    return landed && calm(b);
 }
 
 namespace {

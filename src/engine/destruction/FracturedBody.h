@@ -27,6 +27,7 @@
 #include <span>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 class btTransform;
@@ -93,6 +94,10 @@ private:
     struct Piece;
     struct Compound;
     struct StaticRay;
+    // What a lying flyer rests on is as it was while no static fragment of any body has gone and
+    // the body has not moved: (removals so far, the body's transform version).
+    using LieMark = std::pair<unsigned long, unsigned long>;
+    static inline unsigned long staticRemovals_ = 0;
     void build();
     void loadBuilding();
     void teardownPhysics();
@@ -104,7 +109,8 @@ private:
     void syncCompounds();
     void breakOnImpact(btCollisionWorld& world);
     std::vector<char> restingOnMovers(btCollisionWorld& world) const;
-    void fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
+    bool underSettled(const Piece& p) const;
+    bool fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
     void beforeStep(float dt) override;
     void afterStep(float dt) override;
     bool isStanding(int i) const;
@@ -122,6 +128,10 @@ private:
     // Bodies taken out of the world in this step, freed at the next: the step's predictive
     // contacts still name them until the world steps again.
     std::vector<std::unique_ptr<btRigidBody>> retired_;
+    // The pieces that settled in the last step: a flyer lying where one came to rest takes its step
+    // again, and comes up onto it.
+    struct Landing;
+    std::vector<Landing> landings_;
     Compound* chunkAt(std::unordered_map<long long, Compound*>& cells, Vec3 local);
     std::vector<std::unique_ptr<Compound>> compounds_;
     std::unordered_map<long long, Compound*> standingCells_, rubbleCells_;

@@ -229,6 +229,24 @@ struct RubbleWorld {
     ~RubbleWorld() { Layers::reset(); }
 };
 
+// A plan of one box of `fragments` cells.
+std::shared_ptr<BuildingPlan> boxPlan(Vec3 position, Vec3 size, int fragments) {
+    auto plan = std::make_shared<BuildingPlan>();
+    plan->shapes.push_back({});
+    plan->shapes.back().position = position;
+    plan->shapes.back().size = size;
+    plan->shapes.back().fragments = fragments;
+    return plan;
+}
+
+// The height of a fragment's lowest corner where it is now.
+float lowestCorner(const Fragment& f) {
+    const FragmentGeometry& g = f.geometry();
+    float low = 1e9f;
+    for (const Vec3& v : g.vertices) low = std::min(low, (f.position() + f.rotation() * (v - g.centroid)).y);
+    return low;
+}
+
 }  // namespace
 
 // A tower far past the budget collapses at once: the fully colliding pieces and those that fly
@@ -287,25 +305,14 @@ TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
     RubbleWorld w;
     Runtime& rt = w.rt;
     Physics& physics = w.physics;
-    auto slab = std::make_shared<BuildingPlan>();
-    slab->shapes.push_back({});
-    slab->shapes.back().position = Vec3(0, 1, 0);
-    slab->shapes.back().size = Vec3(6, 2, 6);
-    slab->shapes.back().fragments = 40;
     GameObject* base = rt.world().create("base");
     base->transform().setPosition({1, 0, 0.5f});
     base->transform().setEulerAngles({0, 30, 0});
     FracturedBody* building = base->addComponent<FracturedBody>();
-    building->setPlan(slab);
-
-    auto block = std::make_shared<BuildingPlan>();
-    block->shapes.push_back({});
-    block->shapes.back().position = Vec3(1, 4.5f, 0.5f);
-    block->shapes.back().size = Vec3(2, 1, 2);
-    block->shapes.back().fragments = 8;
+    building->setPlan(boxPlan(Vec3(0, 1, 0), Vec3(6, 2, 6), 40));
     FracturedBody* debris = rt.world().create("debris")->addComponent<FracturedBody>();
     debris->setFragmentBudget(0);
-    debris->setPlan(block);
+    debris->setPlan(boxPlan(Vec3(1, 4.5f, 0.5f), Vec3(2, 1, 2), 8));
     debris->activate(false);
     ASSERT_EQ(debris->fullyCollidingCount(), 0);
     for (int i = 0; i < 600 && debris->movingCount() > 0; ++i) physics.step(1.0f / 60);
@@ -315,13 +322,69 @@ TEST(FracturedBodyRubble, DebrisThatFliesOnItsOwnLandsOnAStandingRoof) {
     // The roof's top is at 2; a piece that came down over another rests on it, within the block's height.
     int onRoof = 0;
     for (Fragment* f : debris->fragments()) {
-        const FragmentGeometry& g = f->geometry();
-        float low = 1e9f;
-        for (const Vec3& v : g.vertices)
-            low = std::min(low, (f->position() + f->rotation() * (v - g.centroid)).y);
+        const float low = lowestCorner(*f);
         EXPECT_GT(low, 1.97f) << "fragment " << f->index() << " sank into the roof";
         EXPECT_LT(low, 3.0f) << "fragment " << f->index() << " rests above the roof";
         onRoof += low < 2.06f ? 1 : 0;
     }
     EXPECT_GE(onRoof, 6) << "the debris lies on the roof";
+}
+
+// Debris that has come to rest on another building's roof, not yet settled into the rubble, lies
+// still only while nothing changes: it falls once what it rests on goes, and a push moves it on.
+TEST(FracturedBodyRubble, DebrisLyingOnARoofFollowsWhatBecomesOfIt) {
+    struct Case {
+        const char* name;
+        void (*change)(FracturedBody& building, FracturedBody& debris);
+        bool falls;  // to the ground, else pushed along the roof
+    };
+    const Case cases[] = {
+        {"the roof is knocked loose", [](FracturedBody& b, FracturedBody&) { b.activate(false); }, true},
+        {"the building is switched off",
+         [](FracturedBody& b, FracturedBody&) { b.gameObject().setActive(false); }, true},
+        {"a push",
+         [](FracturedBody&, FracturedBody& d) {
+             for (Fragment* f : d.fragments()) f->addForce(Vec3(3, 2, 0), ForceMode::VelocityChange);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RubbleWorld w;
+        FracturedBody* building = w.rt.world().create("base")->addComponent<FracturedBody>();
+        building->setPlan(boxPlan(Vec3(0, 1, 0), Vec3(6, 2, 6), 40));
+        FracturedBody* debris = w.rt.world().create("debris")->addComponent<FracturedBody>();
+        debris->setFragmentBudget(0);
+        debris->setSettleTime(60);  // it lies on the roof and never settles here
+        debris->setPlan(boxPlan(Vec3(0, 3, 0), Vec3(2, 1, 2), 8));
+        debris->activate(false);
+        auto lowest = [&] {
+            float low = 1e9f;
+            for (Fragment* f : debris->fragments()) low = std::min(low, lowestCorner(*f));
+            return low;
+        };
+        auto xs = [&] {
+            float x = 0;
+            for (Fragment* f : debris->fragments()) x += f->position().x;
+            return x;
+        };
+        for (int i = 0; i < 120; ++i) w.physics.step(1.0f / 60);
+        ASSERT_EQ(debris->movingCount(), 8);
+        ASSERT_GT(lowest(), 1.97f) << "the debris lies on the roof";
+        ASSERT_LT(lowest(), 2.06f) << "the debris lies on the roof";
+        const float x0 = xs();
+
+        c.change(*building, *debris);
+        float low = lowest();
+        for (int i = 0; i < 90; ++i) {
+            w.physics.step(1.0f / 60);
+            low = std::min(low, lowest());
+        }
+        if (c.falls) {
+            EXPECT_LT(low, 1.5f) << "the debris fell when its roof went";
+        } else {
+            EXPECT_GT(low, 1.97f) << "the debris stays on the roof";
+            EXPECT_GT(xs() - x0, 8 * 0.5f) << "the push moved the debris";
+        }
+    }
 }
