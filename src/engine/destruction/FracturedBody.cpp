@@ -368,6 +368,8 @@ void FracturedBody::build() {
         p.small->recalcLocalAabb();
         p.hull->setMargin(0.01f);
         p.planes = facePlanes(g, p.hull->getMargin() + kRayTolerance);
+        // Made here, not when the piece first falls: a blast lets hundreds go in one frame.
+        plan_->appendMesh(p.mesh, int(i), -g.centroid);
         p.small->setMargin(0.02f);
         btVector3 lo, hi;
         p.small->getAabb(btTransform::getIdentity(), lo, hi);
@@ -597,7 +599,7 @@ void FracturedBody::settle(int i) {
     Compound* c = chunkAt(rubbleCells_, toGlm(p.rest.getOrigin()));
     c->add(i);
     c->aabbDirty = true;
-    rubbleDirty_ = true;
+    if (!rubbleDirty_) rubbleAdded_.push_back(i);  // else the mesh is made whole anyway
     Transform& t = byIndex_[std::size_t(i)]->transform();
     t.setLocalPosition(toGlm(p.rest.getOrigin()));
     t.setLocalRotation(toGlm(p.rest.getRotation()));
@@ -894,7 +896,6 @@ void FracturedBody::collect(Renderer& renderer) {
     const Mat4 body =
         glm::translate(Mat4(1), transform().position()) * glm::mat4_cast(transform().rotation());
     const int layer = gameObject().layer();
-    const auto& geo = plan_->fragments();
     MeshData one;
     const std::function<bool(int)> covered = [this](int j) { return isStanding(j); };
     if (chunks_.size() != chunkDirty_.size()) chunks_.resize(chunkDirty_.size());
@@ -916,24 +917,28 @@ void FracturedBody::collect(Renderer& renderer) {
         if (!m.indices.empty()) renderer.submit({chunks_[s], material_, body, layer});
     }
     if (!rubbleMesh_) rubbleMesh_ = std::make_shared<Mesh>();
+    const auto addRubble = [&](int i) {
+        Piece& p = pieces_[std::size_t(i)];
+        if (p.phase != Phase::Rubble || p.hidden) return;
+        appendTo(*rubbleMesh_, p.mesh, toGlm(p.rest.getRotation()), toGlm(p.rest.getOrigin()));
+    };
     if (rubbleDirty_) {
         clearMesh(*rubbleMesh_);
-        for (int i = 0; i < int(pieces_.size()); ++i) {
-            Piece& p = pieces_[std::size_t(i)];
-            if (p.phase != Phase::Rubble || p.hidden) continue;
-            if (p.mesh.indices.empty()) plan_->appendMesh(p.mesh, i, -geo[std::size_t(i)].centroid);
-            appendTo(*rubbleMesh_, p.mesh, toGlm(p.rest.getRotation()), toGlm(p.rest.getOrigin()));
-        }
-        rubbleMesh_->markChanged();
-        rubbleDirty_ = false;
+        for (int i = 0; i < int(pieces_.size()); ++i) addRubble(i);
+    } else {
+        // Pieces that only came to rest join the end of the mesh: a pile of a thousand is not
+        // made again for each one that lands on it.
+        for (int i : rubbleAdded_) addRubble(i);
     }
+    if (rubbleDirty_ || !rubbleAdded_.empty()) rubbleMesh_->markChanged();
+    rubbleDirty_ = false;
+    rubbleAdded_.clear();
     if (!rubbleMesh_->indices.empty()) renderer.submit({rubbleMesh_, material_, body, layer});
     if (!movingMesh_) movingMesh_ = std::make_shared<Mesh>();
     clearMesh(*movingMesh_);
     for (int i : moving_) {
         Piece& p = pieces_[std::size_t(i)];
         if (p.hidden || !p.rigid) continue;
-        if (p.mesh.indices.empty()) plan_->appendMesh(p.mesh, i, -geo[std::size_t(i)].centroid);
         const btTransform& t = p.rigid->getWorldTransform();
         appendTo(*movingMesh_, p.mesh, toGlm(t.getRotation()), toGlm(t.getOrigin()));
     }

@@ -139,7 +139,8 @@ private:
     std::vector<bool> chunkDirty_;
     std::shared_ptr<Mesh> rubbleMesh_, movingMesh_;
     std::shared_ptr<Material> material_;
-    bool rubbleDirty_ = true;
+    bool rubbleDirty_ = true;       // the rubble mesh is made again
+    std::vector<int> rubbleAdded_;  // pieces come to rest since it was last made, to add to it
     int fullCount_ = 0;
     bool built_ = false;
     bool listening_ = false;

@@ -28,9 +28,12 @@ void upload(const Mesh& mesh, MeshBuffers& b) {
     const bool hasNormals = mesh.normals.size() == n;
     const bool hasColors = mesh.colors.size() == n;
     const bool hasUvs = mesh.uvs.size() == n;
-    // Interleaved: position 3, normal 3, colour 4, uv 2.
+    // Interleaved: position 3, normal 3, colour 4, uv 2. Kept from one upload to the next: the
+    // moving debris is sent again every frame, and a new array each time costs its page faults.
     constexpr int kStride = 12;
-    std::vector<float> v(n * kStride);
+    thread_local std::vector<float> v;
+    thread_local std::vector<std::uint32_t> idx;
+    v.resize(n * kStride);
     for (std::size_t i = 0; i < n; ++i) {
         float* o = &v[i * kStride];
         const Vec3 p = mesh.positions[i];
@@ -41,7 +44,7 @@ void upload(const Mesh& mesh, MeshBuffers& b) {
         std::copy(vals, vals + kStride, o);
     }
     // Indices that point past the positions would read outside the buffer: drop those faces.
-    std::vector<std::uint32_t> idx;
+    idx.clear();
     idx.reserve(mesh.indices.size());
     for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
         const std::uint32_t a = mesh.indices[i], bb = mesh.indices[i + 1], c = mesh.indices[i + 2];

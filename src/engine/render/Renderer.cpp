@@ -143,7 +143,15 @@ struct RendererState {
     GLuint shadowFbo = 0, shadowTex = 0;
     int shadowSize = 0;
     bool shadowReady = false;
-    bool effectsWarm = false;
+    // The driver makes its code for a draw state (shading, blending, texture sampling, target)
+    // at that state's first draw: 60 to 190 ms under a software rasteriser, so a skill's first
+    // flash or smoke would stall its frame. The first frame of a 3D view draws an empty triangle
+    // in each state its surfaces can take, opaque into the frame and blended through the effects
+    // target (which builds that path too), and drops them after.
+    std::shared_ptr<Mesh> warmMesh;
+    std::vector<std::shared_ptr<Texture>> warmTextures;
+    std::vector<Material> warmMaterials;
+    std::vector<RenderBatch> warmOpaque, warmBlended;
     Mat4 lightViewProj{1};
     float shadowWorld = 0;
 
@@ -158,6 +166,40 @@ struct RendererState {
 
     GLuint sceneFramebuffer() const { return sceneFbo ? sceneFbo : resolveFbo; }
 };
+
+namespace {
+void prepareWarmStates(RendererState& s) {
+    s.warmMesh = std::make_shared<Mesh>();
+    s.warmMesh->positions.assign(3, Vec3{0});  // no area: nothing is drawn
+    s.warmMesh->normals.assign(3, kUp);
+    s.warmMesh->indices = {0, 1, 2};
+    // Surfaces take their colour from their vertices; smoke and flashes may also sample a filtered
+    // texture, clamped or repeating.
+    const Image texel{1, 1, {255, 255, 255, 255}};
+    s.warmTextures = {nullptr, Texture::fromImage(texel, Texture::Filter::Linear, Texture::Wrap::Clamp),
+                      Texture::fromImage(texel, Texture::Filter::Linear, Texture::Wrap::Repeat)};
+    const Shading shadings[] = {Shading::Lit, Shading::Unlit, Shading::Transparent, Shading::Additive};
+    s.warmMaterials.reserve(std::size(shadings) * s.warmTextures.size());  // batches point into it
+    for (const Shading shading : shadings)
+        for (const auto& texture : s.warmTextures) {
+            Material m;
+            m.shading = shading;
+            m.texture = texture;
+            if (texture && !isBlended(m)) continue;
+            const Material& kept = s.warmMaterials.emplace_back(std::move(m));
+            (isBlended(kept) ? s.warmBlended : s.warmOpaque)
+                .push_back({s.warmMesh.get(), &kept, 0, &kIdentity, 1});
+        }
+}
+
+void dropWarmStates(RendererState& s) {
+    s.warmOpaque.clear();
+    s.warmBlended.clear();
+    s.warmMaterials.clear();
+    s.warmTextures.clear();
+    s.warmMesh.reset();
+}
+}  // namespace
 
 Renderer::Renderer(int width, int height)
     : s_(std::make_unique<RendererState>()), windowW_(width), windowH_(height) {
@@ -210,6 +252,7 @@ Renderer::Renderer(int width, int height)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     Log::info("renderer: {} ({} quality)", glRenderer_, q.software ? "software" : "hardware");
+    prepareWarmStates(*s_);
 }
 
 Renderer::~Renderer() {
@@ -739,6 +782,9 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
+    const bool warm = !s.warmOpaque.empty() && framebuffer == s.sceneFramebuffer() && !camera.orthographic();
+    if (warm)
+        for (const RenderBatch& b : s.warmOpaque) drawBatch(b, false);
     const std::uint32_t mask = camera.cullingMask();
     auto visible = [mask](int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; };
     const Vec3 fwd = camera.transform().forward();
@@ -862,6 +908,13 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     // target when there is one; the UI's are drawn at the frame's size.
     const bool effects = s.effectsFbo && framebuffer == s.sceneFramebuffer() && !camera.orthographic();
     std::vector<const RenderBatch*> intoEffects;
+    if (warm)
+        for (const RenderBatch& b : s.warmBlended) {
+            if (effects)
+                intoEffects.push_back(&b);
+            else
+                drawBatch(b, false);
+        }
     for (const auto& [order, d, b] : blended) {
         if (effects && b.layer != kUiLayer)
             intoEffects.push_back(&b);
@@ -869,6 +922,12 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
             drawBatch(b, isParticleDot(b));
     }
     if (!intoEffects.empty()) drawEffects(intoEffects, x0, y0, x1, y1);
+    if (warm) {  // none of these draws is the frame's
+        drawCalls_ -= static_cast<int>(s.warmOpaque.size() + s.warmBlended.size());
+        triangles_ -= static_cast<long>(s.warmOpaque.size() + s.warmBlended.size());
+        if (effects && intoEffects.size() == s.warmBlended.size()) --drawCalls_;  // the composite
+        dropWarmStates(s);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
@@ -906,14 +965,6 @@ void Renderer::render() {
     prepareBatches(*s_, {&submitted_.items, &collected_.items},
                    {&submitted_.instanced, &collected_.instanced});
     s_->billboardUsed = 0;
-    // The driver builds what the effects path needs (its depth blit and the composite) on first
-    // use, which stalls that frame: the first blast. Pay it now, on a frame that clears it after.
-    if (s_->effectsFbo && !s_->effectsWarm) {
-        glBindFramebuffer(GL_FRAMEBUFFER, s_->sceneFramebuffer());
-        drawEffects({}, 0, 0, width_, height_);
-        drawCalls_ = 0;  // nothing of the frame
-        s_->effectsWarm = true;
-    }
     renderShadows();
 
     std::vector<Camera*> cameras;

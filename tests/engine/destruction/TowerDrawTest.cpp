@@ -50,6 +50,37 @@ TEST_F(TowerDrawTest, TwoThousandFragmentsDrawInFewCalls) {
     EXPECT_LE(renderer_->drawCalls(), standing + 4) << "moving debris goes out merged";
 }
 
+// While the tower falls and its pieces come to rest one by one, every piece that is not standing
+// draws all its faces exactly once, the rubble's as the moving ones'.
+TEST_F(TowerDrawTest, EveryFallenPieceDrawsOnceWhileTheRubbleGrows) {
+    const int n = int(body_->fragments().size());
+    std::vector<long> faces(std::size_t(n), 0);
+    for (int i = 0; i < n; ++i) {
+        MeshData m;
+        plan_->appendMesh(m, i, Vec3(0));
+        faces[std::size_t(i)] = long(m.indices.size() / 3);
+    }
+    box({0, -0.5f, 0}, {400, 1, 400}, Color(0.6f, 0.72f, 0.48f, 1));  // nothing falls off the edge
+    frame();
+    const long standing = renderer_->triangles();
+    body_->activate(true);
+    int grown = 0, lastRubble = 0;
+    for (int f = 0; f < 40 && grown < 5; ++f) {
+        for (int i = 0; i < 8; ++i) physics_->step(1.0f / 60);
+        frame();
+        ASSERT_EQ(body_->movingCount() + body_->rubbleCount() + body_->standingCount(), n);
+        long fallen = 0;
+        for (int i = 0; i < n; ++i)
+            if (!body_->fragments()[std::size_t(i)]->standing()) fallen += faces[std::size_t(i)];
+        ASSERT_EQ(body_->standingCount(), 0);
+        EXPECT_EQ(renderer_->triangles(), fallen + 24) << "frame " << f;  // and the two grounds
+        if (body_->rubbleCount() > lastRubble && lastRubble > 0) ++grown;
+        lastRubble = body_->rubbleCount();
+    }
+    EXPECT_GE(grown, 5) << "the rubble grew in that many frames";
+    EXPECT_NE(standing, 0);
+}
+
 TEST_F(TowerDrawTest, AStandingTowerDrawsOnlyTheFacesItsFragmentsDoNotHideFromEachOther) {
     const int n = int(body_->fragments().size());
     // Every face that no standing fragment covers, with fragment `gone` taken away.

@@ -285,6 +285,32 @@ ParticleSystem* dot(Runtime& rt, Vec3 at, float size, ParticleBlend blend) {
 }
 }  // namespace
 
+// The first frame of a view also readies the driver for every look a surface can take; none of
+// that shows or counts: the first frame is the second's, pixel for pixel and draw for draw.
+TEST_F(RendererTest, TheFirstFrameOfAViewLooksAndCountsAsTheNext) {
+    for (const bool glass : {false, true}) {
+        SCOPED_TRACE(glass ? "with glass" : "opaque only");
+        TearDown();  // a new renderer, whose first frame this is
+        SetUp();
+        tower().light->setShadows(false);  // the shadow's first frame differs on its own
+        if (glass) {
+            auto look = std::make_shared<Material>();
+            look->shading = Shading::Transparent;
+            look->color = {0, 0.8f, 1, 0.5f};
+            auto* r = box({0, 2, -6}, {2, 2, 2}, {1, 1, 1, 1})->getComponent<MeshRenderer>();
+            r->setSharedMaterial(look);
+        }
+        frame(0);
+        const Image first = renderer_->readPixels();
+        const int firstCalls = renderer_->drawCalls();
+        frame(0);
+        EXPECT_EQ(renderer_->drawCalls(), firstCalls);
+        const Image second = renderer_->readPixels();
+        ASSERT_EQ(first.rgba.size(), second.rgba.size());
+        EXPECT_TRUE(first.rgba == second.rgba);
+    }
+}
+
 // Effects are many small systems and meshes of a few looks: each look draws in one call, and
 // every part of it still shows where it is.
 TEST_F(RendererTest, BlendedDrawsOfOneLookShareACall) {
