@@ -34,9 +34,12 @@ void upload(const Mesh& mesh, MeshBuffers& b) {
     thread_local std::vector<float> v;
     thread_local std::vector<std::uint32_t> idx;
     v.resize(n * kStride);
+    b.bounds = {mesh.positions[0], mesh.positions[0]};
     for (std::size_t i = 0; i < n; ++i) {
         float* o = &v[i * kStride];
         const Vec3 p = mesh.positions[i];
+        b.bounds.min = glm::min(b.bounds.min, p);
+        b.bounds.max = glm::max(b.bounds.max, p);
         const Vec3 nn = hasNormals ? mesh.normals[i] : Vec3{0};
         const Color c = hasColors ? mesh.colors[i] : Color{1};
         const Vec2 uv = hasUvs ? mesh.uvs[i] : Vec2{0};

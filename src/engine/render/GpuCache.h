@@ -22,6 +22,7 @@ struct MeshBuffers {
     unsigned version = 0;
     int indexCount = 0;
     bool flat = false;  // no normals: the shader derives them from the faces
+    Bounds bounds;      // of the positions, in the mesh's own space
 };
 
 // True while a GL context is current on this thread.

@@ -16,6 +16,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <stdexcept>
@@ -94,6 +95,32 @@ void resetState() {
 // The one model matrix of a mesh of billboards, built already in world space.
 const Mat4 kIdentity{1};
 
+// The space a view-projection shows, as six planes facing inward. A part whose box lies wholly
+// behind one of them draws nothing, so it is not sent: software GL would transform and clip
+// every vertex of it on the thread that draws.
+class ClipVolume {
+public:
+    explicit ClipVolume(const Mat4& viewProj) {
+        const Mat4 rows = glm::transpose(viewProj);
+        planes_ = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                   rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+    }
+    bool misses(const Bounds& local, const Mat4& model) const {
+        const Vec3 center = Vec3(model * Vec4(local.center(), 1));
+        const Vec3 half = local.size() * 0.5f;
+        const Vec3 reach = glm::abs(Vec3(model[0])) * half.x + glm::abs(Vec3(model[1])) * half.y +
+                           glm::abs(Vec3(model[2])) * half.z;
+        for (const Vec4& p : planes_) {
+            const Vec3 n(p);
+            if (glm::dot(n, center) + p.w < -glm::dot(glm::abs(n), reach)) return true;
+        }
+        return false;
+    }
+
+private:
+    std::array<Vec4, 6> planes_;
+};
+
 bool isBlended(const Material& m) {
     return m.shading == Shading::Transparent || m.shading == Shading::Additive;
 }
@@ -160,6 +187,7 @@ struct RendererState {
     std::vector<Mat4> grouped;
     std::vector<Mat4> sortedModels;  // the blended batches' instances, far to near for one camera
     std::vector<Mat4> nearModels;    // the opaque ones, near to far
+    std::vector<Mat4> castModels;    // one batch's instances that the sun's shadow box holds
     std::vector<RenderBatch> opaque, blended;
     std::vector<std::shared_ptr<Mesh>> billboardMeshes;
     std::size_t billboardUsed = 0;
@@ -571,18 +599,24 @@ void Renderer::renderShadows() {
     glPolygonOffset(1.5f, 2.0f);
     glUseProgram(s.depthProgram);
     glUniformMatrix4fv(s.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(s.lightViewProj));
+    const ClipVolume lit(s.lightViewProj);
     for (const RenderBatch& b : s.opaque) {
         if (!b.material->castShadows || b.layer == kUiLayer) continue;
         const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
         if (!mb) continue;
+        s.castModels.clear();
+        for (int i = 0; i < b.count; ++i)
+            if (!lit.misses(mb->bounds, b.models[i])) s.castModels.push_back(b.models[i]);
+        if (s.castModels.empty()) continue;
         if (b.material->doubleSided) {
             glDisable(GL_CULL_FACE);
         } else {
             glEnable(GL_CULL_FACE);
             glCullFace(GL_BACK);
         }
-        bindInstances(s, b.models, b.count);
-        glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
+        const auto count = static_cast<int>(s.castModels.size());
+        bindInstances(s, s.castModels.data(), count);
+        glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++drawCalls_;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -789,6 +823,11 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     auto visible = [mask](int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; };
     const Vec3 fwd = camera.transform().forward();
     auto depth = [&](const Vec3& at) { return glm::dot(at - eye, fwd); };
+    const ClipVolume view(viewProj);
+    auto shows = [&view](const RenderBatch& b, int i) {
+        const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
+        return mb && !view.misses(mb->bounds, b.models[i]);
+    };
     // Each opaque batch draws its parts near to far: what the depth test hides behind them is then
     // not shaded at all. The batches keep their order, which settles surfaces at equal depth.
     std::size_t opaqueModels = 0;
@@ -799,10 +838,13 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     for (const RenderBatch& b : s.opaque) {
         if (!visible(b.layer)) continue;
         parts.clear();
-        for (int i = 0; i < b.count; ++i) parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
+        for (int i = 0; i < b.count; ++i)
+            if (shows(b, i)) parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
+        if (parts.empty()) continue;
         std::stable_sort(parts.begin(), parts.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
         RenderBatch sorted = b;
+        sorted.count = static_cast<int>(parts.size());
         sorted.models = s.nearModels.data() + s.nearModels.size();
         for (const auto& [d, m] : parts) s.nearModels.push_back(*m);
         drawBatch(sorted, false);
@@ -824,14 +866,17 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     for (const RenderBatch& b : s.blended) {
         if (!visible(b.layer)) continue;
         parts.clear();
-        float sum = 0;
+        float sum = 0;  // over every part, seen or not, so the batch keeps its place
         for (int i = 0; i < b.count; ++i) {
-            parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
-            sum += parts.back().first;
+            const float d = depth(Vec3(b.models[i][3]));
+            sum += d;
+            if (shows(b, i)) parts.push_back({d, &b.models[i]});
         }
+        if (parts.empty()) continue;
         std::stable_sort(parts.begin(), parts.end(),
                          [](const auto& x, const auto& y) { return x.first > y.first; });
         RenderBatch sorted = b;
+        sorted.count = static_cast<int>(parts.size());
         sorted.models = s.sortedModels.data() + s.sortedModels.size();
         for (const auto& [d, m] : parts) s.sortedModels.push_back(*m);
         blended.push_back({0, sum / static_cast<float>(b.count), sorted});

@@ -120,8 +120,41 @@ TEST_F(RendererTest, CullingMaskAndViewportRect) {
     EXPECT_LT(cam2->worldToScreenPoint({1.5f, 0, -1}).x, kWidth / 2.0f);
 }
 
+// What cannot show is not sent, and what stands out of sight still throws its shadow into view.
+TEST_F(RendererTest, OnlyWhatShowsIsDrawnWhileShadowsComeFromOutOfSight) {
+    const TowerScene s = tower();
+    s.light->setShadowDistance(80);
+    frame();
+    frame();  // a shadow's first frame differs from the next along its edges
+    const Image before = renderer_->readPixels();
+    const long triangles = renderer_->triangles();
+
+    // A row of crates behind the camera and one far past the edge of the view.
+    for (int i = 0; i < 40; ++i) box({i - 20.0f, 0.5f, -60}, {0.8f, 1, 0.8f}, {1, 0, 0, 1});
+    box({300, 0.5f, 0}, {1, 1, 1}, {1, 0, 0, 1});
+    frame();
+    EXPECT_EQ(renderer_->triangles(), triangles);
+    EXPECT_TRUE(renderer_->readPixels().rgba == before.rgba);
+
+    // A mast behind the camera, tall enough that its shadow crosses the plot in front of it.
+    const Vec3 d = s.light->direction();
+    ASSERT_GT(d.z, 0.1f);
+    const Vec3 onPlot{-2.4f, 0.1f, -5};
+    const Vec3 top = onPlot - d * ((onPlot.z + 30) / d.z);  // back along the light to z = -30
+    ASSERT_LT(s.camera->worldToScreenPoint(top).z, 0);
+    box({top.x, top.y / 2 + 1, top.z}, {0.6f, top.y + 2, 0.6f}, {1, 1, 1, 1});
+    frame();
+    EXPECT_EQ(renderer_->triangles(), triangles);
+    const Vec3 p = s.camera->worldToScreenPoint(onPlot);
+    ASSERT_GT(p.z, 0);
+    const auto at = [&](const Image& img) {
+        return luma(pixel(img, static_cast<int>(p.x), static_cast<int>(p.y)));
+    };
+    EXPECT_LT(at(renderer_->readPixels()), at(before) * 0.8f);
+}
+
 TEST_F(RendererTest, InstancedDrawsBatchIntoOneCall) {
-    Camera* cam = camera({0, 10, -30}, {0, 0, 0});
+    Camera* cam = camera({0, 10, -110}, {0, 10, 0});  // far enough back to see them all
     cam->setClearFlags(ClearFlags::SolidColor);
     auto mesh = Mesh::cube();
     auto mat = std::make_shared<Material>();
