@@ -36,6 +36,7 @@ public:
     void setActive(bool active);
     // True between the destroy request and the end of the frame.
     bool destroying() const { return destroying_; }
+    World& world() const { return world_; }
     // The scene the object belongs to; 0 for objects that survive scene loads.
     int scene() const;
 
@@ -102,13 +103,23 @@ public:
     template <class F>
     bool visit(bool includeInactive, F&& f) const {
         if (!includeInactive && !activeInHierarchy()) return true;
-        if (!f(*this)) return false;
-        for (Transform* c : transform_->children())
-            if (!c->gameObject().visit(includeInactive, f)) return false;
-        return true;
+        return visitFrom(includeInactive, f);
     }
 
 private:
+    // Below an object that is active in the hierarchy, a child is so exactly when it is active
+    // itself: one flag per object instead of a walk up to the root from each.
+    template <class F>
+    bool visitFrom(bool includeInactive, F& f) const {
+        if (!f(*this)) return false;
+        for (Transform* c : transform_->children()) {
+            const GameObject& child = c->gameObject();
+            if (!includeInactive && !child.activeSelf_) continue;
+            if (!child.visitFrom(includeInactive, f)) return false;
+        }
+        return true;
+    }
+
     friend class World;
     friend class Component;
     friend class Transform;
