@@ -3,6 +3,8 @@
 #include "engine/canvas/CanvasScaler.h"
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+
 namespace engine::ui {
 
 void Canvas::describe(Fields<Canvas>& f) {
@@ -65,8 +67,26 @@ void Canvas::fitToScreen() {
 void Canvas::awake() {
     fitToScreen();
 }
+namespace {
+std::vector<Canvas*>& liveCanvases() {
+    static std::vector<Canvas*> all;
+    return all;
+}
+}  // namespace
+
+const std::vector<Canvas*>& Canvas::live() {
+    return liveCanvases();
+}
+
 void Canvas::onEnable() {
+    auto& all = liveCanvases();
+    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
     fitToScreen();
+}
+
+void Canvas::onDisable() {
+    auto& all = liveCanvases();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
 }  // namespace engine::ui

@@ -18,6 +18,8 @@ public:
     enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
     static void describe(Fields<Canvas>& f);
+    // Every canvas that is active and enabled, of any world, in the order they became so.
+    static const std::vector<Canvas*>& live();
 
     RenderMode renderMode() const { return renderMode_; }
     void setRenderMode(RenderMode m) { renderMode_ = m; }
@@ -49,6 +51,7 @@ public:
 protected:
     void awake() override;
     void onEnable() override;
+    void onDisable() override;
 
 private:
     RenderMode renderMode_ = RenderMode::ScreenSpaceOverlay;

@@ -120,8 +120,10 @@ CanvasRenderer::~CanvasRenderer() {
 }
 
 void CanvasRenderer::layoutAll(World& world) {
-    for (Canvas* c : world.findObjectsOfType<Canvas>()) {
-        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    // A copy: laying out may switch canvases on or off.
+    const std::vector<Canvas*> live = Canvas::live();
+    for (Canvas* c : live) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas() || &c->gameObject().world() != &world) continue;
         c->fitToScreen();
         if (RectTransform* rt = c->rectTransform()) layout::rebuild(*rt);
     }

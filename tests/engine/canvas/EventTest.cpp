@@ -61,6 +61,43 @@ TEST_F(EventTest, RaysHitTopmostFirstAndGroupsAndMasksHide) {
     EXPECT_FALSE(EventSystem::isPointOverUI(px({500, 500})));
 }
 
+// Layers come bottom first by sorting order, ties in the hierarchy's order; only live canvases
+// of this world count, and a sibling moved or an object switched off moves or drops its layer.
+TEST_F(EventTest, LayersFollowSortingOrderThenTheHierarchy) {
+    auto layer = [&](const char* name, Transform* parent, int order) {
+        GameObject* o = parent ? rect(name, parent, {0, 0}, {10, 10})
+                               : world().create(name, nullptr, std::make_unique<RectTransform>());
+        auto* c = o->addComponent<Canvas>();
+        c->setOverrideSorting(parent != nullptr);
+        c->setSortingOrder(order);
+        return c;
+    };
+    canvasObject_->setName("Root");
+    Canvas* first = layer("First", root(), 0);
+    Canvas* second = layer("Second", root(), 0);
+    layer("Plain", root(), 0)->setOverrideSorting(false);  // draws with its parent's layer
+    Canvas* later = layer("Later", nullptr, 0);
+    layer("Below", nullptr, -1);
+    auto order = [&] {
+        std::vector<std::string> out;
+        for (const CanvasLayer& l : canvasLayers(world())) out.push_back(l.canvas->gameObject().name());
+        return out;
+    };
+    using V = std::vector<std::string>;
+    EXPECT_EQ(order(), (V{"Below", "Root", "First", "Second", "Later"}));
+    second->transform().setAsFirstSibling();
+    EXPECT_EQ(order(), (V{"Below", "Root", "Second", "First", "Later"}));
+    later->gameObject().setActive(false);
+    first->setEnabled(false);
+    EXPECT_EQ(order(), (V{"Below", "Root", "Second"}));
+    canvasObject_->setActive(false);  // takes its nested layers with it
+    EXPECT_EQ(order(), (V{"Below"}));
+    canvasObject_->setActive(true);
+    later->gameObject().setActive(true);
+    world().destroy(&later->gameObject());  // on its way out from now on
+    EXPECT_EQ(order(), (V{"Below", "Root", "Second"}));
+}
+
 TEST_F(EventTest, AlphaThresholdIgnoresSeeThroughPixels) {
     // Left half clear, right half opaque.
     auto pixels = std::make_shared<engine::Image>();
