@@ -824,9 +824,10 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     const Vec3 fwd = camera.transform().forward();
     auto depth = [&](const Vec3& at) { return glm::dot(at - eye, fwd); };
     const ClipVolume view(viewProj);
-    auto shows = [&view](const RenderBatch& b, int i) {
+    // A batch's mesh bounds, looked up once for all its parts; null when it has nothing to draw.
+    auto boundsOf = [](const RenderBatch& b) -> const Bounds* {
         const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
-        return mb && !view.misses(mb->bounds, b.models[i]);
+        return mb ? &mb->bounds : nullptr;
     };
     // Each opaque batch draws its parts near to far: what the depth test hides behind them is then
     // not shaded at all. The batches keep their order, which settles surfaces at equal depth.
@@ -836,10 +837,11 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     s.nearModels.reserve(opaqueModels);  // batches point into it: it must not grow past this
     std::vector<std::pair<float, const Mat4*>> parts;
     for (const RenderBatch& b : s.opaque) {
-        if (!visible(b.layer)) continue;
+        const Bounds* box = visible(b.layer) ? boundsOf(b) : nullptr;
+        if (!box) continue;
         parts.clear();
         for (int i = 0; i < b.count; ++i)
-            if (shows(b, i)) parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
+            if (!view.misses(*box, b.models[i])) parts.push_back({depth(Vec3(b.models[i][3])), &b.models[i]});
         if (parts.empty()) continue;
         std::stable_sort(parts.begin(), parts.end(),
                          [](const auto& x, const auto& y) { return x.first < y.first; });
@@ -864,13 +866,14 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     for (const RenderBatch& b : s.blended) blendedModels += static_cast<std::size_t>(b.count);
     s.sortedModels.reserve(blendedModels);  // batches point into it: it must not grow past this
     for (const RenderBatch& b : s.blended) {
-        if (!visible(b.layer)) continue;
+        const Bounds* box = visible(b.layer) ? boundsOf(b) : nullptr;
+        if (!box) continue;
         parts.clear();
         float sum = 0;  // over every part, seen or not, so the batch keeps its place
         for (int i = 0; i < b.count; ++i) {
             const float d = depth(Vec3(b.models[i][3]));
             sum += d;
-            if (shows(b, i)) parts.push_back({d, &b.models[i]});
+            if (!view.misses(*box, b.models[i])) parts.push_back({d, &b.models[i]});
         }
         if (parts.empty()) continue;
         std::stable_sort(parts.begin(), parts.end(),
