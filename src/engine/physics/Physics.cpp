@@ -3,6 +3,7 @@
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsInternal.h"
+#include "engine/physics/ThreadedDispatcher.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 
@@ -224,7 +225,8 @@ private:
 
 struct Physics::Impl {
     btDefaultCollisionConfiguration config;
-    btCollisionDispatcher dispatcher{&config};
+    // Debris piles make thousands of contact pairs a step: their narrow phase is shared out.
+    ThreadedDispatcher dispatcher{&config, ThreadedDispatcher::defaultWorkers()};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
