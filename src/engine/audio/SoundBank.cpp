@@ -11,20 +11,29 @@
 
 namespace engine {
 
-SoundBank::SoundBank(std::vector<std::filesystem::path> recipes) {
+SoundBank::SoundBank(std::vector<std::filesystem::path> recipes, int workers) {
     for (auto& file : recipes) {
         entries_.push_back(std::make_unique<Entry>());
         entries_.back()->file = file.lexically_normal();
     }
-    worker_ = std::jthread([this](std::stop_token stop) {
-        for (auto& e : entries_) {
-            if (stop.stop_requested()) return;
-            std::call_once(e->once, [&] { make(*e, stop); });
-        }
-    });
+    for (int w = 0; w < std::max(workers, 1); ++w) {
+        workers_.emplace_back([this](std::stop_token stop) {
+            for (std::size_t i = next_++; i < entries_.size() && !stop.stop_requested(); i = next_++) {
+                Entry& e = *entries_[i];
+                std::call_once(e.once, [&] { make(e, stop); });
+            }
+        });
+    }
 }
 
-SoundBank::~SoundBank() = default;
+// Each worker is asked to stop before any is joined, so none waits out another's piece.
+SoundBank::~SoundBank() {
+    for (auto& w : workers_) w.request_stop();
+}
+
+int SoundBank::defaultWorkers() {
+    return std::clamp(int(std::thread::hardware_concurrency()) / 2, 1, 3);
+}
 
 void SoundBank::make(Entry& e, std::stop_token stop) {
     std::ifstream in(e.file);
@@ -45,11 +54,22 @@ std::optional<std::shared_ptr<AudioClip>> SoundBank::take(const std::filesystem:
 }
 
 void prerenderSounds(Assets& assets, std::string_view folder) {
-    std::vector<std::filesystem::path> recipes;
+    struct Recipe {
+        std::uintmax_t bytes;
+        std::filesystem::path file;
+    };
+    std::vector<Recipe> found;
     std::error_code ec;
     for (const auto& item : std::filesystem::directory_iterator(assets.root() / folder, ec))
-        if (item.is_regular_file(ec) && item.path().extension() == ".json") recipes.push_back(item.path());
-    std::sort(recipes.begin(), recipes.end());
+        if (item.is_regular_file(ec) && item.path().extension() == ".json")
+            found.push_back({item.file_size(ec), item.path()});
+    // The longest recipes first (the music: the most notes, the longest render), so that they
+    // are under way at once and the short ones fill in beside them.
+    std::sort(found.begin(), found.end(), [](const Recipe& a, const Recipe& b) {
+        return a.bytes != b.bytes ? a.bytes > b.bytes : a.file < b.file;
+    });
+    std::vector<std::filesystem::path> recipes;
+    for (Recipe& r : found) recipes.push_back(std::move(r.file));
     auto bank = std::make_shared<SoundBank>(std::move(recipes));
     assets.registerLoader<AudioClip>([bank](Assets& a, std::string_view path) -> std::shared_ptr<AudioClip> {
         if (auto file = a.resolve(path, {".wav", ".json"}); file && file->extension() == ".json")

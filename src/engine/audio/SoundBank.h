@@ -1,8 +1,9 @@
-// Sound recipes synthesised ahead, on a worker thread. Making one takes tens of milliseconds
+// Sound recipes synthesised ahead, on a few worker threads. Making one takes tens of milliseconds
 // (a music loop more than a second); made at its first play, it stalls that frame. A sound
-// asked for before the worker has reached it is made by the one who asks, and each is made once.
+// asked for before a worker has reached it is made by the one who asks, and each is made once.
 #pragma once
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -19,14 +20,19 @@ class AudioClip;
 
 class SoundBank {
 public:
-    // Starts making the recipes, in this order.
-    explicit SoundBank(std::vector<std::filesystem::path> recipes);
-    // Stops the worker within a note of what it is making.
+    // Starts making the recipes, in this order, on `workers` threads (at least one): each takes
+    // the next one not yet begun.
+    explicit SoundBank(std::vector<std::filesystem::path> recipes, int workers = defaultWorkers());
+    // Stops the workers within a note of what each is making.
     ~SoundBank();
     SoundBank(const SoundBank&) = delete;
     SoundBank& operator=(const SoundBank&) = delete;
 
-    // The clip of `recipe` when it is one of the bank's and could be made; waits while the
+    // Half the machine's cores, one to three: the long recipes are under way together while
+    // the game's own loading keeps a core.
+    static int defaultWorkers();
+
+    // The clip of `recipe` when it is one of the bank's and could be made; waits while a
     // worker is making it. Nothing for another file or a broken recipe: the loader tells why.
     std::optional<std::shared_ptr<AudioClip>> take(const std::filesystem::path& recipe);
 
@@ -39,7 +45,8 @@ private:
     static void make(Entry& e, std::stop_token stop);
 
     std::vector<std::unique_ptr<Entry>> entries_;
-    std::jthread worker_;  // last: stopped and joined before the entries go
+    std::atomic<std::size_t> next_{0};   // the next entry that no worker has begun
+    std::vector<std::jthread> workers_;  // last: stopped and joined before the entries go
 };
 
 // Starts a bank of every recipe in the content's `folder` and registers the clip loader that

@@ -61,6 +61,29 @@ TEST_F(SoundBankTest, ClipsMadeAheadAreWhatTheLoaderMakesAndAreMadeOnce) {
     EXPECT_FALSE(bank.take(root_ / "Audio/broken.json")) << "left to the loader, which tells why";
 }
 
+TEST_F(SoundBankTest, SeveralWorkersMakeEachClipOnceWhoeverAsksFirst) {
+    std::vector<fs::path> recipes;
+    for (int i = 0; i < 12; ++i) {
+        recipes.push_back(root_ / "Audio" / ("tone" + std::to_string(i) + ".json"));
+        auto recipe = nlohmann::json::parse(kBeep);
+        recipe["seed"] = i;
+        recipe["layers"][0]["notes"][0]["length"] = 0.1 + 0.05 * i;
+        std::ofstream(recipes.back()) << recipe.dump();
+    }
+    SoundBank bank(recipes, 3);
+    // Taken from the end, so that the asker and the workers meet in the middle.
+    for (int i = 11; i >= 0; --i) {
+        SCOPED_TRACE(i);
+        const auto clip = bank.take(recipes[std::size_t(i)]);
+        ASSERT_TRUE(clip && *clip);
+        std::ifstream in(recipes[std::size_t(i)]);
+        const auto made = renderRecipe(nlohmann::json::parse(in), "tone" + std::to_string(i));
+        ASSERT_TRUE(made);
+        EXPECT_EQ((*clip)->samples(), made->samples());
+        EXPECT_EQ(*bank.take(recipes[std::size_t(i)]), *clip) << "made once";
+    }
+}
+
 TEST_F(SoundBankTest, ABrokenRecipeIsReportedAsTheLoaderReportsIt) {
     Assets banked(root_);
     prerenderSounds(banked, "Audio");
