@@ -61,6 +61,11 @@ bool sameState(const CanvasRenderer::Batch& a, const CanvasRenderer::Batch& b) {
            a.stencil == b.stencil && a.grey == b.grey;
 }
 
+// Inside a mask, or a mask's own shape: the draw reads or writes the stencil.
+bool usesStencil(const CanvasRenderer::Batch& b) {
+    return b.stencil > 0 || b.kind != CanvasRenderer::Batch::Kind::Draw;
+}
+
 }  // namespace
 
 struct CanvasRenderer::Gpu {
@@ -260,7 +265,7 @@ void CanvasRenderer::flush(int width, int height) {
         glUniform1i(gpu_->grey, b.grey ? 1 : 0);
         if (b.clipped)
             glUniform4f(gpu_->clip, b.clip.x, b.clip.y, b.clip.x + b.clip.width, b.clip.y + b.clip.height);
-        const bool needStencil = b.stencil > 0 || b.kind != Batch::Kind::Draw;
+        const bool needStencil = usesStencil(b);
         if (needStencil != stencilOn) {
             needStencil ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
             stencilOn = needStencil;
@@ -311,14 +316,17 @@ void CanvasRenderer::drawLayers(bool overlay, const Camera* camera, int width, i
             GameObject* want = l.canvas->rootCanvas()->worldCamera();
             if (!want || want->getComponent<Camera>() != camera) continue;
         }
-        // Each layer starts with a clear stencil so its masks do not meet another's.
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
         // Should the glyph atlas fill up and start afresh while the texts are made, texts made
         // before then point at glyphs that are gone: make the layer once more.
         const unsigned generation = FontLibrary::get().generation();
         build(*l.canvas);
         if (FontLibrary::get().generation() != generation) build(*l.canvas);
+        // A layer with masks starts with a clear stencil so its masks do not meet another's. A
+        // layer without leaves it alone: clearing it costs a pass over the whole target.
+        if (std::any_of(batches_.begin(), batches_.end(), usesStencil)) {
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
         flush(width, height);
     }
     glUseProgram(0);
