@@ -597,6 +597,7 @@ void Renderer::renderShadows() {
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
+    glFrontFace(GL_CW);  // as the camera sees them, from the first frame on
     glUseProgram(s.depthProgram);
     glUniformMatrix4fv(s.depthLightViewProj, 1, GL_FALSE, glm::value_ptr(s.lightViewProj));
     const ClipVolume lit(s.lightViewProj);

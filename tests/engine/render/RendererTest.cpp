@@ -125,8 +125,10 @@ TEST_F(RendererTest, OnlyWhatShowsIsDrawnWhileShadowsComeFromOutOfSight) {
     const TowerScene s = tower();
     s.light->setShadowDistance(80);
     frame();
-    frame();  // a shadow's first frame differs from the next along its edges
+    const Image first = renderer_->readPixels();
+    frame();
     const Image before = renderer_->readPixels();
+    EXPECT_TRUE(first.rgba == before.rgba) << "the first frame's shadows are the next one's";
     const long triangles = renderer_->triangles();
 
     // A row of crates behind the camera and one far past the edge of the view.
@@ -319,13 +321,14 @@ ParticleSystem* dot(Runtime& rt, Vec3 at, float size, ParticleBlend blend) {
 }  // namespace
 
 // The first frame of a view also readies the driver for every look a surface can take; none of
-// that shows or counts: the first frame is the second's, pixel for pixel and draw for draw.
+// that shows or counts: the first frame is the second's, pixel for pixel and draw for draw, its
+// shadows included.
 TEST_F(RendererTest, TheFirstFrameOfAViewLooksAndCountsAsTheNext) {
     for (const bool glass : {false, true}) {
         SCOPED_TRACE(glass ? "with glass" : "opaque only");
         TearDown();  // a new renderer, whose first frame this is
         SetUp();
-        tower().light->setShadows(false);  // the shadow's first frame differs on its own
+        tower();
         if (glass) {
             auto look = std::make_shared<Material>();
             look->shading = Shading::Transparent;
