@@ -54,7 +54,8 @@ TEST_F(TowerDemoTest, ClickBlastsAHoleAndDebrisSettles) {
     rt.input().pointerDown(0, {r.x + r.z / 2, r.y + r.w / 2});
     rt.frame(false);
     EXPECT_EQ(demo->shots(), 1);
-    const int broken = body->countInState(FragmentState::Dynamic);
+    // What the blast knocked, some of it still waiting its turn to come loose.
+    const int broken = body->countInState(FragmentState::Dynamic) + body->waitingCount();
     EXPECT_GT(broken, 5);
     EXPECT_LT(broken, 400);
     for (int i = 0; i < 600; ++i) physics->step(1.0f / 60);
@@ -68,6 +69,7 @@ TEST_F(TowerDemoTest, ClickBlastsAHoleAndDebrisSettles) {
 }
 
 TEST_F(TowerDemoTest, WhatAFloorCarriedFallsWhenTheFloorIsGone) {
+    body->setReleasePerStep(1 << 20);  // all of it at once, to look at in this step
     for (Fragment* f : body->fragments())
         if (f->geometry().shape == 1) f->activate(false);
     body->checkConnectivity();

@@ -19,6 +19,11 @@ int blast(const BlastSpec& spec) {
                                   : 0;
     found.resize(std::size_t(n));
     if (spec.hit && std::find(found.begin(), found.end(), spec.hit) == found.end()) found.push_back(spec.hit);
+    // Nearest first: where more comes loose than a step lets go, the blast spreads outward.
+    std::stable_sort(found.begin(), found.end(), [&spec](const Collider* a, const Collider* b) {
+        return glm::length(a->transform().position() - spec.centre) <
+               glm::length(b->transform().position() - spec.centre);
+    });
 
     const Vec3 aim = safeNormalize(spec.direction);
     std::vector<FracturedBody*> bodies;

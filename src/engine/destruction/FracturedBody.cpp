@@ -151,6 +151,7 @@ struct FracturedBody::Piece {
     std::unique_ptr<PieceLink> link;
     MeshData mesh;  // about the centroid, for drawing it alone
     bool inWorld = false;
+    int waiting = -1;  // its place in the release queue while it waits there
 };
 
 struct FracturedBody::Landing {
@@ -344,6 +345,8 @@ void FracturedBody::build() {
     fragments_.clear();
     byIndex_.clear();
     pieces_.clear();
+    waiting_.clear();
+    waitingHead_ = 0;
     moving_.clear();
     landings_.clear();
     fullCount_ = 0;
@@ -511,6 +514,45 @@ int FracturedBody::rubbleCount() const {
 
 void FracturedBody::loosen(int i, Vec3 velocity, bool spin) {
     Piece& p = pieces_[std::size_t(i)];
+    if (p.phase != Phase::Standing) return loosenNow(i, velocity, spin);
+    if (p.waiting >= 0) {
+        // Knocked again while it waits: the pushes add up, as they would on a loose one.
+        waiting_[std::size_t(p.waiting)].velocity += velocity;
+        return;
+    }
+    if (releasedThisStep_ < releasePerStep_) {
+        ++releasedThisStep_;
+        return loosenNow(i, velocity, spin);
+    }
+    p.waiting = int(waiting_.size());
+    waiting_.push_back({i, velocity, spin});
+}
+
+void FracturedBody::releaseWaiting() {
+    while (waitingHead_ < waiting_.size() && releasedThisStep_ < releasePerStep_) {
+        const Release r = waiting_[waitingHead_++];
+        Piece& p = pieces_[std::size_t(r.piece)];
+        p.waiting = -1;
+        // Gone in the meantime, or taken out of the scene while it waited.
+        if (p.phase != Phase::Standing || p.hidden) continue;
+        ++releasedThisStep_;
+        loosenNow(r.piece, r.velocity, r.spin);
+    }
+    if (waitingHead_ == waiting_.size()) {
+        waiting_.clear();
+        waitingHead_ = 0;
+    }
+}
+
+void FracturedBody::clearWaiting() {
+    for (std::size_t k = waitingHead_; k < waiting_.size(); ++k)
+        pieces_[std::size_t(waiting_[k].piece)].waiting = -1;
+    waiting_.clear();
+    waitingHead_ = 0;
+}
+
+void FracturedBody::loosenNow(int i, Vec3 velocity, bool spin) {
+    Piece& p = pieces_[std::size_t(i)];
     Fragment* f = byIndex_[std::size_t(i)];
     if (p.phase == Phase::Gone || !f) return;
     f->state_ = FragmentState::Dynamic;
@@ -673,9 +715,10 @@ void FracturedBody::activate(bool connectivityCheck) {
     const int n = int(pieces_.size());
     const int free = std::max(fragmentBudget_ - fullCount_, 1);
     const int stride = std::max(1, (n + free - 1) / free);
+    clearWaiting();
     for (int start = 0; start < stride; ++start)
         for (int i = start; i < n; i += stride)
-            if (pieces_[std::size_t(i)].phase == Phase::Standing) loosen(i, Vec3(0), false);
+            if (pieces_[std::size_t(i)].phase == Phase::Standing) loosenNow(i, Vec3(0), false);
     if (connectivityCheck) checkConnectivity();
     syncCompounds();
 }
@@ -706,20 +749,28 @@ void FracturedBody::checkConnectivity() {
                 open.push_back(n);
             }
     }
+    std::vector<int> unsupported;
     for (int i = 0; i < int(pieces_.size()); ++i)
-        if (isStanding(i) && !reached[std::size_t(i)]) loosen(i, Vec3(0), false);
-    connectivityPending_ = false;
+        if (isStanding(i) && !reached[std::size_t(i)] && pieces_[std::size_t(i)].waiting < 0)
+            unsupported.push_back(i);
+    // The lowest first: what waits its turn falls after what was under it.
+    std::stable_sort(unsupported.begin(), unsupported.end(), [this](int a, int b) {
+        return pieces_[std::size_t(a)].rest.getOrigin().y() < pieces_[std::size_t(b)].rest.getOrigin().y();
+    });
+    for (int i : unsupported) loosen(i, Vec3(0), false);
     syncCompounds();
 }
 
 void FracturedBody::beforeStep(float) {
     if (!built_) return;
+    releaseWaiting();
     if (connectivityPending_) checkConnectivity();
     syncCompounds();
 }
 
 void FracturedBody::afterStep(float dt) {
     retired_.clear();
+    releasedThisStep_ = 0;
     if (!built_) return;
     const float floor = transform().position().y - kFallDepth;
     std::vector<int> settled, fallen;

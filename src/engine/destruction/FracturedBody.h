@@ -23,6 +23,7 @@
 #include "engine/render/RenderSource.h"
 #include "engine/scene/ComponentType.h"
 
+#include <algorithm>
 #include <memory>
 #include <span>
 #include <string>
@@ -60,6 +61,12 @@ public:
     void setFragmentBudget(int n) { fragmentBudget_ = n; }
     float settleTime() const { return settleTime_; }
     void setSettleTime(float s) { settleTime_ = s; }
+    // Standing fragments come loose at most this many a physics step; the rest wait their turn in
+    // the order they were knocked, so a big blast spreads outward and a cut tower crumbles upward
+    // over a few steps instead of dropping hundreds of bodies in one. The whole collapse of
+    // `activate` is not held back.
+    int releasePerStep() const { return releasePerStep_; }
+    void setReleasePerStep(int n) { releasePerStep_ = std::max(n, 1); }
 
     // Every fragment, in the order of the plan.
     const std::vector<Fragment*>& fragments() const { return fragments_; }
@@ -72,10 +79,12 @@ public:
 
     // Knocks every fragment loose: the whole building collapses.
     void activate(bool connectivityCheck = true);
-    // Knocks one loose with a change of velocity.
+    // Knocks one loose with a change of velocity (or queues it, see `releasePerStep`).
     void knock(Fragment& f, Vec3 velocityChange, bool connectivityCheck = true);
-    // Lets whatever lost its way to the ground fall.
+    // Lets whatever lost its way to the ground fall, the lowest first.
     void checkConnectivity();
+    // Standing fragments knocked but still waiting for their step to come loose.
+    int waitingCount() const { return int(waiting_.size() - waitingHead_); }
     // Sets the body up anew from its plan: every fragment stands in its place again.
     void initialize();
 
@@ -101,7 +110,16 @@ private:
     void build();
     void loadBuilding();
     void teardownPhysics();
+    struct Release {
+        int piece;
+        Vec3 velocity;
+        bool spin;
+    };
+    // Loosens at once while this step's release allows, else queues.
     void loosen(int i, Vec3 velocity, bool spin);
+    void loosenNow(int i, Vec3 velocity, bool spin);
+    void releaseWaiting();
+    void clearWaiting();
     void settle(int i);
     void drop(int i);
     void hide(int i);
@@ -120,6 +138,10 @@ private:
     std::string building_;
     int fragmentBudget_ = 300;
     float settleTime_ = 0.6f;
+    int releasePerStep_ = 40;
+    int releasedThisStep_ = 0;      // standing fragments loosened since the last step
+    std::vector<Release> waiting_;  // from `waitingHead_` on, in turn
+    std::size_t waitingHead_ = 0;
     std::shared_ptr<BuildingPlan> plan_;
     std::vector<Fragment*> fragments_;  // the live ones
     std::vector<Fragment*> byIndex_;    // by plan index; null once destroyed

@@ -77,6 +77,7 @@ TEST_F(FracturedBodyTest, DeckFallsOnlyWhenBothSupportsAreGone) {
 
     for (Fragment* f : ofShape(1)) f->activate(false);
     body->checkConnectivity();
+    steps(2);  // more came loose than one step lets go
     EXPECT_EQ(dynamicIn(2), 30);
     EXPECT_EQ(dynamicIn(3), 0) << "the tower apart stands";
 
@@ -84,6 +85,65 @@ TEST_F(FracturedBodyTest, DeckFallsOnlyWhenBothSupportsAreGone) {
     steps(240);
     for (Fragment* f : ofShape(2)) EXPECT_LT(f->position().y, 2.0f);
     for (Fragment* f : ofShape(3)) EXPECT_TRUE(f->standing());
+}
+
+// More knocked at once than a step lets go: the rest wait, in the order knocked, and come loose in
+// the next steps; of what lost its support the lowest go first. The whole collapse is not held back.
+TEST_F(FracturedBodyTest, StandingFragmentsComeLooseAFewAStep) {
+    body->setReleasePerStep(8);
+    const std::vector<Fragment*> pillar = ofShape(0);
+    for (Fragment* f : pillar) f->activate(false);
+    for (std::size_t i = 0; i < pillar.size(); ++i)
+        EXPECT_EQ(pillar[i]->state() == FragmentState::Dynamic, i < 8) << "fragment " << i;
+    EXPECT_EQ(body->waitingCount(), 4);
+    steps(1);
+    EXPECT_EQ(dynamicIn(0), 8) << "the knocks spent the release up to this step";
+    steps(1);
+    EXPECT_EQ(dynamicIn(0), 12);
+    EXPECT_EQ(body->waitingCount(), 0);
+    EXPECT_EQ(dynamicIn(2), 0) << "the other pillar carries the deck";
+
+    // The tower's foot goes at once; what it carried follows, eight a step, from below.
+    const std::vector<Fragment*> tower = ofShape(3);
+    std::vector<float> restY;
+    for (Fragment* f : tower) restY.push_back(f->position().y);
+    body->setReleasePerStep(100);
+    int foot = 0;
+    for (Fragment* f : tower)
+        if (f->touchesGround()) {
+            f->activate(false);
+            ++foot;
+        }
+    ASSERT_GT(foot, 0);
+    ASSERT_LT(foot, 22);
+    body->setReleasePerStep(8);
+    body->checkConnectivity();
+    EXPECT_EQ(dynamicIn(3), foot) << "the foot spent the release up to the next step";
+    std::vector<int> looseAt(tower.size(), -1);
+    for (int s = 0; s < 8; ++s) {
+        steps(1);
+        int now = 0;
+        for (std::size_t i = 0; i < tower.size(); ++i)
+            if (looseAt[i] < 0 && tower[i]->state() == FragmentState::Dynamic) {
+                looseAt[i] = s;
+                ++now;
+            }
+        EXPECT_LE(now, 8) << "step " << s;
+    }
+    for (std::size_t i = 0; i < tower.size(); ++i) {
+        ASSERT_GE(looseAt[i], 0) << "fragment " << i << " still stands";
+        for (std::size_t j = 0; j < tower.size(); ++j) {
+            if (looseAt[i] > 0 && looseAt[i] < looseAt[j]) {
+                EXPECT_LE(restY[i], restY[j]) << i << " before " << j;
+            }
+        }
+    }
+
+    for (Fragment* f : ofShape(1)) f->activate(false);
+    ASSERT_GT(body->waitingCount(), 0);
+    body->activate(true);
+    EXPECT_EQ(body->countInState(FragmentState::Dynamic), 84);
+    EXPECT_EQ(body->waitingCount(), 0);
 }
 
 TEST_F(FracturedBodyTest, LooseFragmentsStayDynamicAfterSettlingIntoStaticRubble) {
