@@ -70,7 +70,8 @@ std::uint64_t releaseSeed() {
 json release(Playtest& playtest, const std::vector<std::string>& args) {
     int type = 0;
     double low = 0, high = 0;
-    const bool bounded = args.size() == 4;
+    int mostAllowed = 0;
+    const bool bounded = args.size() == 4 || args.size() == 5;
     try {
         if (args.size() != 2 && !bounded) throw std::invalid_argument("arguments");
         type = std::stoi(args[1]);
@@ -78,8 +79,11 @@ json release(Playtest& playtest, const std::vector<std::string>& args) {
             low = std::stod(args[2]);
             high = std::stod(args[3]);
         }
+        if (args.size() == 5) mostAllowed = std::stoi(args[4]);
     } catch (const std::exception&) {
-        return fail("release takes a skill type, and optionally the lowest and highest share");
+        return fail(
+            "release takes a skill type, and optionally the lowest and highest share and the most loose in a "
+            "frame");
     }
     const auto skill = static_cast<Ruinfield::SkillType>(type);
     const Ruinfield::SkillConfig* row = Ruinfield::SkillMgr::Instance().GetSkillConfig(skill);
@@ -153,6 +157,10 @@ json release(Playtest& playtest, const std::vector<std::string>& args) {
         answer["ok"] = false;
         answer["error"] =
             fmt::format("skill {} brought down {} of the target, outside {} to {}", type, share, low, high);
+    } else if (mostAllowed > 0 && mostInFrame > mostAllowed) {
+        answer["ok"] = false;
+        answer["error"] = fmt::format("skill {} knocked {} loose in one frame, more than {}", type,
+                                      mostInFrame, mostAllowed);
     }
     return answer;
 }
