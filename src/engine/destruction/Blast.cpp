@@ -20,10 +20,13 @@ int blast(const BlastSpec& spec) {
     found.resize(std::size_t(n));
     if (spec.hit && std::find(found.begin(), found.end(), spec.hit) == found.end()) found.push_back(spec.hit);
     // Nearest first: where more comes loose than a step lets go, the blast spreads outward.
-    std::stable_sort(found.begin(), found.end(), [&spec](const Collider* a, const Collider* b) {
-        return glm::length(a->transform().position() - spec.centre) <
-               glm::length(b->transform().position() - spec.centre);
-    });
+    std::vector<std::pair<float, Collider*>> byDistance;
+    byDistance.reserve(found.size());
+    for (Collider* c : found)
+        byDistance.emplace_back(glm::length(c->transform().position() - spec.centre), c);
+    std::stable_sort(byDistance.begin(), byDistance.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (std::size_t i = 0; i < found.size(); ++i) found[i] = byDistance[i].second;
 
     const Vec3 aim = safeNormalize(spec.direction);
     std::vector<FracturedBody*> bodies;
