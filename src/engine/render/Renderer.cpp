@@ -20,6 +20,7 @@
 #include <cmath>
 #include <map>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 namespace engine {
@@ -31,7 +32,7 @@ struct SurfaceProgram {
     GLuint id = 0;
     GLint viewProj, color, emission, lit, hasTex, tex, uvOffset, disc, flat, twoSided;
     GLint sunDir, sunColor, skyAmb, groundAmb;
-    GLint shadowOn, shadowMap, lightViewProj, shadowTexel, shadowWorld, pcf, shadowStrength;
+    GLint shadowOn, shadowMap, lightViewProj, shadowTexel, shadowWorld, shadowStrength;
     GLint camPos, fogColor, fog;
     void locate() {
         auto u = [this](const char* n) { return glGetUniformLocation(id, n); };
@@ -54,7 +55,6 @@ struct SurfaceProgram {
         lightViewProj = u("uLightViewProj");
         shadowTexel = u("uShadowTexel");
         shadowWorld = u("uShadowWorld");
-        pcf = u("uPcf");
         shadowStrength = u("uShadowStrength");
         camPos = u("uCamPos");
         fogColor = u("uFogColor");
@@ -146,6 +146,7 @@ struct RendererState {
     // The surface shader twice: with light and shadow, and without for unlit and blended looks,
     // which a software rasteriser would otherwise shade through the light's branch as well.
     SurfaceProgram surface, surfaceUnlit;
+    int surfacePcf = -1;  // the shadow filter radius both are built with
     GLuint depthProgram = 0;
     GLint depthLightViewProj = -1;
     GLuint skyProgram = 0;
@@ -196,6 +197,23 @@ struct RendererState {
 };
 
 namespace {
+// The two surface programs, for a shadow filter of `pcfRadius`; any built before are dropped.
+void buildSurfacePrograms(RendererState& s, int pcfRadius) {
+    glDeleteProgram(s.surface.id);
+    glDeleteProgram(s.surfaceUnlit.id);
+    auto build = [&](SurfaceProgram& p, bool lit, const char* what) {
+        std::string fragment = shaders::kSurfaceFragment;
+        std::string defines = "#define PCF_RADIUS " + std::to_string(std::max(pcfRadius, 0)) + "\n";
+        if (!lit) defines += "#define UNLIT\n";
+        fragment.insert(fragment.find('\n') + 1, defines);  // after the version line
+        p.id = mustBuild(shaders::kSurfaceVertex, fragment.c_str(), what);
+        p.locate();
+    };
+    build(s.surface, true, "surface");
+    build(s.surfaceUnlit, false, "unlit surface");
+    s.surfacePcf = pcfRadius;
+}
+
 void prepareWarmStates(RendererState& s) {
     s.warmMesh = std::make_shared<Mesh>();
     s.warmMesh->positions.assign(3, Vec3{0});  // no area: nothing is drawn
@@ -250,12 +268,7 @@ Renderer::Renderer(int width, int height)
     }
     quality_ = q;
 
-    s_->surface.id = mustBuild(shaders::kSurfaceVertex, shaders::kSurfaceFragment, "surface");
-    s_->surface.locate();
-    std::string unlit = shaders::kSurfaceFragment;
-    unlit.insert(unlit.find('\n') + 1, "#define UNLIT\n");
-    s_->surfaceUnlit.id = mustBuild(shaders::kSurfaceVertex, unlit.c_str(), "unlit surface");
-    s_->surfaceUnlit.locate();
+    buildSurfacePrograms(*s_, q.pcfRadius);
     s_->depthProgram = mustBuild(shaders::kDepthVertex, shaders::kDepthFragment, "depth");
     s_->depthLightViewProj = glGetUniformLocation(s_->depthProgram, "uLightViewProj");
     s_->skyProgram = mustBuild(shaders::kSkyVertex, shaders::kSkyFragment, "sky");
@@ -352,6 +365,7 @@ void Renderer::fitFrame() {
 }
 
 void Renderer::setQuality(const RenderQuality& q) {
+    if (q.pcfRadius != s_->surfacePcf) buildSurfacePrograms(*s_, q.pcfRadius);
     quality_ = q;
     s_->targetSamples = -1;  // rebuild the frame buffers
     s_->shadowSize = 0;
@@ -807,7 +821,6 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(s.lightViewProj));
         glUniform1f(p.shadowTexel, s.shadowSize > 0 ? 1.0f / static_cast<float>(s.shadowSize) : 0.0f);
         glUniform1f(p.shadowWorld, s.shadowWorld);
-        glUniform1i(p.pcf, quality_.pcfRadius);
         glUniform1f(p.shadowStrength, l.shadowStrength());
         glUniform3fv(p.camPos, 1, glm::value_ptr(eye));
         glUniform3fv(p.fogColor, 1, glm::value_ptr(s.fogColor));

@@ -61,7 +61,6 @@ uniform sampler2DShadow uShadowMap;
 uniform mat4 uLightViewProj;
 uniform float uShadowTexel;  // one texel, in shadow map units
 uniform float uShadowWorld;  // one texel, in world units
-uniform int uPcf;
 uniform float uShadowStrength;
 
 uniform vec3 uCamPos;
@@ -75,17 +74,21 @@ float sunShadow(vec3 n, float ndl) {
     vec3 c = s.xyz / s.w * 0.5 + 0.5;
     if (c.x <= 0.0 || c.x >= 1.0 || c.y <= 0.0 || c.y >= 1.0 || c.z >= 1.0) return 1.0;
     float z = c.z - uShadowTexel * 0.5;
-    if (uPcf <= 0) return texture(uShadowMap, vec3(c.xy, z));
+    // PCF_RADIUS comes from the renderer's quality: a fixed count lets the compiler unroll the taps.
+#if PCF_RADIUS <= 0
+    return texture(uShadowMap, vec3(c.xy, z));
+#else
     float sum = 0.0;
     float n2 = 0.0;
-    for (int y = -uPcf; y < uPcf; ++y) {
-        for (int x = -uPcf; x < uPcf; ++x) {
+    for (int y = -PCF_RADIUS; y < PCF_RADIUS; ++y) {
+        for (int x = -PCF_RADIUS; x < PCF_RADIUS; ++x) {
             vec2 o = (vec2(float(x), float(y)) + 0.5) * uShadowTexel * 1.25;
             sum += texture(uShadowMap, vec3(c.xy + o, z));
             n2 += 1.0;
         }
     }
     return sum / n2;
+#endif
 }
 
 void main() {

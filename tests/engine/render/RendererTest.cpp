@@ -83,6 +83,24 @@ TEST_P(RendererQuality, LitTowerCastsShadowUnderGradientSky) {
     EXPECT_GT(luma(lower), luma(top));
 }
 
+// The shadow filter is built into the surface programs: a quality with another radius rebuilds
+// them, and going back gives the first picture again.
+TEST_F(RendererTest, ShadowFilterFollowsTheQuality) {
+    tower();
+    RenderQuality q{1024, 0, 0, true};  // one tap: hard shadow edges
+    renderer_->setQuality(q);
+    frame();
+    const Image hard = renderer_->readPixels();
+    q.pcfRadius = 2;
+    renderer_->setQuality(q);
+    frame();
+    EXPECT_FALSE(renderer_->readPixels().rgba == hard.rgba) << "the wider filter softens the edges";
+    q.pcfRadius = 0;
+    renderer_->setQuality(q);
+    frame();
+    EXPECT_TRUE(renderer_->readPixels().rgba == hard.rgba);
+}
+
 TEST_F(RendererTest, CullingMaskAndViewportRect) {
     Camera* cam = camera({0, 0, -30}, {0, 0, 0});
     cam->setClearFlags(ClearFlags::SolidColor);
