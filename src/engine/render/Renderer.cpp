@@ -192,6 +192,7 @@ struct RendererState {
     std::vector<RenderBatch> opaque, blended;
     std::vector<std::shared_ptr<Mesh>> billboardMeshes;
     std::size_t billboardUsed = 0;
+    long unflushed = 0;  // triangles sent since the last flush
 
     GLuint sceneFramebuffer() const { return sceneFbo ? sceneFbo : resolveFbo; }
 };
@@ -556,6 +557,17 @@ float billboardFade(const Camera& camera, float size, float distance) {
     return 1 - glm::smoothstep(0.5f, 1.0f, share);
 }
 
+// A software rasteriser bins the draws it is sent and shades none of them before a flush: a flush
+// every so many triangles lets its threads shade the first part of a pass while the rest is sent.
+constexpr long kFlushTriangles = 10000;
+
+void afterDraw(RendererState& s, long triangles) {
+    s.unflushed += triangles;
+    if (s.unflushed < kFlushTriangles) return;
+    glFlush();
+    s.unflushed = 0;
+}
+
 void bindInstances(RendererState& s, const Mat4* models, int count) {
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Mat4)) * count, models, GL_STREAM_DRAW);
@@ -633,6 +645,7 @@ void Renderer::renderShadows() {
         bindInstances(s, s.castModels.data(), count);
         glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, count);
         ++drawCalls_;
+        afterDraw(s, static_cast<long>(mb->indexCount / 3) * count);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glBindVertexArray(0);
@@ -716,6 +729,7 @@ void Renderer::drawBatch(const RenderBatch& b, bool disc, bool intoEffects) {
     glDrawElementsInstanced(GL_TRIANGLES, mb->indexCount, GL_UNSIGNED_INT, nullptr, b.count);
     ++drawCalls_;
     triangles_ += static_cast<long>(mb->indexCount / 3) * b.count;
+    afterDraw(s, static_cast<long>(mb->indexCount / 3) * b.count);
 }
 
 void Renderer::drawEffects(const std::vector<const RenderBatch*>& batches, int x0, int y0, int x1, int y1) {
