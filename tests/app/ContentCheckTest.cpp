@@ -870,11 +870,14 @@ TEST_F(ContentCheck, AnEarningPlayerUpgradesSteadilyAndLaterStagesNeedIt) {
     std::map<UpItemType, int> lv = {{UpItemType::Power, 1}, {UpItemType::Interval, 1}, {UpItemType::Oil, 1}};
     Long2 money = Long2::zero;
     int drought = 0, longestDrought = 0, allMaxedAt = 0;
-    float weakest = radius(1, 1);
+    // The smallest blast of a city stage, by pass through the stages.
+    std::vector<float> weakest;
     for (int counter = 1; counter <= 20 * n && allMaxedAt == 0; ++counter) {
         const StageConfig& stage = *StageMgr::Instance().GetStageConfig((counter - 1) % n + 1);
+        const std::size_t pass = std::size_t(counter - 1) / std::size_t(n);
+        if (weakest.size() <= pass) weakest.push_back(radius(counter, lv[UpItemType::Power]));
         if (stage.stageType == StageType::Normal)
-            weakest = std::min(weakest, radius(counter, lv[UpItemType::Power]));
+            weakest[pass] = std::min(weakest[pass], radius(counter, lv[UpItemType::Power]));
         money = money + Long2(stage.moneyReward) + crates[stage.id];
         if (counter <= n && stage.continent != Continent::None) money = money + Long2(stage.handbookReward);
         bool bought = false;
@@ -900,9 +903,14 @@ TEST_F(ContentCheck, AnEarningPlayerUpgradesSteadilyAndLaterStagesNeedIt) {
             allMaxedAt = counter;
     }
     EXPECT_LE(longestDrought, 5) << "stages in a row without an upgrade";
-    // Unupgraded, the blast shrinks stage by stage; the upgrades bought on the way keep it up.
+    // Unupgraded, the blast shrinks stage by stage; in the first pass the upgrades bought on the
+    // way keep it up. The second pass is harder, and no pass so hard that half the first blast is lost.
     EXPECT_LT(radius(n, 1), 0.9f * radius(1, 1));
-    EXPECT_GE(weakest, 0.9f * radius(1, 1));
+    ASSERT_GE(weakest.size(), 2u);
+    EXPECT_GE(weakest[0], 0.9f * radius(1, 1));
+    EXPECT_LT(weakest[1], 0.8f * weakest[0]);
+    for (std::size_t pass = 1; pass < weakest.size(); ++pass)
+        EXPECT_GE(weakest[pass], 0.55f * radius(1, 1)) << "pass " << pass + 1;
     ASSERT_GE(allMaxedAt, 1) << "the upgrades cannot all be bought in " << 20 * n << " stages";
     EXPECT_GE(allMaxedAt, 3 * n) << "the upgrades last several passes through the stages";
     EXPECT_LE(allMaxedAt, 10 * n);
