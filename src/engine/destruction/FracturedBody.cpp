@@ -766,6 +766,12 @@ void FracturedBody::beforeStep(float) {
     releaseWaiting();
     if (connectivityPending_) checkConnectivity();
     syncCompounds();
+    movingPoses_.clear();
+    for (int i : moving_) {
+        const btRigidBody* rigid = pieces_[std::size_t(i)].rigid.get();
+        const btTransform t = rigid ? rigid->getWorldTransform() : btTransform::getIdentity();
+        movingPoses_.push_back({toGlm(t.getRotation()), toGlm(t.getOrigin())});
+    }
 }
 
 void FracturedBody::afterStep(float dt) {
@@ -987,11 +993,19 @@ void FracturedBody::collect(Renderer& renderer) {
     if (!rubbleMesh_->indices.empty()) renderer.submit({rubbleMesh_, material_, body, layer});
     if (!movingMesh_) movingMesh_ = std::make_shared<Mesh>();
     clearMesh(*movingMesh_);
-    for (int i : moving_) {
-        Piece& p = pieces_[std::size_t(i)];
+    // While the physics simulates a step its bodies are not to be read: they are drawn as that
+    // step began, which is as they stand until it ends.
+    const Physics* physics = Physics::instance();
+    const bool simulating = physics && physics->simulating() && movingPoses_.size() == moving_.size();
+    for (std::size_t k = 0; k < moving_.size(); ++k) {
+        Piece& p = pieces_[std::size_t(moving_[k])];
         if (p.hidden || !p.rigid) continue;
-        const btTransform& t = p.rigid->getWorldTransform();
-        appendTo(*movingMesh_, p.mesh, toGlm(t.getRotation()), toGlm(t.getOrigin()));
+        if (simulating) {
+            appendTo(*movingMesh_, p.mesh, movingPoses_[k].rotation, movingPoses_[k].position);
+        } else {
+            const btTransform& t = p.rigid->getWorldTransform();
+            appendTo(*movingMesh_, p.mesh, toGlm(t.getRotation()), toGlm(t.getOrigin()));
+        }
     }
     movingMesh_->markChanged();
     if (!movingMesh_->indices.empty()) renderer.submit({movingMesh_, material_, Mat4(1), layer});

@@ -147,6 +147,13 @@ private:
     std::vector<Fragment*> byIndex_;    // by plan index; null once destroyed
     std::vector<Piece> pieces_;
     std::vector<int> moving_;
+    // The poses of the moving pieces as a step began, in the order of `moving_`: the drawing
+    // reads these while that step simulates.
+    struct Pose {
+        Quat rotation;
+        Vec3 position;
+    };
+    std::vector<Pose> movingPoses_;
     // Bodies taken out of the world in this step, freed at the next: the step's predictive
     // contacts still name them until the world steps again.
     std::vector<std::unique_ptr<btRigidBody>> retired_;

@@ -8,8 +8,12 @@
 #include "engine/scene/Runtime.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 namespace engine {
 
@@ -223,6 +227,60 @@ private:
 
 }  // namespace
 
+namespace {
+// Runs one world step at a time on a thread of its own, so that the caller can draw meanwhile.
+class SimulationThread {
+public:
+    SimulationThread() : thread_([this](std::stop_token stop) { serve(stop); }) {}
+    ~SimulationThread() {
+        {
+            std::lock_guard lock(mutex_);
+            thread_.request_stop();
+        }
+        wake_.notify_one();
+    }
+    SimulationThread(const SimulationThread&) = delete;
+    SimulationThread& operator=(const SimulationThread&) = delete;
+
+    void start(btDiscreteDynamicsWorld& world, float dt) {
+        {
+            std::lock_guard lock(mutex_);
+            world_ = &world;
+            dt_ = dt;
+            busy_ = true;
+        }
+        wake_.notify_one();
+    }
+    void wait() {
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return !busy_; });
+    }
+
+private:
+    void serve(const std::stop_token& stop) {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [&] { return busy_ || stop.stop_requested(); });
+            if (!busy_) return;
+            btDiscreteDynamicsWorld* world = world_;
+            const float dt = dt_;
+            lock.unlock();
+            world->stepSimulation(dt, 0, dt);
+            lock.lock();
+            busy_ = false;
+            done_.notify_one();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    btDiscreteDynamicsWorld* world_ = nullptr;
+    float dt_ = 0;
+    bool busy_ = false;
+    std::jthread thread_;  // last: it starts on a whole object and is joined first
+};
+}  // namespace
+
 struct Physics::Impl {
     btDefaultCollisionConfiguration config;
     // Debris piles make thousands of contact pairs a step: their narrow phase is shared out.
@@ -237,6 +295,8 @@ struct Physics::Impl {
     std::unordered_map<PairKey, Pair, PairHash> triggerPairs;
     std::unordered_map<PairKey, Pair, PairHash> contactPairs;
     long stepCount = 0;
+    float pendingDt = 0;  // the step simulating now, in seconds; 0 when none is
+    SimulationThread simulation;
 
     Impl() { world.getPairCache()->setOverlapFilterCallback(&filter); }
 
@@ -260,6 +320,7 @@ Physics::Physics() : impl_(std::make_unique<Impl>()) {
 }
 
 Physics::~Physics() {
+    impl_->simulation.wait();
     // Components that outlive the physics must not reach into a dead world.
     for (Collider* c : impl_->colliders) {
         auto& s = c->state();
@@ -344,10 +405,24 @@ void Physics::removeRigidbody(Rigidbody* b) {
 }
 
 void Physics::fixedUpdate() {
-    step(Time::fixedDeltaTime());
+    beginStep(Time::fixedDeltaTime());
+}
+
+void Physics::fixedUpdateDone() {
+    finishStep();
 }
 
 void Physics::step(float dt) {
+    beginStep(dt);
+    finishStep();
+}
+
+bool Physics::simulating() const {
+    return impl_->pendingDt > 0;
+}
+
+void Physics::beginStep(float dt) {
+    finishStep();  // a step begun and never finished ends before the next
     if (dt <= 0) return;
     Impl& m = *impl_;
     ++m.stepCount;
@@ -358,8 +433,15 @@ void Physics::step(float dt) {
     const auto bodies = m.bodies;
     for (Rigidbody* b : bodies) m.syncBody(*b, dt);
     for (StepListener* l : std::vector<StepListener*>(m.listeners)) l->beforeStep(dt);
+    m.pendingDt = dt;
+    m.simulation.start(m.world, dt);
+}
 
-    m.world.stepSimulation(dt, 0, dt);
+void Physics::finishStep() {
+    Impl& m = *impl_;
+    if (m.pendingDt <= 0) return;
+    m.simulation.wait();
+    const float dt = std::exchange(m.pendingDt, 0.0f);
 
     for (Rigidbody* b : m.bodies) m.writeBack(*b);
     for (StepListener* l : std::vector<StepListener*>(m.listeners)) l->afterStep(dt);

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace engine {
 
@@ -63,6 +64,9 @@ void Runtime::frame(bool draw) {
     }
     for (auto& work : posted) work();
 
+    // A drawn frame shows what the frame before left: drawn while the physics simulates the
+    // first step, which the drawing does not read, or at once when there is no step.
+    bool drawn = !draw;
     // Fixed steps follow game time; a few at most per frame so a slow frame cannot snowball.
     fixedAccumulator_ += Time::deltaTime();
     int steps = 0;
@@ -70,9 +74,12 @@ void Runtime::frame(bool draw) {
         fixedAccumulator_ -= Time::fixedDeltaTime();
         world_->fixedUpdate();
         eachSystem(&System::fixedUpdate);
+        if (!std::exchange(drawn, true)) eachSystem(&System::render);
+        eachSystem(&System::fixedUpdateDone);
         ++steps;
     }
     if (steps == 4) fixedAccumulator_ = 0;
+    if (!std::exchange(drawn, true)) eachSystem(&System::render);
 
     world_->update();
     eachSystem(&System::update);
@@ -80,7 +87,6 @@ void Runtime::frame(bool draw) {
     scenes_.update();
     world_->lateUpdate();
     eachSystem(&System::lateUpdate);
-    if (draw) eachSystem(&System::render);
     world_->endFrame();
     eachSystem(&System::endFrame);
     auto actions = std::exchange(endOfFrame_, {});

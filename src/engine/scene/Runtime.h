@@ -63,8 +63,9 @@ public:
         return nullptr;
     }
 
-    // One frame: clock, input, fixed steps, updates, routines, late updates, drawing when
-    // `draw` is set, then the end-of-frame destruction.
+    // One frame: clock, input, fixed steps, updates, routines, late updates, then the
+    // end-of-frame destruction. When `draw` is set the frame draws what the frame before left,
+    // while the physics simulates its first fixed step.
     void frame(bool draw = true);
     // Queues work for the main thread from any thread; it runs at the start of the next frame.
     void postToMainThread(std::function<void()> work);

@@ -6,11 +6,12 @@ namespace engine {
 class System {
 public:
     virtual ~System() = default;
-    virtual void fixedUpdate() {}  // once per fixed step, after the components' own
-    virtual void update() {}       // after the components' update
-    virtual void lateUpdate() {}   // after the components' late update
-    virtual void render() {}       // only when a frame is drawn
-    virtual void endFrame() {}     // after destroyed objects are gone
+    virtual void fixedUpdate() {}      // once per fixed step, after the components' own
+    virtual void fixedUpdateDone() {}  // then, after every system's (and any drawing it overlaps)
+    virtual void update() {}           // after the components' update
+    virtual void lateUpdate() {}       // after the components' late update
+    virtual void render() {}           // only when a frame is drawn
+    virtual void endFrame() {}         // after destroyed objects are gone
 };
 
 }  // namespace engine

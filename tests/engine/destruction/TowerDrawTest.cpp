@@ -50,6 +50,27 @@ TEST_F(TowerDrawTest, TwoThousandFragmentsDrawInFewCalls) {
     EXPECT_LE(renderer_->drawCalls(), standing + 4) << "moving debris goes out merged";
 }
 
+// The drawing may run while a step simulates; the debris is then drawn as that step began, which
+// is where it stands until the step ends.
+TEST_F(TowerDrawTest, DebrisDrawnWhileAStepSimulatesIsWhereTheStepFoundIt) {
+    const auto& fragments = body_->fragments();
+    for (std::size_t i = 0; i < fragments.size(); i += 40) body_->knock(*fragments[i], {2, 3, -4}, false);
+    for (int i = 0; i < 20; ++i) physics_->step(1.0f / 60);
+    ASSERT_GT(body_->movingCount(), 30);
+    ASSERT_EQ(body_->waitingCount(), 0);
+    renderer_->render();
+    const Image before = renderer_->readPixels();
+    physics_->fixedUpdate();
+    ASSERT_TRUE(physics_->simulating());
+    renderer_->render();
+    const Image during = renderer_->readPixels();
+    physics_->fixedUpdateDone();
+    renderer_->render();
+    const Image after = renderer_->readPixels();
+    EXPECT_TRUE(during.rgba == before.rgba);
+    EXPECT_FALSE(after.rgba == before.rgba) << "the debris moved in the step";
+}
+
 // While the tower falls and its pieces come to rest one by one, every piece that is not standing
 // draws all its faces exactly once, the rubble's as the moving ones'.
 TEST_F(TowerDrawTest, EveryFallenPieceDrawsOnceWhileTheRubbleGrows) {

@@ -5,6 +5,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
+#include "engine/scene/System.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,53 @@ public:
     void onCollisionEnter(Collider& c) override { collided.push_back(c.gameObject().name()); }
     std::vector<std::string> entered, exited, collided;
 };
+
+// Notes, at each drawing, whether a step was simulating and where the ball stood.
+class DrawProbe : public System {
+public:
+    DrawProbe(const Physics& physics, const Transform& ball) : physics_(physics), ball_(ball) {}
+    void render() override { draws.push_back({physics_.simulating(), ball_.position().y}); }
+    struct Draw {
+        bool simulating;
+        float y;
+    };
+    std::vector<Draw> draws;
+
+private:
+    const Physics& physics_;
+    const Transform& ball_;
+};
+
+// A drawn frame is drawn while its first fixed step simulates, with the bodies where that step
+// found them; the frame ends with its steps done. A frame too short for a step is drawn all the same.
+TEST_F(PhysicsTest, AFrameIsDrawnWhileItsFirstStepSimulates) {
+    double clock = 0;
+    Time::setRealClock([&clock] { return clock; });
+    GameObject* ball = box("ball", {0, 10, 0}, {1, 1, 1});
+    ball->addComponent<Rigidbody>();
+    auto& probe = rt.addSystem<DrawProbe>(*physics, ball->transform());
+    rt.frame(false);
+    const float y0 = ball->transform().position().y;
+
+    clock += 2.5 / 60;  // two steps
+    rt.frame(true);
+    ASSERT_EQ(probe.draws.size(), 1u);
+    EXPECT_TRUE(probe.draws[0].simulating);
+    EXPECT_EQ(probe.draws[0].y, y0);
+    EXPECT_FALSE(physics->simulating());
+    const float y2 = ball->transform().position().y;
+    EXPECT_LT(y2, y0);
+
+    clock += 0.25 / 60;  // no step
+    rt.frame(true);
+    ASSERT_EQ(probe.draws.size(), 2u);
+    EXPECT_FALSE(probe.draws[1].simulating);
+    EXPECT_EQ(probe.draws[1].y, y2);
+    clock += 1.0 / 60;
+    rt.frame(false);
+    EXPECT_EQ(probe.draws.size(), 2u) << "an undrawn frame draws nothing";
+    Time::reset();
+}
 
 TEST_F(PhysicsTest, RaycastFindsTheNearestOnTheAskedLayers) {
     box("far", {0, 0, 10}, {2, 2, 0.5f});

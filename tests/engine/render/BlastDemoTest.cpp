@@ -141,9 +141,9 @@ TEST_F(BlastDemo, FlashDustAndSparksShowThenClear) {
     frame();
     const Image clean = renderer_->readPixels();
 
+    // Two frames into the blast; a frame shows what the one before it left.
     blast(at);
-    frame();
-    frame();
+    for (int i = 0; i < 3; ++i) frame();
     const Image during = renderer_->readPixels();
     keep(during, "blast");
     for (int i = 0; i < 12; ++i) frame();
