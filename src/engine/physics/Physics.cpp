@@ -295,7 +295,8 @@ struct Physics::Impl {
     std::unordered_map<PairKey, Pair, PairHash> triggerPairs;
     std::unordered_map<PairKey, Pair, PairHash> contactPairs;
     long stepCount = 0;
-    float pendingDt = 0;  // the step simulating now, in seconds; 0 when none is
+    float pendingDt = 0;  // the step begun and not yet finished, in seconds; 0 when none is
+    bool apart = false;   // whether it simulates on the simulation thread
     SimulationThread simulation;
 
     Impl() { world.getPairCache()->setOverlapFilterCallback(&filter); }
@@ -405,7 +406,10 @@ void Physics::removeRigidbody(Rigidbody* b) {
 }
 
 void Physics::fixedUpdate() {
-    beginStep(Time::fixedDeltaTime());
+    // Apart only when the drawing runs meanwhile: the bodies' memory then moves between two
+    // cores, which costs a step more than the thread saves it otherwise.
+    const Runtime* runtime = Runtime::tryGet();
+    beginStep(Time::fixedDeltaTime(), runtime && runtime->drawsDuringStep());
 }
 
 void Physics::fixedUpdateDone() {
@@ -413,15 +417,15 @@ void Physics::fixedUpdateDone() {
 }
 
 void Physics::step(float dt) {
-    beginStep(dt);
+    beginStep(dt, false);
     finishStep();
 }
 
 bool Physics::simulating() const {
-    return impl_->pendingDt > 0;
+    return impl_->pendingDt > 0 && impl_->apart;
 }
 
-void Physics::beginStep(float dt) {
+void Physics::beginStep(float dt, bool apart) {
     finishStep();  // a step begun and never finished ends before the next
     if (dt <= 0) return;
     Impl& m = *impl_;
@@ -434,14 +438,20 @@ void Physics::beginStep(float dt) {
     for (Rigidbody* b : bodies) m.syncBody(*b, dt);
     for (StepListener* l : std::vector<StepListener*>(m.listeners)) l->beforeStep(dt);
     m.pendingDt = dt;
-    m.simulation.start(m.world, dt);
+    m.apart = apart;
+    if (apart) {
+        m.simulation.start(m.world, dt);
+    } else {
+        m.world.stepSimulation(dt, 0, dt);
+    }
 }
 
 void Physics::finishStep() {
     Impl& m = *impl_;
     if (m.pendingDt <= 0) return;
-    m.simulation.wait();
+    if (m.apart) m.simulation.wait();
     const float dt = std::exchange(m.pendingDt, 0.0f);
+    m.apart = false;
 
     for (Rigidbody* b : m.bodies) m.writeBack(*b);
     for (StepListener* l : std::vector<StepListener*>(m.listeners)) l->afterStep(dt);

@@ -96,14 +96,15 @@ public:
     int overlapBox(Vec3 center, Vec3 halfExtents, Quat rotation, std::uint32_t layerMask,
                    std::span<Collider*> results, QueryTriggers triggers = QueryTriggers::UseGlobal) const;
 
-    // One step of Time::fixedDeltaTime(): begun here, the world simulates on a thread of its own
-    // until fixedUpdateDone() ends the step. Meanwhile only the drawing runs, and nothing may touch
-    // the world or its bodies: what the drawing needs of them it takes before (`simulating`).
+    // One step of Time::fixedDeltaTime(), begun here and ended by fixedUpdateDone(). When the
+    // runtime draws in between, the world simulates on a thread of its own meanwhile, and nothing
+    // may touch the world or its bodies: what the drawing needs of them it takes before
+    // (`simulating`).
     void fixedUpdate() override;
     void fixedUpdateDone() override;
     // Runs one whole step of `dt` seconds; for tools and tests.
     void step(float dt);
-    // Whether a step's simulation is running.
+    // Whether a step simulates on its thread now.
     bool simulating() const;
 
     // Engine parts that keep their own objects in the world hear of every step.
@@ -130,7 +131,7 @@ public:
     struct Impl;
 
 private:
-    void beginStep(float dt);
+    void beginStep(float dt, bool apart);
     void finishStep();
     std::unique_ptr<Impl> impl_;
     Vec3 gravity_{0, -9.81f, 0};

@@ -72,9 +72,10 @@ void Runtime::frame(bool draw) {
     int steps = 0;
     while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 4) {
         fixedAccumulator_ -= Time::fixedDeltaTime();
+        drawsDuringStep_ = !std::exchange(drawn, true);
         world_->fixedUpdate();
         eachSystem(&System::fixedUpdate);
-        if (!std::exchange(drawn, true)) eachSystem(&System::render);
+        if (std::exchange(drawsDuringStep_, false)) eachSystem(&System::render);
         eachSystem(&System::fixedUpdateDone);
         ++steps;
     }

@@ -67,6 +67,8 @@ public:
     // end-of-frame destruction. When `draw` is set the frame draws what the frame before left,
     // while the physics simulates its first fixed step.
     void frame(bool draw = true);
+    // Whether the frame draws during the fixed step being taken (its first, in a drawn frame).
+    bool drawsDuringStep() const { return drawsDuringStep_; }
     // Queues work for the main thread from any thread; it runs at the start of the next frame.
     void postToMainThread(std::function<void()> work);
     // Work that runs once at the end of the current frame, after destruction.
@@ -91,6 +93,7 @@ private:
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     float fixedAccumulator_ = 0;
+    bool drawsDuringStep_ = false;
     bool tearingDown_ = false;
 };
 

@@ -50,8 +50,8 @@ TEST_F(TowerDrawTest, TwoThousandFragmentsDrawInFewCalls) {
     EXPECT_LE(renderer_->drawCalls(), standing + 4) << "moving debris goes out merged";
 }
 
-// The drawing may run while a step simulates; the debris is then drawn as that step began, which
-// is where it stands until the step ends.
+// A frame is drawn while its first step simulates; the debris is then drawn as that step found
+// it: the same picture as before the frame, not one of bodies half stepped.
 TEST_F(TowerDrawTest, DebrisDrawnWhileAStepSimulatesIsWhereTheStepFoundIt) {
     const auto& fragments = body_->fragments();
     for (std::size_t i = 0; i < fragments.size(); i += 40) body_->knock(*fragments[i], {2, 3, -4}, false);
@@ -60,15 +60,12 @@ TEST_F(TowerDrawTest, DebrisDrawnWhileAStepSimulatesIsWhereTheStepFoundIt) {
     ASSERT_EQ(body_->waitingCount(), 0);
     renderer_->render();
     const Image before = renderer_->readPixels();
-    physics_->fixedUpdate();
-    ASSERT_TRUE(physics_->simulating());
-    renderer_->render();
+    frame();
     const Image during = renderer_->readPixels();
-    physics_->fixedUpdateDone();
     renderer_->render();
     const Image after = renderer_->readPixels();
     EXPECT_TRUE(during.rgba == before.rgba);
-    EXPECT_FALSE(after.rgba == before.rgba) << "the debris moved in the step";
+    EXPECT_FALSE(after.rgba == before.rgba) << "the debris moved in the frame's steps";
 }
 
 // While the tower falls and its pieces come to rest one by one, every piece that is not standing
