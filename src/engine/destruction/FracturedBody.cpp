@@ -767,6 +767,8 @@ void FracturedBody::beforeStep(float) {
     if (connectivityPending_) checkConnectivity();
     syncCompounds();
     movingPoses_.clear();
+    const Physics* physics = Physics::instance();
+    if (!physics || !physics->simulating()) return;
     for (int i : moving_) {
         const btRigidBody* rigid = pieces_[std::size_t(i)].rigid.get();
         const btTransform t = rigid ? rigid->getWorldTransform() : btTransform::getIdentity();
@@ -996,8 +998,9 @@ void FracturedBody::collect(Renderer& renderer) {
     // While the physics simulates a step its bodies are not to be read: they are drawn as that
     // step began, which is as they stand until it ends.
     const Physics* physics = Physics::instance();
-    const bool simulating = physics && physics->simulating() && movingPoses_.size() == moving_.size();
-    for (std::size_t k = 0; k < moving_.size(); ++k) {
+    const bool simulating = physics && physics->simulating();
+    const std::size_t moving = simulating ? std::min(moving_.size(), movingPoses_.size()) : moving_.size();
+    for (std::size_t k = 0; k < moving; ++k) {
         Piece& p = pieces_[std::size_t(moving_[k])];
         if (p.hidden || !p.rigid) continue;
         if (simulating) {

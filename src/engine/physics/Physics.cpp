@@ -436,9 +436,9 @@ void Physics::beginStep(float dt, bool apart) {
         if (!c->isTrigger()) m.syncCollider(*c);
     const auto bodies = m.bodies;
     for (Rigidbody* b : bodies) m.syncBody(*b, dt);
-    for (StepListener* l : std::vector<StepListener*>(m.listeners)) l->beforeStep(dt);
     m.pendingDt = dt;
     m.apart = apart;
+    for (StepListener* l : std::vector<StepListener*>(m.listeners)) l->beforeStep(dt);
     if (apart) {
         m.simulation.start(m.world, dt);
     } else {

@@ -104,7 +104,8 @@ public:
     void fixedUpdateDone() override;
     // Runs one whole step of `dt` seconds; for tools and tests.
     void step(float dt);
-    // Whether a step simulates on its thread now.
+    // Whether the step begun simulates on its thread: from its listeners' beforeStep, so that
+    // they can take what the drawing will need, until fixedUpdateDone.
     bool simulating() const;
 
     // Engine parts that keep their own objects in the world hear of every step.
