@@ -406,8 +406,8 @@ void Physics::removeRigidbody(Rigidbody* b) {
 }
 
 void Physics::fixedUpdate() {
-    // Apart only when the drawing runs meanwhile: the bodies' memory then moves between two
-    // cores, which costs a step more than the thread saves it otherwise.
+    // Apart only when the drawing runs meanwhile: handed to the thread with nothing to overlap,
+    // a step takes longer than on the caller's.
     const Runtime* runtime = Runtime::tryGet();
     beginStep(Time::fixedDeltaTime(), runtime && runtime->drawsDuringStep());
 }
