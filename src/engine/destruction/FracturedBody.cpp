@@ -994,7 +994,13 @@ void FracturedBody::collect(Renderer& renderer) {
     rubbleAdded_.clear();
     if (!rubbleMesh_->indices.empty()) renderer.submit({rubbleMesh_, material_, body, layer});
     if (!movingMesh_) movingMesh_ = std::make_shared<Mesh>();
+    if (!flyingMesh_) flyingMesh_ = std::make_shared<Mesh>();
+    if (!flyerMaterial_) {
+        flyerMaterial_ = std::make_shared<Material>(*material_);
+        flyerMaterial_->castShadows = false;
+    }
     clearMesh(*movingMesh_);
+    clearMesh(*flyingMesh_);
     // While the physics simulates a step its bodies are not to be read: they are drawn as that
     // step began, which is as they stand until it ends.
     const Physics* physics = Physics::instance();
@@ -1003,15 +1009,18 @@ void FracturedBody::collect(Renderer& renderer) {
     for (std::size_t k = 0; k < moving; ++k) {
         Piece& p = pieces_[std::size_t(moving_[k])];
         if (p.hidden || !p.rigid) continue;
+        Mesh& into = p.full ? *movingMesh_ : *flyingMesh_;
         if (simulating) {
-            appendTo(*movingMesh_, p.mesh, movingPoses_[k].rotation, movingPoses_[k].position);
+            appendTo(into, p.mesh, movingPoses_[k].rotation, movingPoses_[k].position);
         } else {
             const btTransform& t = p.rigid->getWorldTransform();
-            appendTo(*movingMesh_, p.mesh, toGlm(t.getRotation()), toGlm(t.getOrigin()));
+            appendTo(into, p.mesh, toGlm(t.getRotation()), toGlm(t.getOrigin()));
         }
     }
     movingMesh_->markChanged();
+    flyingMesh_->markChanged();
     if (!movingMesh_->indices.empty()) renderer.submit({movingMesh_, material_, Mat4(1), layer});
+    if (!flyingMesh_->indices.empty()) renderer.submit({flyingMesh_, flyerMaterial_, Mat4(1), layer});
 }
 
 // Fragment

@@ -166,8 +166,9 @@ private:
     std::unordered_map<long long, Compound*> standingCells_, rubbleCells_;
     std::vector<std::shared_ptr<Mesh>> chunks_;  // standing fragments, a run of the plan's each
     std::vector<bool> chunkDirty_;
-    std::shared_ptr<Mesh> rubbleMesh_, movingMesh_;
-    std::shared_ptr<Material> material_;
+    std::shared_ptr<Mesh> rubbleMesh_, movingMesh_, flyingMesh_;
+    // Flyers cast no shadow: small and quick, they would cost the shadow pass their triangles again.
+    std::shared_ptr<Material> material_, flyerMaterial_;
     bool rubbleDirty_ = true;       // the rubble mesh is made again
     std::vector<int> rubbleAdded_;  // pieces come to rest since it was last made, to add to it
     int fullCount_ = 0;
