@@ -31,6 +31,8 @@ constexpr float kLieRise = 0.05f;   // up from its bounce
 constexpr float kLieSpin = 0.1f;
 constexpr float kSettleDrop = 1.5f;  // how far a settling piece looks down for what it lies on
 constexpr float kFallDepth = 60;     // pieces that fall this far below the body are gone
+// A flyer's step costs about a microsecond: the threads take them a hundred or so at a time.
+constexpr int kFlyersPerSlice = 128;
 // Bullet's ray test counts a ray that passes this close to a hull's margin as meeting it; the
 // fragments' own ray test does the same.
 constexpr float kRayTolerance = 0.01f;
@@ -782,21 +784,36 @@ void FracturedBody::afterStep(float dt) {
     if (!built_) return;
     const float floor = transform().position().y - kFallDepth;
     std::vector<int> settled, fallen;
-    const Physics* physics = Physics::instance();
+    Physics* physics = Physics::instance();
     const btVector3 gravity = toBt(physics ? physics->gravity() : Vec3(0, -9.81f, 0));
     const float groundY = transform().position().y;
-    btCollisionWorld* world = physics ? &const_cast<Physics*>(physics)->world() : nullptr;
+    btCollisionWorld* world = physics ? &physics->world() : nullptr;
     const std::vector<char> carried = world ? restingOnMovers(*world) : std::vector<char>(pieces_.size(), 0);
     const LieMark mark{staticRemovals_, transform().version()};
-    for (int i : moving_) {
+    // The flyers move first, shared out: each reads only static geometry, which no flyer changes
+    // before the next step, and writes only its own piece.
+    std::vector<char> atRest(moving_.size(), 0);
+    const auto flyFrom = [&](int begin, int end) {
+        for (int k = begin; k < end; ++k) {
+            Piece& p = pieces_[std::size_t(moving_[std::size_t(k)])];
+            if (!p.rigid || p.hidden) continue;
+            // A flyer lying at rest keeps its pose: no step, nothing to copy.
+            atRest[std::size_t(k)] = p.lying && p.lieMark == mark && calm(*p.rigid) && !underSettled(p);
+            if (!p.full && !atRest[std::size_t(k)]) {
+                p.lying = fly(p, dt, gravity, groundY, physics);
+                p.lieMark = mark;
+            }
+        }
+    };
+    if (physics)
+        physics->shareOut(int(moving_.size()), kFlyersPerSlice, flyFrom);
+    else
+        flyFrom(0, int(moving_.size()));
+    for (std::size_t k = 0; k < moving_.size(); ++k) {
+        const int i = moving_[k];
         Piece& p = pieces_[std::size_t(i)];
         if (!p.rigid || p.hidden) continue;
-        // A flyer lying at rest keeps its pose: no step, nothing to copy.
-        const bool resting = p.lying && p.lieMark == mark && calm(*p.rigid) && !underSettled(p);
-        if (!p.full && !resting) {
-            p.lying = fly(p, dt, gravity, groundY, world);
-            p.lieMark = mark;
-        }
+        const bool resting = atRest[k];
         const btTransform& t = p.rigid->getWorldTransform();
         Fragment* f = byIndex_[std::size_t(i)];
         if (!resting) f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
@@ -888,8 +905,7 @@ void FracturedBody::breakOnImpact(btCollisionWorld& world) {
 
 // Debris beyond the budget flies on its own: gravity, pushes, and a bounce on the ground. True when
 // it landed and lies calm.
-bool FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY,
-                        btCollisionWorld* world) {
+bool FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float groundY, const Physics* physics) {
     btRigidBody& b = *p.rigid;
     btVector3 v = b.getLinearVelocity() + (gravity + b.getTotalForce() * b.getInvMass()) * dt;
     btVector3 w = b.getAngularVelocity() + b.getInvInertiaTensorWorld() * b.getTotalTorque() * dt;
@@ -907,9 +923,9 @@ bool FracturedBody::fly(Piece& p, float dt, const btVector3& gravity, float grou
     float floor = groundY;
     const btVector3 from(lowest.x(), b.getWorldTransform().getOrigin().y(), lowest.z());
     const btVector3 to(lowest.x(), low - 0.02f, lowest.z());
-    if (world && v.y() < 0) {
+    if (physics && v.y() < 0) {
         StaticRay ray(from, to);
-        world->getBroadphase()->rayTest(from, to, ray);
+        physics->broadphaseRayTest(from, to, ray);
         if (ray.hit) floor = std::max(floor, from.y() + (to.y() - from.y()) * ray.fraction);
     }
     const bool landed = low < floor;

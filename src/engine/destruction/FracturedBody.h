@@ -128,7 +128,7 @@ private:
     void breakOnImpact(btCollisionWorld& world);
     std::vector<char> restingOnMovers(btCollisionWorld& world) const;
     bool underSettled(const Piece& p) const;
-    bool fly(Piece& p, float dt, const btVector3& gravity, float groundY, btCollisionWorld* world);
+    bool fly(Piece& p, float dt, const btVector3& gravity, float groundY, const Physics* physics);
     void beforeStep(float dt) override;
     void afterStep(float dt) override;
     bool isStanding(int i) const;

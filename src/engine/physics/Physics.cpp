@@ -352,6 +352,26 @@ btDiscreteDynamicsWorld& Physics::world() {
     return impl_->world;
 }
 
+void Physics::shareOut(int count, int grain, const std::function<void(int begin, int end)>& job) {
+    impl_->dispatcher.shareOut(count, grain, job);
+}
+
+void Physics::broadphaseRayTest(const btVector3& from, const btVector3& to,
+                                btBroadphaseRayCallback& callback) const {
+    struct Tester final : btDbvt::ICollide {
+        btBroadphaseRayCallback& callback;
+        explicit Tester(btBroadphaseRayCallback& c) : callback(c) {}
+        void Process(const btDbvtNode* leaf) override {
+            callback.process(static_cast<btDbvtProxy*>(leaf->data));
+        }
+    } tester(callback);
+    thread_local btAlignedObjectArray<const btDbvtNode*> stack;
+    const btVector3 none(0, 0, 0);  // a ray, not a swept box
+    for (const btDbvt& set : impl_->broadphase.m_sets)
+        set.rayTestInternal(set.m_root, from, to, callback.m_rayDirectionInverse, callback.m_signs,
+                            callback.m_lambda_max, none, none, stack, tester);
+}
+
 BodyLink* Physics::linkOf(const btCollisionObject* object) {
     return object ? static_cast<BodyLink*>(object->getUserPointer()) : nullptr;
 }

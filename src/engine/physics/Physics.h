@@ -11,12 +11,15 @@
 #include "engine/scene/System.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 class btDiscreteDynamicsWorld;
 class btCollisionObject;
+class btVector3;
+struct btBroadphaseRayCallback;
 
 namespace engine {
 
@@ -120,6 +123,14 @@ public:
 
     // The Bullet world, for engine parts that add their own objects.
     btDiscreteDynamicsWorld& world();
+    // For engine parts' work between steps that reads the world and keeps each index's writes to
+    // itself: `job(begin, end)` on slices of [0, count), `grain` indices each, run at once on the
+    // narrow phase's threads and the caller's.
+    void shareOut(int count, int grain, const std::function<void(int begin, int end)>& job);
+    // The broadphase's proxies along a segment, as Bullet's own walk gives them, but safe from
+    // several threads at once (Bullet's shares one stack).
+    void broadphaseRayTest(const btVector3& from, const btVector3& to,
+                           btBroadphaseRayCallback& callback) const;
     // The link an object carries, or null.
     static BodyLink* linkOf(const btCollisionObject* object);
 

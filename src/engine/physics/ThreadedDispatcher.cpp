@@ -77,21 +77,16 @@ void ThreadedDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairC
         return;
     }
     const int listed = m_manifoldsPtr.size();
-    {
-        std::lock_guard lock(wake_);
-        pairs_ = pairCache->getOverlappingPairArrayPtr();
-        pairCount_ = n;
-        info_ = &info;
-        next_.store(0, std::memory_order_relaxed);
-        busy_ = int(threads_.size());
-        ++batch_;
-    }
-    wakeUp_.notify_all();
-    work(lanes_.back());
-    {
-        std::unique_lock lock(wake_);
-        allDone_.wait(lock, [this] { return busy_ == 0; });
-    }
+    btBroadphasePair* pairs = pairCache->getOverlappingPairArrayPtr();
+    const btNearCallback nearCallback = getNearCallback();
+    run(n, kGrain, [&](int lane, int begin, int end) {
+        working_ = &lanes_[std::size_t(lane)];
+        for (int i = begin; i < end; ++i) {
+            workingPair_ = i;
+            nearCallback(pairs[i], *this, info);
+        }
+        working_ = nullptr;
+    });
 
     // What one thread would have done, pair after pair: made manifolds join the end of the list,
     // let-go ones leave it (Bullet moves the last into the gap) and are given back.
@@ -113,6 +108,32 @@ void ThreadedDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairC
     }
 }
 
+void ThreadedDispatcher::shareOut(int count, int grain, const std::function<void(int, int)>& job) {
+    if (count <= 0) return;
+    if (threads_.empty() || count <= grain) {
+        job(0, count);
+        return;
+    }
+    run(count, grain, [&](int, int begin, int end) { job(begin, end); });
+}
+
+void ThreadedDispatcher::run(int count, int grain, const Slices& slices) {
+    {
+        std::lock_guard lock(wake_);
+        slices_ = &slices;
+        count_ = count;
+        grain_ = std::max(grain, 1);
+        next_.store(0, std::memory_order_relaxed);
+        busy_ = int(threads_.size());
+        ++batch_;
+    }
+    wakeUp_.notify_all();
+    work(int(lanes_.size()) - 1);
+    std::unique_lock lock(wake_);
+    allDone_.wait(lock, [this] { return busy_ == 0; });
+    slices_ = nullptr;
+}
+
 void ThreadedDispatcher::serve(int index) {
     std::uint64_t seen = 0;
     for (;;) {
@@ -122,7 +143,7 @@ void ThreadedDispatcher::serve(int index) {
             if (stopping_) return;
             seen = batch_;
         }
-        work(lanes_[std::size_t(index)]);
+        work(index);
         {
             std::lock_guard lock(wake_);
             if (--busy_ == 0) allDone_.notify_one();
@@ -130,17 +151,9 @@ void ThreadedDispatcher::serve(int index) {
     }
 }
 
-void ThreadedDispatcher::work(Lane& lane) {
-    const btNearCallback nearCallback = getNearCallback();
-    working_ = &lane;
-    for (int begin; (begin = next_.fetch_add(kGrain, std::memory_order_relaxed)) < pairCount_;) {
-        const int end = std::min(begin + kGrain, pairCount_);
-        for (int i = begin; i < end; ++i) {
-            workingPair_ = i;
-            nearCallback(pairs_[i], *this, *info_);
-        }
-    }
-    working_ = nullptr;
+void ThreadedDispatcher::work(int lane) {
+    for (int begin; (begin = next_.fetch_add(grain_, std::memory_order_relaxed)) < count_;)
+        (*slices_)(lane, begin, std::min(begin + grain_, count_));
 }
 
 }  // namespace engine

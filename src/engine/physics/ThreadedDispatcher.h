@@ -1,4 +1,5 @@
-// Bullet's collision dispatcher with the narrow phase spread over worker threads.
+// Bullet's collision dispatcher with the narrow phase spread over worker threads, which also share
+// out other work of a step (`shareOut`).
 //
 // Each overlapping pair is worked by one thread, so what happens inside a pair happens in the
 // order it always does. What the pairs ask of the dispatcher is what threads share: algorithm and
@@ -14,6 +15,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,6 +33,11 @@ public:
     // The workers a dispatcher of this machine gets: a few, leaving cores to the drawing.
     static int defaultWorkers();
     int workers() const { return int(threads_.size()); }
+
+    // Calls `job(begin, end)` on slices of [0, count), `grain` indices each, on the workers and
+    // the calling thread, and returns when every slice is done. The slices run at once: the job
+    // must keep each index's work to itself.
+    void shareOut(int count, int grain, const std::function<void(int begin, int end)>& job);
 
     btPersistentManifold* getNewManifold(const btCollisionObject* b0, const btCollisionObject* b1) override;
     void releaseManifold(btPersistentManifold* manifold) override;
@@ -50,8 +57,11 @@ private:
         std::vector<Change> changes;
     };
 
+    // The batch's slices, taken in turn by each thread that works on it; `lane` is the thread's.
+    using Slices = std::function<void(int lane, int begin, int end)>;
+    void run(int count, int grain, const Slices& slices);
     void serve(int lane);
-    void work(Lane& lane);
+    void work(int lane);
 
     // The lane and pair of the batch this thread works on; no lane outside a batch.
     static thread_local Lane* working_;
@@ -67,9 +77,9 @@ private:
     std::uint64_t batch_ = 0;
     int busy_ = 0;
     bool stopping_ = false;
-    btBroadphasePair* pairs_ = nullptr;
-    int pairCount_ = 0;
-    const btDispatcherInfo* info_ = nullptr;
+    const Slices* slices_ = nullptr;
+    int count_ = 0;
+    int grain_ = 1;
     std::atomic<int> next_{0};
 };
 

@@ -7,10 +7,13 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/System.h"
 
+#include <btBulletDynamicsCommon.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace engine;
@@ -119,6 +122,65 @@ TEST_F(PhysicsTest, RaycastFindsTheNearestOnTheAskedLayers) {
     ASSERT_EQ(all.size(), 3u);
     EXPECT_EQ(all[0].collider->gameObject().name(), "building");
     EXPECT_EQ(all[2].collider->gameObject().name(), "far");
+}
+
+// The broadphase walk that flyers share out meets the proxies Bullet's own meets, static and
+// moving, also with several threads walking at once.
+TEST_F(PhysicsTest, BroadphaseRaysMeetWhatBulletsOwnMeetsFromSeveralThreads) {
+    for (int x = 0; x < 6; ++x)
+        for (int z = 0; z < 6; ++z) box("static", {float(x) * 3, 0, float(z) * 3}, {2.5f, 1, 2.5f});
+    for (int i = 0; i < 6; ++i)
+        box("moving", {float(i) * 3, 4, 7}, {2.5f, 1, 2.5f})->addComponent<Rigidbody>();
+    steps(2);
+
+    struct Met final : btBroadphaseRayCallback {
+        std::vector<const btBroadphaseProxy*> proxies;
+        Met(const btVector3& from, const btVector3& to) {
+            const btVector3 dir = (to - from).normalized();
+            for (int i = 0; i < 3; ++i) {
+                m_rayDirectionInverse[i] = dir[i] == 0 ? btScalar(BT_LARGE_FLOAT) : 1 / dir[i];
+                m_signs[i] = m_rayDirectionInverse[i] < 0;
+            }
+            m_lambda_max = dir.dot(to - from);
+        }
+        bool process(const btBroadphaseProxy* proxy) override {
+            proxies.push_back(proxy);
+            return true;
+        }
+        std::vector<const btBroadphaseProxy*> sorted() const {
+            auto out = proxies;
+            std::sort(out.begin(), out.end());
+            return out;
+        }
+    };
+    std::vector<std::pair<btVector3, btVector3>> rays;
+    for (int i = 0; i < 40; ++i)
+        rays.push_back({btVector3(-2, float(i % 2) * 4, float(i) * 0.4f),
+                        btVector3(18, float(i % 3) * 2, float(i) * 0.4f)});
+    rays.push_back({btVector3(7.5f, 10, 7), btVector3(7.5f, -3, 7)});
+    std::vector<std::vector<const btBroadphaseProxy*>> bullets;
+    std::size_t metAtAll = 0;
+    for (const auto& [from, to] : rays) {
+        Met met(from, to);
+        physics->world().getBroadphase()->rayTest(from, to, met);
+        bullets.push_back(met.sorted());
+        metAtAll += met.proxies.empty() ? 0 : 1;
+    }
+    EXPECT_GT(metAtAll, rays.size() / 2);
+
+    std::vector<std::vector<std::vector<const btBroadphaseProxy*>>> ours(4);
+    std::vector<std::jthread> threads;
+    for (auto& found : ours)
+        threads.emplace_back([&, out = &found] {
+            for (int round = 0; round < 50; ++round)
+                for (const auto& [from, to] : rays) {
+                    Met met(from, to);
+                    physics->broadphaseRayTest(from, to, met);
+                    if (round == 0) out->push_back(met.sorted());
+                }
+        });
+    threads.clear();
+    for (const auto& found : ours) EXPECT_EQ(found, bullets);
 }
 
 // A swept sphere finds what lies beside the ray within its radius, and how far its centre went.

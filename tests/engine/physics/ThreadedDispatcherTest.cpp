@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <vector>
 
 using engine::ThreadedDispatcher;
@@ -108,6 +110,7 @@ public:
     }
 
     int mostPairs() const { return mostPairs_; }
+    btCollisionDispatcher& dispatcher() { return *dispatcher_; }
     int manifolds() const { return dispatcher_->getNumManifolds(); }
 
 private:
@@ -144,4 +147,31 @@ TEST(ThreadedDispatcherTest, StepsAsOneThreadDoesToTheBit) {
         // Enough pairs that the threads took part.
         EXPECT_GT(shared.mostPairs(), 1000);
     }
+}
+
+// Work shared out is done once for every index, on the workers and the caller, between steps
+// that still come out as one thread's; too little for a slice more stays on the caller.
+TEST(ThreadedDispatcherTest, SharesOutEveryIndexOnceBetweenSteps) {
+    Heap alone(0), shared(3);
+    auto& dispatcher = static_cast<ThreadedDispatcher&>(shared.dispatcher());
+    for (int n = 0; n < 120; ++n) {
+        alone.step(n);
+        shared.step(n);
+        std::vector<std::atomic<int>> done(std::size_t(1000 + n));
+        dispatcher.shareOut(int(done.size()), 7, [&](int begin, int end) {
+            for (int i = begin; i < end; ++i) done[std::size_t(i)].fetch_add(1);
+        });
+        for (std::size_t i = 0; i < done.size(); ++i)
+            ASSERT_EQ(done[i].load(), 1) << "step " << n << ", index " << i;
+    }
+    EXPECT_TRUE(alone.snapshot() == shared.snapshot());
+
+    std::vector<std::thread::id> ran;
+    dispatcher.shareOut(5, 8, [&](int begin, int end) {
+        EXPECT_EQ(begin, 0);
+        EXPECT_EQ(end, 5);
+        ran.push_back(std::this_thread::get_id());
+    });
+    EXPECT_EQ(ran, std::vector<std::thread::id>{std::this_thread::get_id()});
+    dispatcher.shareOut(0, 8, [&](int, int) { ADD_FAILURE() << "nothing to share"; });
 }
