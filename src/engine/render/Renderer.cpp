@@ -779,6 +779,19 @@ void Renderer::drawEffects(const std::vector<const RenderBatch*>& batches, int x
 }
 
 void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH) {
+    if (const std::optional<CameraView> view = drawOpaque(camera, framebuffer, targetW, targetH))
+        drawBlended(*view);
+}
+
+void Renderer::drawCamera(Camera& camera) {
+    if (const auto& rt = camera.targetTexture())
+        drawCamera(camera, rt->framebuffer(), rt->width(), rt->height());
+    else
+        drawCamera(camera, s_->sceneFramebuffer(), width_, height_);
+}
+
+std::optional<Renderer::CameraView> Renderer::drawOpaque(Camera& camera, unsigned framebuffer, int targetW,
+                                                         int targetH) {
     RendererState& s = *s_;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     resetState();
@@ -787,7 +800,7 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
     const int y0 = std::clamp(static_cast<int>(std::lround(r.y * targetH)), 0, targetH);
     const int x1 = std::clamp(static_cast<int>(std::lround((r.x + r.z) * targetW)), 0, targetW);
     const int y1 = std::clamp(static_cast<int>(std::lround((r.y + r.w) * targetH)), 0, targetH);
-    if (x1 <= x0 || y1 <= y0) return;
+    if (x1 <= x0 || y1 <= y0) return std::nullopt;
     glViewport(x0, y0, x1 - x0, y1 - y0);
     glScissor(x0, y0, x1 - x0, y1 - y0);
     glEnable(GL_SCISSOR_TEST);
@@ -880,6 +893,45 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
         drawBatch(sorted, false);
     }
     if (camera.clearFlags() == ClearFlags::Sky) drawSky(camera, viewProj);
+    return CameraView{.camera = &camera,
+                      .framebuffer = framebuffer,
+                      .x0 = x0,
+                      .y0 = y0,
+                      .x1 = x1,
+                      .y1 = y1,
+                      .viewProj = viewProj,
+                      .eye = eye,
+                      .forward = fwd,
+                      .right = camera.transform().right(),
+                      .up = camera.transform().up(),
+                      .warm = warm};
+}
+
+void Renderer::drawBlended(const CameraView& v) {
+    RendererState& s = *s_;
+    Camera& camera = *v.camera;
+    const unsigned framebuffer = v.framebuffer;
+    const int x0 = v.x0, y0 = v.y0, x1 = v.x1, y1 = v.y1;
+    const bool warm = v.warm;
+    // As the opaque half left it: other drawing may have come between the two.
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, s.shadowReady ? s.shadowTex : 0);
+    const std::uint32_t mask = camera.cullingMask();
+    auto visible = [mask](int layer) { return layer >= 0 && layer < 32 && (mask >> layer) & 1u; };
+    auto depth = [&](const Vec3& at) { return glm::dot(at - v.eye, v.forward); };
+    const ClipVolume view(v.viewProj);
+    auto boundsOf = [](const RenderBatch& b) -> const Bounds* {
+        const gpu::MeshBuffers* mb = gpu::meshBuffers(*b.mesh);
+        return mb ? &mb->bounds : nullptr;
+    };
+    std::vector<std::pair<float, const Mat4*>> parts;
 
     // Blended draws, sorted by sorting order (particles may carry one), then far to near. Each
     // batch sorts its own parts far to near and takes its place by their mean distance.
@@ -915,8 +967,8 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
 
     // Particles face this camera: their quads are built here, one mesh for all the systems of
     // one material, layer and sorting order, far quads first so alpha blending is right.
-    const Vec3 right = camera.transform().right();
-    const Vec3 up = camera.transform().up();
+    const Vec3 right = v.right;
+    const Vec3 up = v.up;
     struct BillboardKey {
         const Material* material;
         int layer;
@@ -1018,22 +1070,20 @@ void Renderer::drawCamera(Camera& camera, unsigned framebuffer, int targetW, int
 
 void Renderer::renderCamera(Camera& camera) {
     if (!gpu::hasContext()) return;  // the window has gone
+    renderRest();                    // a frame half sent keeps its batches until it is whole
     collectSources();
     ensureTargets();
     prepareBatches(*s_, {&submitted_.items, &collected_.items},
                    {&submitted_.instanced, &collected_.instanced});
     s_->billboardUsed = 0;
     renderShadows();
-    if (const auto& rt = camera.targetTexture()) {
-        drawCamera(camera, rt->framebuffer(), rt->width(), rt->height());
-    } else {
-        drawCamera(camera, s_->sceneFramebuffer(), width_, height_);
-        present();
-    }
+    drawCamera(camera);
+    if (!camera.targetTexture()) present();
 }
 
 void Renderer::render() {
     if (!gpu::hasContext()) return;  // the window has gone
+    renderRest();
     drawCalls_ = 0;
     triangles_ = 0;
     collectSources();
@@ -1055,18 +1105,30 @@ void Renderer::render() {
     glClearColor(0, 0, 0, 1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    for (Camera* c : cameras) {
-        if (const auto& rt = c->targetTexture()) {
-            drawCamera(*c, rt->framebuffer(), rt->width(), rt->height());
-        } else {
-            drawCamera(*c, s_->sceneFramebuffer(), width_, height_);
-        }
-    }
+    // Up to the opaque half of the first camera that draws into the frame; the rest follows.
+    auto c = cameras.begin();
+    for (; c != cameras.end() && (*c)->targetTexture(); ++c) drawCamera(**c);
+    rest_ = Rest{};
+    if (c != cameras.end()) rest_->view = drawOpaque(**c++, s_->sceneFramebuffer(), width_, height_);
+    rest_->cameras.assign(c, cameras.end());
+}
+
+void Renderer::renderRest() {
+    if (!rest_) return;
+    const Rest rest = *std::exchange(rest_, std::nullopt);
+    if (!gpu::hasContext()) return;
+    if (rest.view) drawBlended(*rest.view);
+    for (Camera* c : rest.cameras) drawCamera(*c);
     glBindFramebuffer(GL_FRAMEBUFFER, s_->sceneFramebuffer());
     glViewport(0, 0, width_, height_);
     glDisable(GL_SCISSOR_TEST);
     for (RenderPass* pass : passes_) pass->renderOverlay(width_, height_);
     present();
+}
+
+void Renderer::drawFrame() {
+    render();
+    renderRest();
 }
 
 void Renderer::present() {

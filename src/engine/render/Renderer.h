@@ -15,6 +15,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -102,14 +103,35 @@ public:
     // Draws one camera now, into its target (or the screen buffer), with the draws so far.
     void renderCamera(Camera& camera);
 
+    // A frame goes out in two halves, so that each may overlap a physics step: `render` sends the
+    // shadows, the cameras before the first that draws into the frame and that one's opaque
+    // surfaces; `renderRest` its blended draws and passes, the cameras after it, the overlays, and
+    // shows the frame. A frame begun or a camera drawn first completes the half-sent one.
     void render() override;
+    void renderRest() override;
+    // Both halves at once.
+    void drawFrame();
     void endFrame() override;
 
 private:
     void collectSources();
     void ensureTargets();
     void renderShadows();
+    // What the blended half of a camera's drawing takes over from its opaque half.
+    struct CameraView {
+        Camera* camera;
+        unsigned framebuffer;
+        int x0, y0, x1, y1;  // the camera's rectangle in its target, in pixels
+        Mat4 viewProj;
+        Vec3 eye, forward, right, up;
+        bool warm;  // the first frame's warm-up draws go with it
+    };
     void drawCamera(Camera& camera, unsigned framebuffer, int targetW, int targetH);
+    // Into its own target, or the frame.
+    void drawCamera(Camera& camera);
+    // Nothing when the camera covers no pixel.
+    std::optional<CameraView> drawOpaque(Camera& camera, unsigned framebuffer, int targetW, int targetH);
+    void drawBlended(const CameraView& view);
     void drawBatch(const RenderBatch& b, bool disc, bool intoEffects = false);
     void drawEffects(const std::vector<const RenderBatch*>& batches, int x0, int y0, int x1, int y1);
     void drawSky(const Camera& camera, const Mat4& viewProj);
@@ -117,6 +139,12 @@ private:
     void fitFrame();
 
     std::unique_ptr<RendererState> s_;
+    // The half of a frame not yet sent.
+    struct Rest {
+        std::optional<CameraView> view;  // the camera whose blended half is still to come
+        std::vector<Camera*> cameras;    // the cameras after it
+    };
+    std::optional<Rest> rest_;
     struct Instanced {
         std::shared_ptr<const Mesh> mesh;
         std::shared_ptr<const Material> material;

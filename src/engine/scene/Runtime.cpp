@@ -64,23 +64,28 @@ void Runtime::frame(bool draw) {
     }
     for (auto& work : posted) work();
 
-    // A drawn frame shows what the frame before left: drawn while the physics simulates the
-    // first step, which the drawing does not read, or at once when there is no step.
-    bool drawn = !draw;
+    // A drawn frame shows what the frame before left. It goes out in its two halves while the
+    // physics simulates a step, which the drawing does not read: the first beside the first
+    // step, the rest beside the second; a half with no step left for it is drawn after them.
+    enum class Half { first, rest, none };
+    Half next = draw ? Half::first : Half::none;
     // Fixed steps follow game time; a few at most per frame so a slow frame cannot snowball.
     fixedAccumulator_ += Time::deltaTime();
     int steps = 0;
     while (fixedAccumulator_ >= Time::fixedDeltaTime() && steps < 4) {
         fixedAccumulator_ -= Time::fixedDeltaTime();
-        drawsDuringStep_ = !std::exchange(drawn, true);
+        const Half half = std::exchange(next, next == Half::first ? Half::rest : Half::none);
+        drawsDuringStep_ = half != Half::none;
         world_->fixedUpdate();
         eachSystem(&System::fixedUpdate);
-        if (std::exchange(drawsDuringStep_, false)) eachSystem(&System::render);
+        if (std::exchange(drawsDuringStep_, false))
+            eachSystem(half == Half::first ? &System::render : &System::renderRest);
         eachSystem(&System::fixedUpdateDone);
         ++steps;
     }
     if (steps == 4) fixedAccumulator_ = 0;
-    if (!std::exchange(drawn, true)) eachSystem(&System::render);
+    if (next == Half::first) eachSystem(&System::render);
+    if (next != Half::none) eachSystem(&System::renderRest);
 
     world_->update();
     eachSystem(&System::update);

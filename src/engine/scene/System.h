@@ -11,6 +11,7 @@ public:
     virtual void update() {}           // after the components' update
     virtual void lateUpdate() {}       // after the components' late update
     virtual void render() {}           // only when a frame is drawn
+    virtual void renderRest() {}       // then, the frame's drawing that may come a step later
     virtual void endFrame() {}         // after destroyed objects are gone
 };
 

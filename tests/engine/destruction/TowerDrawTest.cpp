@@ -58,11 +58,11 @@ TEST_F(TowerDrawTest, DebrisDrawnWhileAStepSimulatesIsWhereTheStepFoundIt) {
     for (int i = 0; i < 20; ++i) physics_->step(1.0f / 60);
     ASSERT_GT(body_->movingCount(), 30);
     ASSERT_EQ(body_->waitingCount(), 0);
-    renderer_->render();
+    renderer_->drawFrame();
     const Image before = renderer_->readPixels();
     frame();
     const Image during = renderer_->readPixels();
-    renderer_->render();
+    renderer_->drawFrame();
     const Image after = renderer_->readPixels();
     EXPECT_TRUE(during.rgba == before.rgba);
     EXPECT_FALSE(after.rgba == before.rgba) << "the debris moved in the frame's steps";

@@ -55,25 +55,30 @@ public:
     std::vector<std::string> entered, exited, collided;
 };
 
-// Notes, at each drawing, whether a step was simulating and where the ball stood.
+// Notes, at each half of a drawing, which half, whether a step was simulating and where the ball stood.
 class DrawProbe : public System {
 public:
     DrawProbe(const Physics& physics, const Transform& ball) : physics_(physics), ball_(ball) {}
-    void render() override { draws.push_back({physics_.simulating(), ball_.position().y}); }
+    void render() override { note(false); }
+    void renderRest() override { note(true); }
     struct Draw {
+        bool rest;
         bool simulating;
         float y;
     };
     std::vector<Draw> draws;
 
 private:
+    void note(bool rest) { draws.push_back({rest, physics_.simulating(), ball_.position().y}); }
     const Physics& physics_;
     const Transform& ball_;
 };
 
-// A drawn frame is drawn while its first fixed step simulates, with the bodies where that step
-// found them; the frame ends with its steps done. A frame too short for a step is drawn all the same.
-TEST_F(PhysicsTest, AFrameIsDrawnWhileItsFirstStepSimulates) {
+// A drawn frame goes out in two halves, the first while its first fixed step simulates, with the
+// bodies where that step found them, the rest while the second does; the frame ends with its
+// steps done. A half with no step to go beside is drawn after the steps, and a frame too short
+// for a step is drawn all the same.
+TEST_F(PhysicsTest, AFrameIsDrawnInHalvesWhileItsFirstTwoStepsSimulate) {
     double clock = 0;
     Time::setRealClock([&clock] { return clock; });
     GameObject* ball = box("ball", {0, 10, 0}, {1, 1, 1});
@@ -84,21 +89,34 @@ TEST_F(PhysicsTest, AFrameIsDrawnWhileItsFirstStepSimulates) {
 
     clock += 2.5 / 60;  // two steps
     rt.frame(true);
-    ASSERT_EQ(probe.draws.size(), 1u);
+    ASSERT_EQ(probe.draws.size(), 2u);
+    EXPECT_FALSE(probe.draws[0].rest);
     EXPECT_TRUE(probe.draws[0].simulating);
     EXPECT_EQ(probe.draws[0].y, y0);
+    EXPECT_TRUE(probe.draws[1].rest);
+    EXPECT_TRUE(probe.draws[1].simulating);
+    EXPECT_LT(probe.draws[1].y, y0) << "the first step is done when the second simulates";
     EXPECT_FALSE(physics->simulating());
     const float y2 = ball->transform().position().y;
-    EXPECT_LT(y2, y0);
+    EXPECT_LT(y2, probe.draws[1].y);
+
+    clock += 1.0 / 60;  // one step
+    rt.frame(true);
+    ASSERT_EQ(probe.draws.size(), 4u);
+    EXPECT_TRUE(!probe.draws[2].rest && probe.draws[2].simulating);
+    EXPECT_TRUE(probe.draws[3].rest && !probe.draws[3].simulating);
+    const float y3 = ball->transform().position().y;
+    EXPECT_EQ(probe.draws[3].y, y3);
 
     clock += 0.25 / 60;  // no step
     rt.frame(true);
-    ASSERT_EQ(probe.draws.size(), 2u);
-    EXPECT_FALSE(probe.draws[1].simulating);
-    EXPECT_EQ(probe.draws[1].y, y2);
+    ASSERT_EQ(probe.draws.size(), 6u);
+    EXPECT_TRUE(!probe.draws[4].rest && !probe.draws[4].simulating);
+    EXPECT_TRUE(probe.draws[5].rest && !probe.draws[5].simulating);
+    EXPECT_EQ(probe.draws[4].y, y3);
     clock += 1.0 / 60;
     rt.frame(false);
-    EXPECT_EQ(probe.draws.size(), 2u) << "an undrawn frame draws nothing";
+    EXPECT_EQ(probe.draws.size(), 6u) << "an undrawn frame draws nothing";
     Time::reset();
 }
 

@@ -224,6 +224,35 @@ TEST_F(RendererTest, PassesFollowEachCameraInDepthOrderThenOverlay) {
     EXPECT_EQ(pass.overlays, 1);
 }
 
+// A frame goes out in two halves; whatever is drawn next completes a half-sent one first, once.
+TEST_F(RendererTest, AHalfSentFrameIsCompletedOnceBeforeAnyOtherDrawing) {
+    Camera* late = camera({0, 0, -5}, {0, 0, 0});
+    late->gameObject().setName("late");
+    late->setDepth(5);
+    Camera* early = camera({0, 0, -5}, {0, 0, 0});
+    early->gameObject().setName("early");
+    early->setDepth(-1);
+    RecordingPass pass;
+    renderer_->addPass(&pass);
+    renderer_->render();
+    EXPECT_TRUE(pass.cameras.empty()) << "the passes follow the first camera's blended half";
+    EXPECT_EQ(pass.overlays, 0);
+    late->render();
+    EXPECT_EQ(pass.cameras, (std::vector<std::string>{"early", "late", "late"}));
+    EXPECT_EQ(pass.overlays, 1);
+    renderer_->renderRest();
+    EXPECT_EQ(pass.cameras.size(), 3u);
+
+    renderer_->render();
+    renderer_->render();
+    EXPECT_EQ(pass.overlays, 2);
+    renderer_->renderRest();
+    renderer_->renderRest();
+    EXPECT_EQ(pass.overlays, 3);
+    EXPECT_EQ(pass.cameras.size(), 7u);
+    renderer_->removePass(&pass);
+}
+
 TEST_F(RendererTest, CameraDrawsIntoRenderTextureAndOnDemand) {
     auto target = RenderTexture::create(64, 32);
     ASSERT_TRUE(target);
