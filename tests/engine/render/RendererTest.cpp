@@ -205,6 +205,8 @@ struct RecordingPass : RenderPass {
 };
 }  // namespace
 
+// The passes follow each camera and the overlay all of them, also when a frame goes out in two
+// halves: whatever is drawn next completes a half-sent frame first, once.
 TEST_F(RendererTest, PassesFollowEachCameraInDepthOrderThenOverlay) {
     Camera* late = camera({0, 0, -5}, {0, 0, 0});
     late->gameObject().setName("late");
@@ -219,21 +221,9 @@ TEST_F(RendererTest, PassesFollowEachCameraInDepthOrderThenOverlay) {
     EXPECT_EQ(pass.cameras, (std::vector<std::string>{"early", "late"}));
     EXPECT_EQ(pass.overlays, 1);
     EXPECT_EQ(pass.overlaySize, Vec2(kWidth, kHeight));
-    renderer_->removePass(&pass);
-    frame();
-    EXPECT_EQ(pass.overlays, 1);
-}
 
-// A frame goes out in two halves; whatever is drawn next completes a half-sent one first, once.
-TEST_F(RendererTest, AHalfSentFrameIsCompletedOnceBeforeAnyOtherDrawing) {
-    Camera* late = camera({0, 0, -5}, {0, 0, 0});
-    late->gameObject().setName("late");
-    late->setDepth(5);
-    Camera* early = camera({0, 0, -5}, {0, 0, 0});
-    early->gameObject().setName("early");
-    early->setDepth(-1);
-    RecordingPass pass;
-    renderer_->addPass(&pass);
+    pass.cameras.clear();
+    pass.overlays = 0;
     renderer_->render();
     EXPECT_TRUE(pass.cameras.empty()) << "the passes follow the first camera's blended half";
     EXPECT_EQ(pass.overlays, 0);
@@ -242,7 +232,6 @@ TEST_F(RendererTest, AHalfSentFrameIsCompletedOnceBeforeAnyOtherDrawing) {
     EXPECT_EQ(pass.overlays, 1);
     renderer_->renderRest();
     EXPECT_EQ(pass.cameras.size(), 3u);
-
     renderer_->render();
     renderer_->render();
     EXPECT_EQ(pass.overlays, 2);
@@ -250,7 +239,10 @@ TEST_F(RendererTest, AHalfSentFrameIsCompletedOnceBeforeAnyOtherDrawing) {
     renderer_->renderRest();
     EXPECT_EQ(pass.overlays, 3);
     EXPECT_EQ(pass.cameras.size(), 7u);
+
     renderer_->removePass(&pass);
+    frame();
+    EXPECT_EQ(pass.overlays, 3);
 }
 
 TEST_F(RendererTest, CameraDrawsIntoRenderTextureAndOnDemand) {
