@@ -568,6 +568,14 @@ void afterDraw(RendererState& s, long triangles) {
     s.unflushed = 0;
 }
 
+// Draws into `framebuffer`, within the rectangle from (x0, y0) to (x1, y1), in pixels.
+void drawInto(GLuint framebuffer, int x0, int y0, int x1, int y1) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+}
+
 void bindInstances(RendererState& s, const Mat4* models, int count) {
     glBindBuffer(GL_ARRAY_BUFFER, s.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(Mat4)) * count, models, GL_STREAM_DRAW);
@@ -750,17 +758,12 @@ void Renderer::drawEffects(const std::vector<const RenderBatch*>& batches, int x
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, s.effectsFbo);
     glBlitFramebuffer(x0, y0, x1, y1, ex0, ey0, ex1, ey1, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, s.effectsFbo);
-    glViewport(ex0, ey0, ex1 - ex0, ey1 - ey0);
-    glScissor(ex0, ey0, ex1 - ex0, ey1 - ey0);
-    glEnable(GL_SCISSOR_TEST);
+    drawInto(s.effectsFbo, ex0, ey0, ex1, ey1);
     glClearColor(0, 0, 0, 1);  // no light, all of the frame showing through
     glClear(GL_COLOR_BUFFER_BIT);
     for (const RenderBatch* b : batches) drawBatch(*b, isParticleDot(*b), true);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, s.sceneFramebuffer());
-    glViewport(x0, y0, x1 - x0, y1 - y0);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
+    drawInto(s.sceneFramebuffer(), x0, y0, x1, y1);
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
@@ -801,9 +804,7 @@ std::optional<Renderer::CameraView> Renderer::drawOpaque(Camera& camera, unsigne
     const int x1 = std::clamp(static_cast<int>(std::lround((r.x + r.z) * targetW)), 0, targetW);
     const int y1 = std::clamp(static_cast<int>(std::lround((r.y + r.w) * targetH)), 0, targetH);
     if (x1 <= x0 || y1 <= y0) return std::nullopt;
-    glViewport(x0, y0, x1 - x0, y1 - y0);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
-    glEnable(GL_SCISSOR_TEST);
+    drawInto(framebuffer, x0, y0, x1, y1);
     glDepthMask(GL_TRUE);
     glFrontFace(GL_CW);  // left-handed: clockwise faces face the viewer
 
@@ -914,10 +915,7 @@ void Renderer::drawBlended(const CameraView& v) {
     const int x0 = v.x0, y0 = v.y0, x1 = v.x1, y1 = v.y1;
     const bool warm = v.warm;
     // As the opaque half left it: other drawing may have come between the two.
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-    glViewport(x0, y0, x1 - x0, y1 - y0);
-    glScissor(x0, y0, x1 - x0, y1 - y0);
-    glEnable(GL_SCISSOR_TEST);
+    drawInto(framebuffer, x0, y0, x1, y1);
     glFrontFace(GL_CW);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
