@@ -645,8 +645,7 @@ void FracturedBody::settle(int i) {
     c->aabbDirty = true;
     if (!rubbleDirty_) rubbleAdded_.push_back(i);  // else the mesh is made whole anyway
     Transform& t = byIndex_[std::size_t(i)]->transform();
-    t.setLocalPosition(toGlm(p.rest.getOrigin()));
-    t.setLocalRotation(toGlm(p.rest.getRotation()));
+    t.setLocalPositionAndRotation(toGlm(p.rest.getOrigin()), toGlm(p.rest.getRotation()));
 }
 
 void FracturedBody::drop(int i) {
@@ -809,6 +808,9 @@ void FracturedBody::afterStep(float dt) {
         physics->shareOut(int(moving_.size()), kFlyersPerSlice, flyFrom);
     else
         flyFrom(0, int(moving_.size()));
+    // Every piece's parent is this body: its frame is taken once for all of them.
+    const Mat4 toLocal = transform().worldToLocal();
+    const Quat unturn = glm::inverse(transform().rotation());
     for (std::size_t k = 0; k < moving_.size(); ++k) {
         const int i = moving_[k];
         Piece& p = pieces_[std::size_t(i)];
@@ -816,7 +818,9 @@ void FracturedBody::afterStep(float dt) {
         const bool resting = atRest[k];
         const btTransform& t = p.rigid->getWorldTransform();
         Fragment* f = byIndex_[std::size_t(i)];
-        if (!resting) f->transform().setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
+        if (!resting)
+            f->transform().setLocalPositionAndRotation(Vec3(toLocal * Vec4(toGlm(t.getOrigin()), 1)),
+                                                       unturn * toGlm(t.getRotation()));
         if (t.getOrigin().y() < floor) {
             fallen.push_back(i);
             continue;

@@ -39,6 +39,11 @@ void Transform::setLocalScale(Vec3 s) {
     localScale_ = s;
     markDirty();
 }
+void Transform::setLocalPositionAndRotation(Vec3 p, Quat q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    markDirty();
+}
 
 const Mat4& Transform::localToWorld() const {
     if (dirty_) {

@@ -21,6 +21,8 @@ public:
     void setLocalPosition(Vec3 p);
     void setLocalRotation(Quat q);
     void setLocalScale(Vec3 s);
+    // Both at once, as one change.
+    void setLocalPositionAndRotation(Vec3 p, Quat q);
     void setLocalEulerAngles(Vec3 degrees) { setLocalRotation(quatFromEuler(degrees)); }
 
     Vec3 position() const;
