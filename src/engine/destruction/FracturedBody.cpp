@@ -789,54 +789,56 @@ void FracturedBody::afterStep(float dt) {
     btCollisionWorld* world = physics ? &physics->world() : nullptr;
     const std::vector<char> carried = world ? restingOnMovers(*world) : std::vector<char>(pieces_.size(), 0);
     const LieMark mark{staticRemovals_, transform().version()};
-    // The flyers move first, shared out: each reads only static geometry, which no flyer changes
-    // before the next step, and writes only its own piece.
-    std::vector<char> atRest(moving_.size(), 0);
+    // Every piece's parent is this body: its frame is taken once for all of them.
+    const Mat4 toLocal = transform().worldToLocal();
+    const Quat unturn = glm::inverse(transform().rotation());
+    enum Fate : char { Moves, Falls, Settles };
+    std::vector<char> fate(moving_.size(), Moves);
+    // The flyers move, copy their pose and learn their fate shared out: each reads only static
+    // geometry, which no flyer changes before the next step, and writes only its own piece and
+    // that piece's fragment.
     const auto flyFrom = [&](int begin, int end) {
         for (int k = begin; k < end; ++k) {
-            Piece& p = pieces_[std::size_t(moving_[std::size_t(k)])];
+            const int i = moving_[std::size_t(k)];
+            Piece& p = pieces_[std::size_t(i)];
             if (!p.rigid || p.hidden) continue;
             // A flyer lying at rest keeps its pose: no step, nothing to copy.
-            atRest[std::size_t(k)] = p.lying && p.lieMark == mark && calm(*p.rigid) && !underSettled(p);
-            if (!p.full && !atRest[std::size_t(k)]) {
+            const bool resting = p.lying && p.lieMark == mark && calm(*p.rigid) && !underSettled(p);
+            if (!p.full && !resting) {
                 p.lying = fly(p, dt, gravity, groundY, physics);
                 p.lieMark = mark;
             }
+            const btTransform& t = p.rigid->getWorldTransform();
+            if (!resting)
+                byIndex_[std::size_t(i)]->transform().setLocalPositionAndRotation(
+                    Vec3(toLocal * Vec4(toGlm(t.getOrigin()), 1)), unturn * toGlm(t.getRotation()));
+            if (t.getOrigin().y() < floor) {
+                fate[std::size_t(k)] = Falls;
+                continue;
+            }
+            // Slow counts toward settling, fast starts over, and the jitter between keeps the
+            // count, so a piece that rocks in a hole still comes to rest.
+            const float speed = p.rigid->getLinearVelocity().length();
+            const float spin = p.rigid->getAngularVelocity().length();
+            if (speed < kSettleSpeed && spin < kSettleSpin) {
+                p.still += dt;
+            } else if (speed > 3 * kSettleSpeed || spin > 3 * kSettleSpin) {
+                p.still = 0;
+            }
+            // What lies on a body still moving waits for it, or it would stay in the air once that
+            // moves on.
+            if (carried[std::size_t(i)]) continue;
+            if (p.still >= settleTime_ || p.rigid->getActivationState() == ISLAND_SLEEPING)
+                fate[std::size_t(k)] = Settles;
         }
     };
     if (physics)
         physics->shareOut(int(moving_.size()), kFlyersPerSlice, flyFrom);
     else
         flyFrom(0, int(moving_.size()));
-    // Every piece's parent is this body: its frame is taken once for all of them.
-    const Mat4 toLocal = transform().worldToLocal();
-    const Quat unturn = glm::inverse(transform().rotation());
     for (std::size_t k = 0; k < moving_.size(); ++k) {
-        const int i = moving_[k];
-        Piece& p = pieces_[std::size_t(i)];
-        if (!p.rigid || p.hidden) continue;
-        const bool resting = atRest[k];
-        const btTransform& t = p.rigid->getWorldTransform();
-        Fragment* f = byIndex_[std::size_t(i)];
-        if (!resting)
-            f->transform().setLocalPositionAndRotation(Vec3(toLocal * Vec4(toGlm(t.getOrigin()), 1)),
-                                                       unturn * toGlm(t.getRotation()));
-        if (t.getOrigin().y() < floor) {
-            fallen.push_back(i);
-            continue;
-        }
-        // Slow counts toward settling, fast starts over, and the jitter between keeps the count,
-        // so a piece that rocks in a hole still comes to rest.
-        const float speed = p.rigid->getLinearVelocity().length();
-        const float spin = p.rigid->getAngularVelocity().length();
-        if (speed < kSettleSpeed && spin < kSettleSpin) {
-            p.still += dt;
-        } else if (speed > 3 * kSettleSpeed || spin > 3 * kSettleSpin) {
-            p.still = 0;
-        }
-        // What lies on a body still moving waits for it, or it would stay in the air once that moves on.
-        if (carried[std::size_t(i)]) continue;
-        if (p.still >= settleTime_ || p.rigid->getActivationState() == ISLAND_SLEEPING) settled.push_back(i);
+        if (fate[k] == Falls) fallen.push_back(moving_[k]);
+        if (fate[k] == Settles) settled.push_back(moving_[k]);
     }
     landings_.clear();
     for (int i : settled) settle(i);
