@@ -83,9 +83,12 @@ TEST_F(SaveFileStoreTest, ADamagedSaveIsSetAsideAndThePreviousGoodOneServes) {
     ASSERT_TRUE(save({1, 10, "first", {}}));
     ASSERT_TRUE(save({2, 20, "second", {}}));
     {
+        // Flipped bits, not a set value: the enciphered byte may already be any value.
         std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(40);
+        const char was = static_cast<char>(f.get());
         f.seekp(40);
-        f.put('\x55');
+        f.put(static_cast<char>(was ^ 0x55));
     }
     SaveFileStore::Opened how;
     EXPECT_EQ(load(&how).name, "first");
