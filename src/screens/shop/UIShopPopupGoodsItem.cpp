@@ -85,7 +85,8 @@ void UIShopPopupGoodsItem::OnSelfBtnClick() {
 }
 
 void UIShopPopupGoodsItem::OnAdAnswer(bool success) {
-    if (!success) return;
+    // A second answer for a tap made before the first one came finds the offer cooling down.
+    if (!success || _coolingDown) return;
     ReceiveGoods(_allGoodsList, _isAdProduct);
     if (_isAdProduct) {
         if (_isMinShopPopup)
