@@ -29,6 +29,8 @@ public:
     void OnAddPiece(const BaseEventArgs& args);
 
     const std::vector<engine::Ref<UIShopPopupGoodsItem>>& GoodsItems() const { return _goodsItemList; }
+    // Open, and not yet closing.
+    bool IsOpen() const { return IsActive && !_isCloseWin; }
 
     engine::Ref<engine::ui::RectTransform> _bgRect;
     engine::Ref<UIFramework::MyButton> _closeBtn;

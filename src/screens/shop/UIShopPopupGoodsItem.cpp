@@ -88,7 +88,9 @@ void UIShopPopupGoodsItem::OnAdAnswer(bool success) {
     // A second answer for a tap made before the first one came finds the offer cooling down.
     if (!success || _coolingDown) return;
     ReceiveGoods(_allGoodsList, _isAdProduct);
-    if (_isAdProduct) {
+    // A popup closed while the video played has brought the lobby's widgets back already.
+    const UIShopPopupBase* popup = gameObject().getComponentInParent<UIShopPopupBase>();
+    if (_isAdProduct && (!popup || popup->IsOpen())) {
         if (_isMinShopPopup)
             closeWindowOf<UIShopPopup_Min>();
         else
