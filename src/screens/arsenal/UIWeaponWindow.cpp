@@ -274,6 +274,11 @@ void UIWeaponWindow::OnSkillUnlock(const BaseEventArgs& args) {
     if (_skillTab_redDot) _skillTab_redDot->Check();
     // A parked window hears the event too; only the open one celebrates.
     if (!IsActive || _isCloseWin) return;
+    // Views count toward the skill asked for; when the player chose another one before the
+    // answer, the unlocked skill becomes the selected one, so its cell plays the unlock.
+    if (e->param1 != _currentSelectSkillType)
+        EventDispatcher::Instance().TriggerEvent(
+            EventArgsOne<SkillType>(EnumEventType::Event_WeaponWindow_SelectSkill, e->param1));
     setActive(_maskGo, true);
     setActive(_buySkillBtnNode, false);
     setActive(_skillAdBtn.get(), false);
