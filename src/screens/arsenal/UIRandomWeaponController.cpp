@@ -38,9 +38,21 @@ void UIRandomWeaponController::awake() {
     if (_itemPrefab) _itemPrefab->gameObject().setActive(false);
 }
 
+void UIRandomWeaponController::onDisable() {
+    AbandonRun();
+}
+
 void UIRandomWeaponController::onDestroy() {
     if (UIFramework::LoopSnapScroller* s = _scroller.get()) s->SetDataSource(nullptr);
+    AbandonRun();
     _hideTimer.ForceEnd();
+}
+
+void UIRandomWeaponController::AbandonRun() {
+    if (!_running) return;
+    _running = false;
+    _hideTimer.ForceEnd();
+    TarnFramework::AudioCtrl::Instance().StopMultipleSound(GameAudio::randomWeaponLoop);
 }
 
 void UIRandomWeaponController::Init(int weaponId, engine::Action<> callback) {
@@ -50,6 +62,7 @@ void UIRandomWeaponController::Init(int weaponId, engine::Action<> callback) {
     }
     if (UIFramework::LoopSnapScroller* s = _scroller.get()) s->ReloadData(0);
     _callback = std::move(callback);
+    _running = true;
     PlayRandomAnim(weaponId);
 }
 
@@ -92,6 +105,7 @@ void UIRandomWeaponController::ScrollerSnapped(UIFramework::LoopSnapScroller&, i
 }
 
 void UIRandomWeaponController::OnHideDelayEnd() {
+    _running = false;
     gameObject().setActive(false);
     if (_callback) {
         engine::Action<> callback = _callback;

@@ -50,14 +50,19 @@ public:
                                                int cellIndex) override;
 
     UIFramework::LoopSnapScroller* Scroller() const { return _scroller.get(); }
+    // A run has started and not yet handed back.
+    bool Running() const { return _running; }
     std::size_t IconCount() const { return _itemIconList.size(); }
 
 protected:
     void awake() override;
+    void onDisable() override;
     void onDestroy() override;
 
 private:
     void OnHideDelayEnd();
+    // Ends a run that is cut short: no hand-back, and its loop sound stops.
+    void AbandonRun();
 
     float _hideDelayTime = 1;
     float _cellWidth = 288;
@@ -66,6 +71,7 @@ private:
     std::vector<std::shared_ptr<engine::ui::Sprite>> _itemIconList;
     engine::Action<> _callback;
     ViredoVodededod::TimerEvent _hideTimer;
+    bool _running = false;
 };
 
 }  // namespace Ruinfield

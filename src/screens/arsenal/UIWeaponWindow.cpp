@@ -17,6 +17,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Ruinfield {
 
 using Foundation::Long2;
@@ -115,8 +117,14 @@ void UIWeaponWindow::InitWindow(const std::any&) {
     if (!SkillMgr::Instance().ConfigList().empty())
         EventDispatcher::Instance().TriggerEvent(EventArgsOne<SkillType>(
             EnumEventType::Event_WeaponWindow_SelectSkill, SkillMgr::Instance().GetFirstConfig().type));
-    RefreshWeaponAdBtn();
+    // A reel still running from before the window last closed (an answer that came late, or
+    // a close during the spin) goes with the opening; its weapon is granted without it.
+    if (UIRandomWeaponController* reel = _weaponController.get();
+        reel && reel->Running() && _newUnlockWeaponId >= 0) {
+        player().UnlockWeapon(std::exchange(_newUnlockWeaponId, -1));
+    }
     setActive(_weaponController.get(), false);
+    RefreshWeaponAdBtn();
 }
 
 void UIWeaponWindow::OnSkillTabChange(bool on) {

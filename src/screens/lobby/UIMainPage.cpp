@@ -24,6 +24,7 @@
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/arsenal/UIWeaponWindow.h"
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/ScreenText.h"
 #include "screens/common/TopInset.h"
@@ -253,7 +254,7 @@ void UIMainPage::OnHandbookBtnClick() {
     OpenWindowDelayed<UIHandbookWindow>(_handbookBtn.get(), UIPrefabPath::UI_HandbookWindow);
 }
 void UIMainPage::OnWeaponBtnClick() {
-    OpenWindowDelayed<UIFramework::UIWindow>(_weaponBtn.get(), UIPrefabPath::UI_WeaponWindow);
+    OpenWindowDelayed<UIWeaponWindow>(_weaponBtn.get(), UIPrefabPath::UI_WeaponWindow);
 }
 void UIMainPage::OnShopBtnClick() {
     OpenWindowDelayed<UIShopPopup>(_shopBtn.get(), UIPrefabPath::UI_ShopPopup);
