@@ -50,8 +50,6 @@ public:
                                                int cellIndex) override;
 
     UIFramework::LoopSnapScroller* Scroller() const { return _scroller.get(); }
-    // A run has started and not yet handed back.
-    bool Running() const { return _running; }
     std::size_t IconCount() const { return _itemIconList.size(); }
 
 protected:

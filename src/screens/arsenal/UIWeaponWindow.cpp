@@ -117,12 +117,10 @@ void UIWeaponWindow::InitWindow(const std::any&) {
     if (!SkillMgr::Instance().ConfigList().empty())
         EventDispatcher::Instance().TriggerEvent(EventArgsOne<SkillType>(
             EnumEventType::Event_WeaponWindow_SelectSkill, SkillMgr::Instance().GetFirstConfig().type));
-    // A reel still running from before the window last closed (an answer that came late, or
-    // a close during the spin) goes with the opening; its weapon is granted without it.
-    if (UIRandomWeaponController* reel = _weaponController.get();
-        reel && reel->Running() && _newUnlockWeaponId >= 0) {
+    // An unlock whose reel had not stopped when the window last closed (an answer that came
+    // late, or a close during the spin) ends with the opening: its weapon is granted without it.
+    if (_newUnlockWeaponId >= 0 && !player().IsWeaponUnlock(_newUnlockWeaponId))
         player().UnlockWeapon(std::exchange(_newUnlockWeaponId, -1));
-    }
     setActive(_weaponController.get(), false);
     RefreshWeaponAdBtn();
 }
