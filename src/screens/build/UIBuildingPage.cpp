@@ -171,6 +171,7 @@ void UIBuildingPage::OnBuildBtnDown(engine::GameObject*, const std::any&, const 
         engine::Tweens::scale(build->transform(), kPressedScale, kPressSeconds)
             .setIgnoreTimeScale(true)
             .setTarget(*build);
+    _buildHeld = true;
     if (player().BuildingPieceCount() <= 0)
         if (TipsCtrl* tips = TipsCtrl::Instance()) tips->ShowUsePropTips(languageText(kNoPieceTextId));
     DestoryInterAdsTimer();
@@ -185,19 +186,23 @@ void UIBuildingPage::OnBuildBtnUp(engine::GameObject*, const std::any&, const st
         engine::Tweens::scale(build->transform(), 1.0f, kPressSeconds)
             .setIgnoreTimeScale(true)
             .setTarget(*build);
+    _buildHeld = false;
     InitInterAdsTimer();
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Build_EndBuild));
 }
 
 void UIBuildingPage::InitInterAdsTimer() {
     DestoryInterAdsTimer();
-    _interTimer =
-        Foundation::Timer::Register(static_cast<float>(ConstantMgr::Current().interAdsTimeBuild),
-                                    Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
-                                        _interTimer = {};
-                                        IAAMgr::Instance().ShowInterVideo(
-                                            IAAMgr::AdCallback(*this, [this](bool) { InitInterAdsTimer(); }));
-                                    }));
+    _interTimer = Foundation::Timer::Register(
+        static_cast<float>(ConstantMgr::Current().interAdsTimeBuild),
+        Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) {
+            _interTimer = {};
+            // An answer that comes while the button is held waits for the release, which starts
+            // the next interval.
+            IAAMgr::Instance().ShowInterVideo(IAAMgr::AdCallback(*this, [this](bool) {
+                if (!_buildHeld) InitInterAdsTimer();
+            }));
+        }));
 }
 
 void UIBuildingPage::DestoryInterAdsTimer() {

@@ -86,6 +86,7 @@ private:
     ViredoVodededod::TimerEvent _countDownTimer;
     ViredoVodededod::TimerEvent _chooseTimer;
     bool _isCloseWin = false;
+    bool _buildHeld = false;  // the build button is down: no interstitial is due
 };
 
 }  // namespace Ruinfield
