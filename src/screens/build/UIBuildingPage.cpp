@@ -10,6 +10,7 @@
 #include "game/config/ConstantConfig.h"
 #include "game/config/ShopGoodsMgr.h"
 #include "game/config/UnitConvertMgr.h"
+#include "game/goods/Goods.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/build/VoxelBuildingCtrl.h"
 #include "screens/common/ScreenText.h"
@@ -19,8 +20,6 @@
 #include "ui/UIController.h"
 #include "ui/UIPrefabPath.h"
 #include "ui/UIWindow.h"
-
-#include <cmath>
 
 namespace Ruinfield {
 
@@ -226,20 +225,13 @@ void UIBuildingPage::update() {
 
 void UIBuildingPage::InitPieceAdBtn() {
     _pieceGoodsId = ConstantMgr::Current().pieceAdGoodsId;
-    _pieceAdCount = 0;
-    if (const ShopGoodsConfig* goods = ShopGoodsMgr::Instance().GetShopGoods(_pieceGoodsId)) {
-        const std::size_t colon = goods->content.find(':');
-        if (colon != std::string::npos) _pieceAdCount = std::atoi(goods->content.c_str() + colon + 1);
-    }
+    const ShopGoodsConfig* goods = ShopGoodsMgr::Instance().GetShopGoods(_pieceGoodsId);
+    _pieceAdCount = goods ? PieceCountOf(goods->content) : 0;
     if (engine::ui::Text* t = _pieceAdCountText.get())
         t->setText("+" + Foundation::FormatComposite("{0}", {_pieceAdCount}));
-    if (player().ContainAdGoods(_pieceGoodsId)) {
-        const double elapsed = player().Now().SecondsSince(player().GetAdGoodsStartTime(_pieceGoodsId));
-        const int e = static_cast<int>(std::trunc(elapsed));
-        if (e < ConstantMgr::Current().shopAdCD) {
-            StartAdTimer(ConstantMgr::Current().shopAdCD - e);
-            return;
-        }
+    if (const int left = AdGoodsCooldownLeft(_pieceGoodsId); left > 0) {
+        StartAdTimer(left);
+        return;
     }
     showButton(_pieceAdBtn, true);
 }
@@ -260,11 +252,12 @@ void UIBuildingPage::StartAdTimer(int second) {
 void UIBuildingPage::OnPieceAdBtnClick() {
     if (!IAAMgr::Instance().IsRewardLoaded()) return;
     // Not bound to the page: pieces watched for are the player's even when the page has gone
-    // before the answer comes.
+    // before the answer comes. A second tap before the answer asks again; only the first answer
+    // grants, the later ones find the offer cooling down.
     IAAMgr::Instance().ShowRewardedVideo(
         "shop", IAAMgr::AdCallback([page = engine::Ref<UIBuildingPage>(this), count = _pieceAdCount,
                                     goods = _pieceGoodsId](bool ok) {
-            if (!ok) return;
+            if (!ok || AdGoodsCooldownLeft(goods) > 0) return;
             player().AddBuildingPiece(count);
             player().OnWatchAdGoods(goods);
             if (UIBuildingPage* p = page.get()) p->StartAdTimer(ConstantMgr::Current().shopAdCD);
