@@ -190,6 +190,29 @@ TEST_F(BuildModeTest, MovingTheCameraPausesBuildingUntilItFliesBack) {
     EXPECT_GT(player.GetBuildingUnlockPiece(1), 0);
 }
 
+TEST_F(BuildModeTest, ACardChosenAndLeftLeavesTheCameraWithTheBuildingBuilt) {
+    enter();
+    engine::GameObject* camGo = world().find("CityCamera");
+    ASSERT_NE(camGo, nullptr);
+    auto* cam = camGo->getComponent<CameraMove>();
+    ASSERT_NE(cam, nullptr);
+    VoxelBuildingCtrl& registry = VoxelBuildingCtrl::Instance();
+    const engine::Vec3 home = camGo->transform().position();
+    // The choice window selects the locked clock tower and goes back; the lighthouse is still
+    // the one that listens to the button.
+    player.SetCurrentSelectBuildingId(3);
+    ASSERT_NE(registry.GetBuilding(3), nullptr);
+    EXPECT_EQ(registry.GetCurrentBuilding(), lighthouse);
+    cam->SetCamZoom(-5);
+    player.AddBuildingPiece(10);
+    press();
+    ASSERT_TRUE(runUntil([&] { return registry.EnableBuild(); }, 2));
+    EXPECT_LT(glm::distance(camGo->transform().position(), home), 0.01f);
+    frames(10);
+    release();
+    EXPECT_GT(player.GetBuildingUnlockPiece(1), 0);
+}
+
 TEST_F(BuildModeTest, ZoomStopsAtTheHeightRangeAlongTheViewLine) {
     engine::GameObject* go = world().create("Camera");
     go->transform().setPosition({0, 12, 0});

@@ -35,7 +35,13 @@ VoxelBuilding* VoxelBuildingCtrl::GetBuilding(int id) const {
 }
 
 VoxelBuilding* VoxelBuildingCtrl::GetCurrentBuilding() const {
-    return GetBuilding(PlayerMgr::Instance().CurrentSelectBuildingId());
+    VoxelBuilding* selected = GetBuilding(PlayerMgr::Instance().CurrentSelectBuildingId());
+    if (selected && selected->ListensToBuild()) return selected;
+    // A card chosen in the choice window and left with its back button selects a building that
+    // this visit does not build; the camera stays with the one that a press builds.
+    for (VoxelBuilding* b : _buildingList)
+        if (b->ListensToBuild()) return b;
+    return selected;
 }
 
 engine::Vec3 VoxelBuildingCtrl::GetBuildingCenterPos(int buildingId) const {

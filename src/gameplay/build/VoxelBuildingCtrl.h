@@ -26,6 +26,7 @@ public:
     void UnRegisterBuilding(VoxelBuilding* building);
     // The first registered building of that id, or null.
     VoxelBuilding* GetBuilding(int id) const;
+    // The selected building, or the one being built here when the selection names another.
     VoxelBuilding* GetCurrentBuilding() const;
     // The centre of that building, or the origin when none is registered.
     engine::Vec3 GetBuildingCenterPos(int buildingId) const;
