@@ -171,6 +171,9 @@ public:
 
     // ---- Settings, counters and advertisement bookkeeping (PlayerMgrSettings.cpp)
     int Language() const { return _player->language; }
+    // The settings list's entry that the saved index stands for: the index itself, or English's
+    // for an index past the list.
+    int LanguageEntry() const;
     void OnPlayerLanguageChanged(int languageType);
     void SetLocalLanguage();
     void OnPlayerCountryChanged(int country) { _player->country = country; }

@@ -37,6 +37,11 @@ void PlayerMgr::OnPlayerLanguageChanged(int languageType) {
         ctrl->setLanguage(known ? kLanguages[languageType] : Lang::English);
 }
 
+int PlayerMgr::LanguageEntry() const {
+    const int index = _player->language;
+    return index >= 0 && index < static_cast<int>(std::size(kLanguages)) ? index : kEnglishIndex;
+}
+
 void PlayerMgr::SetLocalLanguage() {
     LanguageCtrl* ctrl = LanguageCtrl::Existing();
     if (!ctrl) return;

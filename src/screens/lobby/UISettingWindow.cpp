@@ -42,7 +42,14 @@ void UISettingWindow::InitWindow(const std::any&) {
     // A control set to the value it already shows tells no one.
     if (auto* sound = _soundOnBtn.get()) sound->setIsOn(_isOn_music);
     if (auto* vibrate = _vibrateOnBtn.get()) vibrate->setIsOn(_isOn_vibrate);
-    if (auto* drop = _languageDrop.get()) drop->setValue(player.Language());
+    if (auto* drop = _languageDrop.get()) {
+        // An index past the list shows as English, which it stands for, and stays saved.
+        const int entry = player.LanguageEntry();
+        if (entry == player.Language())
+            drop->setValue(entry);
+        else
+            drop->setValueWithoutNotify(entry);
+    }
 }
 
 void UISettingWindow::OnSoundValueChanged(bool isOn) {
