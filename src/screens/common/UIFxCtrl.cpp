@@ -69,7 +69,7 @@ void UIFxCtrl::Init() {
     _sceenRoot = asRect(ui->UISceenRoot());
 }
 
-void UIFxCtrl::PlayAddCoinEffect(const std::string& key, Vec3 startPos, EnumCoinType coinType,
+bool UIFxCtrl::PlayAddCoinEffect(const std::string& key, Vec3 startPos, EnumCoinType coinType,
                                  engine::Action<> callback, RectTransform* endVec, bool isOtherCamera,
                                  SpritePtr coinSprite) {
     std::string gatherAudio;
@@ -79,14 +79,14 @@ void UIFxCtrl::PlayAddCoinEffect(const std::string& key, Vec3 startPos, EnumCoin
         defaultSprite = coinType == EnumCoinType::Coin ? "Textures/coins/money" : "Textures/coins/diamond";
         gatherAudio = GameAudio::gatherCoin;
     }
-    if (!endVec) return;
+    if (!endVec) return false;
     if (!coinSprite && defaultSprite)
         coinSprite = engine::ui::Sprite::load(engine::Runtime::get().assets(), defaultSprite);
 
     GameObject* go = CreateUIFx(key);
-    if (!go) return;
+    if (!go) return false;
     auto* effect = go->getComponent<CollectionEffectSystem>();
-    if (!effect) return;
+    if (!effect) return false;
     if (coinSprite) effect->SetBaseSprite(coinSprite);
     go->transform().setPosition(startPos);
     effect->SetPlayOnAwake(false);
@@ -103,6 +103,7 @@ void UIFxCtrl::PlayAddCoinEffect(const std::string& key, Vec3 startPos, EnumCoin
                      if (GameObject* g = self.get()) engine::Runtime::get().world().destroy(g);
                  }),
                  isOtherCamera);
+    return true;
 }
 
 void UIFxCtrl::PlayAddCoinEffectOnUICamera(const std::string& key, Vec3 startPos, EnumCoinType coinType,

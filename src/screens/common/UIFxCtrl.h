@@ -48,8 +48,9 @@ public:
 
     // Coins from `startPos` (a local point of the effects layer when `isOtherCamera`, else a world
     // point) to `endVec`; `callback` runs when the first coin has arrived. With no target (and no
-    // lobby to default to) nothing is shown and the callback never runs.
-    void PlayAddCoinEffect(const std::string& key, engine::Vec3 startPos, EnumCoinType coinType,
+    // lobby to default to), or without the effect's template, nothing is shown, the callback never
+    // runs and the answer is false.
+    bool PlayAddCoinEffect(const std::string& key, engine::Vec3 startPos, EnumCoinType coinType,
                            engine::Action<> callback, engine::ui::RectTransform* endVec = nullptr,
                            bool isOtherCamera = false, SpritePtr coinSprite = nullptr);
     // The same from a screen point.

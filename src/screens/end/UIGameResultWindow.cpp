@@ -269,29 +269,26 @@ void UIGameResultWindow::GainReward(engine::Vec3 startPos, Long2 money, int piec
                             : payouts.add(this, payPieces(pieces - _rewardBuildPiece));
     UIController* ui = UIController::Instance();
     if (ui) ui->ShowBlocker();
+    // The window goes once the money has landed. Coins that cannot fly (no effect, no counter)
+    // land at once, so the claim still pays and the window still goes.
+    const engine::Action<> moneyLanded(*this, [this, moneyId] {
+        PlayerMgr& player = PlayerMgr::Instance();
+        player.Payouts().pay(moneyId);
+        // The stage's result is credited: it reaches the disk now, the pieces still flying with it.
+        player.RecordPlayer();
+        CloseWindow();
+        setText(_moneyText, moneyText(player.Money()));
+    });
+    // Not bound to the window: the pieces still land after it has closed.
+    const engine::Action<> piecesLanded([pieceId] { PlayerMgr::Instance().Payouts().pay(pieceId); });
     UIFxCtrl* fx = UIFxCtrl::Instance();
-    if (!fx) {
-        payouts.settle(this);
-        return;
-    }
-    fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin,
-                          engine::Action<>(*this,
-                                           [this, moneyId] {
-                                               PlayerMgr& player = PlayerMgr::Instance();
-                                               player.Payouts().pay(moneyId);
-                                               // The stage's result is credited: it reaches the
-                                               // disk now, the pieces still flying with it.
-                                               player.RecordPlayer();
-                                               CloseWindow();
-                                               setText(_moneyText, moneyText(player.Money()));
-                                           }),
-                          MoneyTrans(), false, _moneyImg ? _moneyImg->sprite() : nullptr);
-    if (pieces > 0) {
-        // Not bound to the window: the pieces still land after it has closed.
-        fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin,
-                              engine::Action<>([pieceId] { PlayerMgr::Instance().Payouts().pay(pieceId); }),
-                              BuildTrans(), false, _buildImg ? _buildImg->sprite() : nullptr);
-    }
+    if (!(fx && fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin, moneyLanded,
+                                      MoneyTrans(), false, _moneyImg ? _moneyImg->sprite() : nullptr)))
+        moneyLanded();
+    if (pieces > 0 &&
+        !(fx && fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, startPos, EnumCoinType::Coin, piecesLanded,
+                                      BuildTrans(), false, _buildImg ? _buildImg->sprite() : nullptr)))
+        piecesLanded();
 }
 
 void UIGameResultWindow::CloseWindow() {
