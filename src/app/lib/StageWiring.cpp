@@ -48,8 +48,11 @@ public:
             ui->OpenWindow<UIGameResultWindow>(UIPrefabPath::UI_GameResultWindow, {}, false, true, false);
     }
     void OpenUseBoomWindow() override {
-        if (auto* ui = UIController::Instance())
-            ui->OpenWindow<UIUseBoomWindow>(UIPrefabPath::UI_UseBoomWindow, {}, false, true, false);
+        auto* ui = UIController::Instance();
+        // An offer that cannot be shown is an offer declined: the stage ends lost rather than
+        // staying in play with no fuel.
+        if (!ui || !ui->OpenWindow<UIUseBoomWindow>(UIPrefabPath::UI_UseBoomWindow, {}, false, true, false))
+            GameCtrl::Instance().FaildEndGame(false);
     }
 };
 
