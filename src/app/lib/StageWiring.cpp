@@ -40,7 +40,10 @@ public:
     void OpenLoadingPage() override {
         if (auto* ui = UIController::Instance()) {
             ui->ClosePage<UIGamePage>();
-            ui->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage_Game);
+            // Without its own layout the way back takes the start-up one, which loads the same
+            // scene and opens the lobby too, rather than leaving no page at all.
+            if (!ui->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage_Game))
+                ui->OpenPage<UILoadingPage>(UIPrefabPath::UI_LoadingPage);
         }
     }
     void OpenResultWindow() override {

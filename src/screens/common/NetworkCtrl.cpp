@@ -11,6 +11,8 @@
 namespace Ruinfield {
 
 void NetworkCtrl::Init() {
+    if (_started) return;
+    _started = true;
     const float interval = ConstantMgr::Current().networkTime;
     Foundation::Timer::Register(
         kTimerKey, interval, -1, true,

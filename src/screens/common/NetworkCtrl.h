@@ -13,7 +13,8 @@ public:
     static constexpr const char* kTimerKey = "NetworkWindow";
 
     bool IsOpen() const { return _isOpen; }
-    // Starts the checks, every ConstantConfig.networkTime seconds for the rest of the run.
+    // Starts the checks, every ConstantConfig.networkTime seconds for the rest of the run; once
+    // a run, however often it is asked.
     void Init();
     void CloseNetworkWindow();
     // One check: online closes the popup (and resumes), offline opens it once and freezes.
@@ -21,6 +22,7 @@ public:
 
 private:
     bool _isOpen = false;
+    bool _started = false;
 };
 
 }  // namespace Ruinfield
