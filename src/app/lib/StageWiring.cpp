@@ -47,8 +47,16 @@ public:
         }
     }
     void OpenResultWindow() override {
-        if (auto* ui = UIController::Instance())
-            ui->OpenWindow<UIGameResultWindow>(UIPrefabPath::UI_GameResultWindow, {}, false, true, false);
+        auto* ui = UIController::Instance();
+        if (ui &&
+            ui->OpenWindow<UIGameResultWindow>(UIPrefabPath::UI_GameResultWindow, {}, false, true, false))
+            return;
+        // With no result window the ended stage leads back to the lobby by itself, once the
+        // controller has finished ending it (a win is passed first, so the next stage's scene loads).
+        engine::Runtime::get().atEndOfFrame(engine::Action<>([] {
+            if (GameCtrl::Instance().StagePhase() == GameCtrl::Phase::Ended)
+                GameCtrl::Instance().ReturnToMainPage();
+        }));
     }
     void OpenUseBoomWindow() override {
         auto* ui = UIController::Instance();
