@@ -52,6 +52,16 @@ UIWindow* UIPage::TopOpenWindow() const {
     return nullptr;
 }
 
+bool UIPage::HasPopupAbove(const UIPanel& panel) const {
+    auto it = std::find(_WindowTypeList.begin(), _WindowTypeList.end(), std::type_index(typeid(panel)));
+    if (it == _WindowTypeList.end()) return false;
+    for (++it; it != _WindowTypeList.end(); ++it) {
+        UIWindow* w = GetWindowByType(*it);
+        if (w && w->IsActive && !asWindow_.contains(*it) && !closing_.contains(*it)) return true;
+    }
+    return false;
+}
+
 bool UIPage::HasAnyActiveWindow() const {
     for (const auto& [type, ref] : _WindowDict)
         if (UIWindow* w = ref.get(); w && w->IsActive) return true;

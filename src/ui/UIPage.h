@@ -40,6 +40,9 @@ public:
     // The most recent window opened as a window (not as a popup) that is open and not closing:
     // the one the back key is for once the window above it has gone.
     UIWindow* TopOpenWindow() const;
+    // Whether a popup registered after `panel` is open and not closing: it stands over the panel,
+    // though it never becomes the active one.
+    bool HasPopupAbove(const UIPanel& panel) const;
     // The controller opens `type` as a window, the kind the back key can be for.
     void OpeningAsWindow(std::type_index type) { asWindow_.insert(type); }
     bool HasAnyActiveWindow() const;

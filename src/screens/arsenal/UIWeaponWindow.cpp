@@ -13,6 +13,7 @@
 #include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "platform/PlatformFactory.h"
 #include "screens/arsenal/UIRandomWeaponController.h"
+#include "screens/common/WindowKeys.h"
 #include "ui/UIController.h"
 
 #include <fmt/format.h>
@@ -336,10 +337,7 @@ void UIWeaponWindow::OnPanelClose() {
 }
 
 void UIWeaponWindow::update() {
-    const auto& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return")) || _isCloseWin) return;
-    UIController* ui = UIController::Instance();
-    if (ui && ui->ActiveUIPanel() == this) OnBackBtnClick();
+    if (!_isCloseWin && backKeyFor(this)) OnBackBtnClick();
 }
 
 }  // namespace Ruinfield

@@ -11,6 +11,7 @@
 #include "game/res/ResourcePaths.h"
 #include "screens/build/UIBuildingPage.h"
 #include "screens/common/UIFxCtrl.h"
+#include "screens/common/WindowKeys.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIController.h"
 #include "ui/UIPrefabPath.h"
@@ -119,10 +120,7 @@ void UIBuidlCompleteWindow::CloseWindow() {
 }
 
 void UIBuidlCompleteWindow::update() {
-    const engine::Input& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return")) || _isCloseWin) return;
-    UIController* ui = UIController::Instance();
-    if (ui && ui->ActiveUIPanel() == this) OnConfirmBtnClick();
+    if (!_isCloseWin && backKeyFor(this)) OnConfirmBtnClick();
 }
 
 }  // namespace Ruinfield

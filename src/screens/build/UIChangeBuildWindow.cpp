@@ -6,6 +6,7 @@
 #include "game/config/BuildingMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "screens/build/UIBuildingPage.h"
+#include "screens/common/WindowKeys.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "screens/lobby/UIMainPage.h"
 #include "ui/UIAnimation.h"
@@ -95,10 +96,7 @@ void UIChangeBuildWindow::OnBackBtnClick() {
 }
 
 void UIChangeBuildWindow::update() {
-    const engine::Input& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return")) || _isCloseWin) return;
-    UIController* ui = UIController::Instance();
-    if (ui && ui->ActiveUIPanel() == this) OnBackBtnClick();
+    if (!_isCloseWin && backKeyFor(this)) OnBackBtnClick();
 }
 
 }  // namespace Ruinfield

@@ -1,4 +1,4 @@
-// What the lobby's windows share about closing: the back key (Escape or Return) acts only on the
+// What the game's windows share about closing: the back key (Escape or Return) acts only on the
 // controller's active panel, and a closing window lets the lobby's widgets come back.
 #pragma once
 
@@ -6,15 +6,19 @@
 #include "foundation/EventArgs.h"
 #include "foundation/EventDispatcher.h"
 #include "ui/UIController.h"
+#include "ui/UIPage.h"
 
 namespace Ruinfield {
 
-// The back key went down this frame and `panel` is the one it is meant for.
+// The back key went down this frame and `panel` is the one it is meant for: the active panel,
+// with no popup opened over it (the key is not the covered window's to act on).
 inline bool backKeyFor(const UIFramework::UIPanel* panel) {
     const engine::Input& input = engine::Runtime::get().input();
     if (!input.getKeyDown("Escape") && !input.getKeyDown("Return")) return false;
     UIFramework::UIController* ui = UIFramework::UIController::Instance();
-    return ui && ui->ActiveUIPanel() == panel;
+    if (!ui || !panel || ui->ActiveUIPanel() != panel) return false;
+    const UIFramework::UIPage* page = ui->CurrentPage();
+    return !(page && page->HasPopupAbove(*panel));
 }
 
 // Brings the lobby's widgets back after a window over it closes; nothing listens elsewhere.

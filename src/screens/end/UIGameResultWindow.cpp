@@ -17,6 +17,7 @@
 #include "platform/PlatformFactory.h"
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/UIFxCtrl.h"
+#include "screens/common/WindowKeys.h"
 #include "ui/UIController.h"
 
 #include <fmt/format.h>
@@ -222,10 +223,7 @@ void UIGameResultWindow::fixedUpdate() {
 }
 
 void UIGameResultWindow::update() {
-    const auto& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return")) || _isCloseWin) return;
-    UIController* ui = UIController::Instance();
-    if (ui && ui->ActiveUIPanel() == this) OnGainBtnClick();
+    if (!_isCloseWin && backKeyFor(this)) OnGainBtnClick();
 }
 
 engine::Vec3 UIGameResultWindow::claimStart() const {

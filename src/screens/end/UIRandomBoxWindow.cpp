@@ -15,6 +15,7 @@
 #include "gameplay/preview/UISpineFx.h"
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/WindowKeys.h"
 #include "screens/end/UIUnlockSkillWindow.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIController.h"
@@ -181,10 +182,7 @@ void UIRandomBoxWindow::OnCollectBtnClick() {
 }
 
 void UIRandomBoxWindow::update() {
-    const auto& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return")) || _isCloseWin) return;
-    UIController* ui = UIController::Instance();
-    if (ui && ui->ActiveUIPanel() == this) OnCollectBtnClick();
+    if (!_isCloseWin && backKeyFor(this)) OnCollectBtnClick();
 }
 
 }  // namespace Ruinfield

@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/EventDispatcher.h"
 #include "game/res/AssetHelper.h"
+#include "screens/common/WindowKeys.h"
 #include "ui/UIAnimation.h"
 #include "ui/UIController.h"
 
@@ -69,10 +70,7 @@ void UIUnlockSkillWindow::OnWindowClose() {
 }
 
 void UIUnlockSkillWindow::update() {
-    const auto& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return")) || _isCloseWin) return;
-    UIController* ui = UIController::Instance();
-    if (ui && ui->ActiveUIPanel() == this) OnWindowClose();
+    if (!_isCloseWin && backKeyFor(this)) OnWindowClose();
 }
 
 }  // namespace Ruinfield

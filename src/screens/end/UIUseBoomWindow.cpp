@@ -11,6 +11,7 @@
 #include "gameplay/stage/GameCtrl.h"
 #include "platform/PlatformFactory.h"
 #include "screens/common/LayoutCheck.h"
+#include "screens/common/WindowKeys.h"
 #include "ui/LanguageCtrl.h"
 #include "ui/MyText.h"
 #include "ui/UIAnimation.h"
@@ -105,10 +106,7 @@ void UIUseBoomWindow::OnRemoveAdBtnClick() {
 }
 
 void UIUseBoomWindow::update() {
-    const auto& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return")) || _isCloseWin) return;
-    UIController* ui = UIController::Instance();
-    if (ui && ui->ActiveUIPanel() == this) OnCloseBtnClick();
+    if (!_isCloseWin && backKeyFor(this)) OnCloseBtnClick();
 }
 
 }  // namespace Ruinfield
