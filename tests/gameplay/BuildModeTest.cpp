@@ -56,6 +56,13 @@ protected:
         lighthouse = VoxelBuildingCtrl::Instance().GetBuilding(1);
         ASSERT_NE(lighthouse, nullptr);
     }
+    // The city camera and its mover, once the scene is in.
+    void findCamera() {
+        camGo = world().find("CityCamera");
+        ASSERT_NE(camGo, nullptr);
+        cam = camGo->getComponent<CameraMove>();
+        ASSERT_NE(cam, nullptr);
+    }
     static int cubes(VoxelBuilding* b) { return int(b->Creater()->transform().children().size()); }
     void press() {
         EventDispatcher::Instance().TriggerEvent(
@@ -68,6 +75,8 @@ protected:
 
     PlayerMgr& player = PlayerMgr::Instance();
     VoxelBuilding* lighthouse = nullptr;
+    engine::GameObject* camGo = nullptr;
+    CameraMove* cam = nullptr;
     int toasts = 0;
     std::vector<int> completed;  // completion windows opened
 };
@@ -166,10 +175,7 @@ TEST_F(BuildModeTest, TheLastCubeCompletesOnceAndTheNextBuildingDropsItsBlocksIn
 
 TEST_F(BuildModeTest, MovingTheCameraPausesBuildingUntilItFliesBack) {
     enter();
-    engine::GameObject* camGo = world().find("CityCamera");
-    ASSERT_NE(camGo, nullptr);
-    auto* cam = camGo->getComponent<CameraMove>();
-    ASSERT_NE(cam, nullptr);
+    ASSERT_NO_FATAL_FAILURE(findCamera());
     VoxelBuildingCtrl& registry = VoxelBuildingCtrl::Instance();
     EXPECT_TRUE(registry.CameraOnDefaultPos());
     const engine::Vec3 home = camGo->transform().position();
@@ -192,10 +198,7 @@ TEST_F(BuildModeTest, MovingTheCameraPausesBuildingUntilItFliesBack) {
 
 TEST_F(BuildModeTest, ACardChosenAndLeftLeavesTheCameraWithTheBuildingBuilt) {
     enter();
-    engine::GameObject* camGo = world().find("CityCamera");
-    ASSERT_NE(camGo, nullptr);
-    auto* cam = camGo->getComponent<CameraMove>();
-    ASSERT_NE(cam, nullptr);
+    ASSERT_NO_FATAL_FAILURE(findCamera());
     VoxelBuildingCtrl& registry = VoxelBuildingCtrl::Instance();
     const engine::Vec3 home = camGo->transform().position();
     // The choice window selects the locked clock tower and goes back; the lighthouse is still
