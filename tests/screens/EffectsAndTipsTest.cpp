@@ -3,6 +3,7 @@
 #include "ScreenFixture.h"
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/ResourceManager.h"
@@ -60,6 +61,35 @@ TEST_F(EffectsAndTipsTest, TheAimMarkPulsesAtEachShotEvenWhileFrozenAndHidesAtTh
     EXPECT_FLOAT_EQ(mark->Img()->color().w, 1.0f);
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_End));
     EXPECT_FLOAT_EQ(mark->Img()->color().w, 0.0f);
+}
+
+TEST_F(EffectsAndTipsTest, TheAimMarkSitsUnderTheFingerInAWindowOfAnySize) {
+    auto* mark = dynamic_cast<UIFxTouchAimModel*>(
+        UIFxCtrl::Instance()->PlayUIFx(FxPrefabPath::fxUI_TouchAim, {engine::Vec2(0)}));
+    ASSERT_NE(mark, nullptr);
+    for (const int width : {1080, 540, 1620}) {
+        SCOPED_TRACE(width);
+        const int height = width * 16 / 9;
+        engine::ui::Screen::setPixelSize(width, height);
+        frame(0.1);
+        auto* root = UIFxCtrl::Instance()->FxRoot();
+        ASSERT_NE(root, nullptr);
+        // The input reports real pixels from the bottom left: its corners are the layer's corners.
+        const engine::ui::Rect r = root->rect();
+        struct Case {
+            engine::Vec2 pixels, local;
+        };
+        const Case cases[] = {
+            {{0, 0}, r.min()},
+            {{float(width), float(height)}, r.max()},
+            {{width * 0.5f, height * 0.5f}, r.center()},
+            {{width * 0.25f, height * 0.75f}, r.min() + r.size() * engine::Vec2(0.25f, 0.75f)}};
+        for (const Case& c : cases) {
+            mark->InitAnimation({c.pixels});
+            EXPECT_NEAR(mark->transform().localPosition().x, c.local.x, 1.0f);
+            EXPECT_NEAR(mark->transform().localPosition().y, c.local.y, 1.0f);
+        }
+    }
 }
 
 TEST_F(EffectsAndTipsTest, AToastStaysAboutFourSecondsThenCallsBackOnceAndGoesBack) {

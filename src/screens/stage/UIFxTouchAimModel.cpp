@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tweens.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Random.h"
 #include "foundation/EventDispatcher.h"
 #include "screens/common/GraphicFade.h"
@@ -30,7 +31,9 @@ void UIFxTouchAimModel::place(const std::vector<std::any>& args) {
         if (const auto* p = std::any_cast<engine::Vec2>(&args[0])) screen = *p;
     auto* ui = UIFramework::UIController::Instance();
     auto* root = ui ? dynamic_cast<engine::ui::RectTransform*>(ui->FxRoot()) : nullptr;
-    const engine::Vec2 local = root ? root->screenToLocal(screen) : engine::Vec2(0);
+    // The touch comes in the window's real pixels; the canvas counts logical ones.
+    const engine::Vec2 local =
+        root ? root->screenToLocal(engine::ui::Screen::fromInput(screen)) : engine::Vec2(0);
     engine::Transform& t = transform();
     t.setParent(root, false);
     t.setLocalPosition(engine::Vec3(local.x, local.y, 0));
