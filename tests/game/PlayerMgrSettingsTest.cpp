@@ -99,6 +99,11 @@ TEST_F(Settings, AdvertisementsAreCountedPerDayAndReportedOnTheFirstTwoDays) {
     setNow(day(3));
     for (int i = 0; i < 3; ++i) callback();
     EXPECT_TRUE(takeReports().empty());
+    // A clock set back to the second day counts that day afresh.
+    setNow(day(2, 12));
+    callback();
+    EXPECT_EQ(takeReports(), (std::vector<std::string>{"adjust ad2nd1"}));
+    EXPECT_EQ(pm().GetPlayer()->adjust_dailyWatchAd, 1);
 }
 
 TEST_F(Settings, LoginDaysTwoFourAndEightAreReported) {

@@ -91,7 +91,8 @@ void PlayerMgr::CheckPassLevelAdjust() {
 }
 
 void PlayerMgr::UpdateAdjustWatchAd() {
-    if (DaysToNow(_player->lastAdsTime) > 0) _player->adjust_dailyWatchAd = 0;
+    // Another day, also one ahead of a clock set back, starts the count again.
+    if (DaysToNow(_player->lastAdsTime) != 0) _player->adjust_dailyWatchAd = 0;
     _player->adjust_dailyWatchAd += 1;
     _player->lastAdsTime = Now();
 }
