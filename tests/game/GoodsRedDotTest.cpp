@@ -65,6 +65,9 @@ TEST_F(GoodsRedDot, AnAdvertisementOfferWaitsItsCooldown) {
     EXPECT_EQ(AdGoodsCooldownLeft(2), 1);
     setNow(watched.AddSeconds(300.2));
     EXPECT_EQ(AdGoodsCooldownLeft(2), 0);
+    // A clock set back a day after the watch: the offer waits one cooldown, not a day more.
+    setNow(watched.AddSeconds(-86400));
+    EXPECT_EQ(AdGoodsCooldownLeft(2), 300);
 }
 
 TEST_F(GoodsRedDot, TheRedDotsFollowThePlayersState) {

@@ -8,6 +8,7 @@
 #include "ui/UIPrefabPath.h"
 #include "ui/UIWindow.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -143,7 +144,8 @@ int AdGoodsCooldownLeft(int goodsId) {
     PlayerMgr& pm = PlayerMgr::Instance();
     if (!pm.ContainAdGoods(goodsId)) return 0;
     const int cd = ConstantMgr::Current().shopAdCD;
-    const double elapsed = std::trunc(pm.Now().SecondsSince(pm.GetAdGoodsStartTime(goodsId)));
+    // A watch dated ahead of a clock set back counts as just now: the wait never exceeds the cooldown.
+    const double elapsed = std::max(0.0, std::trunc(pm.Now().SecondsSince(pm.GetAdGoodsStartTime(goodsId))));
     return elapsed < cd ? cd - static_cast<int>(elapsed) : 0;
 }
 

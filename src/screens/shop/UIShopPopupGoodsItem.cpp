@@ -7,6 +7,7 @@
 #include "game/config/ConstantConfig.h"
 #include "game/config/SkillMgr.h"
 #include "game/config/UnitConvertMgr.h"
+#include "game/goods/Goods.h"
 #include "game/player/PlayerMgr.h"
 #include "game/res/AssetHelper.h"
 #include "screens/common/WindowKeys.h"
@@ -62,13 +63,9 @@ void UIShopPopupGoodsItem::InitData() {
         }
     }
     if (!_hasGrayBtn) return;
-    const PlayerMgr& player = PlayerMgr::Instance();
-    if (player.ContainAdGoods(_goodsId)) {
-        const double elapsed = std::trunc(player.Now().SecondsSince(player.GetAdGoodsStartTime(_goodsId)));
-        if (elapsed < shopAdCD()) {
-            StartAdTimer(shopAdCD() - static_cast<int>(elapsed));
-            return;
-        }
+    if (const int left = AdGoodsCooldownLeft(_goodsId); left > 0) {
+        StartAdTimer(left);
+        return;
     }
     DestoryAdTimer();
     showReady(true);
