@@ -65,9 +65,12 @@ TEST_F(GoodsRedDot, AnAdvertisementOfferWaitsItsCooldown) {
     EXPECT_EQ(AdGoodsCooldownLeft(2), 1);
     setNow(watched.AddSeconds(300.2));
     EXPECT_EQ(AdGoodsCooldownLeft(2), 0);
-    // A clock set back a day after the watch: the offer waits one cooldown, not a day more.
+    // A clock set back a day after the watch: the offer waits one cooldown, not a day more, and
+    // that wait counts down.
     setNow(watched.AddSeconds(-86400));
     EXPECT_EQ(AdGoodsCooldownLeft(2), 300);
+    setNow(watched.AddSeconds(-86400 + 60));
+    EXPECT_EQ(AdGoodsCooldownLeft(2), 240);
 }
 
 TEST_F(GoodsRedDot, TheRedDotsFollowThePlayersState) {

@@ -8,7 +8,6 @@
 #include "ui/UIPrefabPath.h"
 #include "ui/UIWindow.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -144,8 +143,10 @@ int AdGoodsCooldownLeft(int goodsId) {
     PlayerMgr& pm = PlayerMgr::Instance();
     if (!pm.ContainAdGoods(goodsId)) return 0;
     const int cd = ConstantMgr::Current().shopAdCD;
-    // A watch dated ahead of a clock set back counts as just now: the wait never exceeds the cooldown.
-    const double elapsed = std::max(0.0, std::trunc(pm.Now().SecondsSince(pm.GetAdGoodsStartTime(goodsId))));
+    // A watch dated ahead of a clock set back counts as made now, so the wait never exceeds the
+    // cooldown and counts down from there.
+    if (pm.Now().SecondsSince(pm.GetAdGoodsStartTime(goodsId)) < 0) pm.OnWatchAdGoods(goodsId);
+    const double elapsed = std::trunc(pm.Now().SecondsSince(pm.GetAdGoodsStartTime(goodsId)));
     return elapsed < cd ? cd - static_cast<int>(elapsed) : 0;
 }
 
