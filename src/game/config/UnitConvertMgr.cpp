@@ -32,8 +32,12 @@ std::string positional(double v) {
 // x·10^y with every digit written out. Below 10^15 the product in double precision, as the
 // general decimal format writes it; from there on that format would switch to exponent
 // notation, so the mantissa's own digits are shifted by the exponent and padded with zeros.
+// A value past what a double holds is infinite, written as the invariant culture writes it, so
+// that a saved exponent in the billions costs no billions of zeros.
 std::string fullText(float x, std::int64_t y) {
     const double v = static_cast<double>(x) * std::pow(10.0, static_cast<double>(y));
+    if (std::isnan(v)) return "NaN";
+    if (std::isinf(v)) return v < 0 ? "-Infinity" : "Infinity";
     if (std::fabs(v) < 1e15) return positional(v);
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific);

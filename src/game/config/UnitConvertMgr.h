@@ -26,7 +26,8 @@ public:
     void Init() override;
 
     // The value as decimal text cut `length` characters past the '.' (with 0 just before it,
-    // so the fraction is dropped), never rounded. Every digit is written, however large the value.
+    // so the fraction is dropped), never rounded. Every digit is written up to the largest
+    // double; past it the value reads "Infinity".
     std::string GetIntValue(const Foundation::Long2& lhs, int length = 0) const;
     // The suffix of power `key`; empty when the table has none.
     std::string GetUnit(int key) const;
