@@ -85,6 +85,10 @@ TEST_F(NumberTextTest, SuffixFormattersWriteInPowersOfAThousand) {
     EXPECT_EQ(mgr().GetFloatValue(raw(1234567, 0), 2), "1.23M");
     EXPECT_EQ(mgr().GetFloatValue(raw(2, 3), 2), "2K");
     EXPECT_EQ(mgr().GetFloatValue(raw(2.5f, 12), 1), "2.5");  // a power without a row has no suffix
+    // A power far past the table, and a mantissa that is not finite.
+    EXPECT_EQ(mgr().GetValue(raw(5, 4'000'000'000'000), true), "50");
+    EXPECT_EQ(mgr().GetFloatValue(raw(std::numeric_limits<float>::infinity(), 0), 1), "Infinity");
+    EXPECT_EQ(mgr().GetValue(raw(std::numeric_limits<float>::quiet_NaN(), 0), false), "NaN");
 }
 
 TEST_F(NumberTextTest, AMissingOrBrokenTableStopsWithItsName) {

@@ -6,6 +6,7 @@
 #include "foundation/Long2.h"
 #include "foundation/Singleton.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -41,6 +42,8 @@ public:
     std::string GetFloatValue(const Foundation::Long2& lhs, int count);
 
 private:
+    std::string unitOf(std::int64_t power) const;
+
     std::map<int, UnitConvert> _unitConvertDic;
     std::string _uni;
     std::string _aa;
