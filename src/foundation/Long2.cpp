@@ -319,8 +319,19 @@ struct Long2Codec final : engine::FieldCodec {
             ctx.error("expected {\"x\": mantissa, \"y\": exponent}");
             return false;
         }
-        v.x = j["x"].get<float>();
-        v.y = j["y"].get<std::int64_t>();
+        const double x = j["x"].get<double>();
+        const auto y = j["y"].get<std::int64_t>();
+        if (std::fabs(x) > std::numeric_limits<float>::max() && std::isfinite(x)) {
+            // A mantissa past what a float holds keeps its value in the exponent.
+            const Foundation::Long2 scaled(x);
+            if (y <= std::numeric_limits<std::int64_t>::max() - scaled.y) {
+                v = scaled;
+                v.y += y;
+                return true;
+            }
+        }
+        v.x = static_cast<float>(x);
+        v.y = y;
         return true;
     }
     void write(engine::Json& j, const void* s, engine::FieldContext&) const override {

@@ -190,7 +190,12 @@ int SaveFileSystem::fsync(int fd) {
 bool SaveFileSystem::read(const fs::path& path, std::string& bytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), {});
+    // A failed read (a folder by that name, a disk error) throws from the stream buffer.
+    try {
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    } catch (const std::ios_base::failure&) {
+        return false;
+    }
     return !in.bad();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -148,4 +150,20 @@ TEST(Long2, EqualityHashAndIndexer) {
     w.Set(1, std::int64_t{4});
     EXPECT_EQ(w.x, 3.0f);
     EXPECT_EQ(w.y, 4);
+}
+
+TEST(Long2, ReadFromJsonAsStoredAndAMantissaPastAFloatKeepsItsValue) {
+    const auto read = [](const char* text) {
+        engine::FieldContext ctx;
+        Long2 v;
+        EXPECT_TRUE(engine::Codec<Long2>::get().read(engine::Json::parse(text), &v, ctx)) << text;
+        return v;
+    };
+    const Long2 stored = read(R"({"x": 1.5, "y": 40})");
+    EXPECT_EQ(stored.x, 1.5f);
+    EXPECT_EQ(stored.y, 40) << "a value is read as it stands, not normalised";
+    const Long2 wide = read(R"({"x": 1e39, "y": 2})");
+    EXPECT_TRUE(std::isfinite(wide.x));
+    expectNear(wide, 1e7f, 34, "1e39 times 10^2");
+    expectNear(read(R"({"x": -4e40, "y": 0})"), -4e6f, 34, "negative");
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace game_test {
 namespace {
 
@@ -51,9 +53,13 @@ TEST_F(NumberTextTest, IntegerTextDropsTheFractionAndKeepsEveryDigit) {
     };
     for (const auto& c : cases) EXPECT_EQ(mgr().GetIntValue(raw(c.x, c.y), 0), c.text) << c.x << "e" << c.y;
 
-    // Beyond what a double holds, the mantissa's digits and then zeros.
-    const std::string huge = mgr().GetIntValue(raw(1.5f, 400), 0);
-    EXPECT_EQ(huge, "15" + std::string(399, '0'));
+    // Up to the largest double every digit; past it the value is infinite, however large the
+    // exponent a save holds.
+    EXPECT_EQ(mgr().GetIntValue(raw(1.5f, 300), 0), "15" + std::string(299, '0'));
+    EXPECT_EQ(mgr().GetIntValue(raw(1.5f, 400), 0), "Infinity");
+    EXPECT_EQ(mgr().GetIntValue(raw(-5, 4'000'000'000'000), 0), "-Infinity");
+    EXPECT_EQ(mgr().GetIntValue(raw(5, std::numeric_limits<std::int64_t>::max()), 0), "Infinity");
+    EXPECT_EQ(mgr().GetIntValue(raw(std::numeric_limits<float>::quiet_NaN(), 0), 0), "NaN");
 }
 
 TEST_F(NumberTextTest, IntegerTextCutsPastThePointWithoutRounding) {
@@ -79,6 +85,10 @@ TEST_F(NumberTextTest, SuffixFormattersWriteInPowersOfAThousand) {
     EXPECT_EQ(mgr().GetFloatValue(raw(1234567, 0), 2), "1.23M");
     EXPECT_EQ(mgr().GetFloatValue(raw(2, 3), 2), "2K");
     EXPECT_EQ(mgr().GetFloatValue(raw(2.5f, 12), 1), "2.5");  // a power without a row has no suffix
+    // A power far past the table, and a mantissa that is not finite.
+    EXPECT_EQ(mgr().GetValue(raw(5, 4'000'000'000'000), true), "50");
+    EXPECT_EQ(mgr().GetFloatValue(raw(std::numeric_limits<float>::infinity(), 0), 1), "Infinity");
+    EXPECT_EQ(mgr().GetValue(raw(std::numeric_limits<float>::quiet_NaN(), 0), false), "NaN");
 }
 
 TEST_F(NumberTextTest, AMissingOrBrokenTableStopsWithItsName) {

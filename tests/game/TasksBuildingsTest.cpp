@@ -119,6 +119,26 @@ TEST_F(TasksBuildings, BuildingsFillUpAndCompletingOneUnlocksTheNext) {
               (std::vector<std::string>{"build finish=2", "buildpage join=1", "buildpage join=2"}));
 }
 
+TEST_F(TasksBuildings, AStandInForABuildingWithoutARowIsUnlockedSoItsPiecesCount) {
+    // The record holds only a building that the table has lost.
+    PlayerMgr::OnRecordRead = [](Player& record) {
+        record.unlockBuildingDic = {{9, {9, 5, false, 0.5f}}};
+        record.currentBuildingId = 9;
+    };
+    restartPlayer();
+    PlayerMgr::OnRecordRead = nullptr;
+    const Player& p = *pm().GetPlayer();
+    takeReports();
+    EXPECT_EQ(pm().GetCurrentBuildingId(), 1);
+    EXPECT_TRUE(pm().IsBuildingUnlock(1));
+    EXPECT_EQ(takeReports(), (std::vector<std::string>{"build start=1"}));
+    pm().Build(1, 30, 100);
+    EXPECT_EQ(pm().GetBuildingUnlockPiece(1), 30);
+    EXPECT_EQ(p.currentBuildingId, 9) << "the record keeps its own choice";
+    EXPECT_EQ(pm().GetCurrentBuildingId(), 1);
+    EXPECT_TRUE(takeReports().empty()) << "unlocked once";
+}
+
 TEST_F(TasksBuildings, TheHandbookListsPassedCitiesFirstAndPaysEachOnce) {
     ASSERT_EQ(pm().ContinentCitys().size(), 2u);
     EXPECT_EQ(pm().ContinentCitys()[0].continent, Continent::Europe);

@@ -107,6 +107,21 @@ TEST_F(SaveFileStoreTest, ADamagedSaveIsSetAsideAndThePreviousGoodOneServes) {
     EXPECT_EQ(filesNamed(".unreadable-"), 1);
 }
 
+TEST_F(SaveFileStoreTest, ASaveThatCannotBeReadAtAllIsSetAsideAndTheGameSavesAnew) {
+    ASSERT_TRUE(save({1, 10, "first", {}}));
+    ASSERT_TRUE(save({2, 20, "second", {}}));
+    // Reading fails outright (here the name is taken by a folder): the previous good save serves.
+    fs::remove(file);
+    fs::create_directory(file);
+    SaveFileStore::Opened how;
+    EXPECT_EQ(load(&how).name, "first");
+    EXPECT_EQ(how, SaveFileStore::Opened::FromPrevious);
+    EXPECT_EQ(filesNamed(".unreadable-"), 1);
+    EXPECT_TRUE(save({3, 30, "third", {}}));
+    EXPECT_EQ(load(&how).name, "third");
+    EXPECT_EQ(how, SaveFileStore::Opened::Loaded);
+}
+
 TEST_F(SaveFileStoreTest, AFailedWriteLeavesTheSaveBeforeAndAKillBetweenRenamesLosesNothing) {
     ASSERT_TRUE(save({1, 10, "kept", {}}));
     if (::geteuid() != 0) {  // root writes into read-only folders

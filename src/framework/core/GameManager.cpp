@@ -32,6 +32,8 @@ GameManager& GameManager::Instance() {
     if (!instance || !singleton_detail::sameRun(run, now)) {
         instance.reset(new GameManager());
         run = now;
+        // The collector counts its thirty seconds in this run, not an earlier run's.
+        AutoResGCMgr::Release();
     }
     return *instance;
 }
@@ -50,8 +52,6 @@ void GameManager::InitGameCore(engine::GameObject* gameObject) {
     inputMgr = gameObject ? gameObject->addComponent<InputMgr>() : nullptr;
     NetWork::NetMessageCenter& center = NetWork::NetMessageCenter::Instance();
     netMessageCenter = netSource() ? netSource()() : NetMessageCenterLink{&center, &center};
-    // The collector counts its thirty seconds from this bootstrap's start, not an earlier run's.
-    AutoResGCMgr::Release();
     autoResGCMgr = &AutoResGCMgr::Instance();
     CommonUtil::Initialize();
     GameStart();

@@ -6,6 +6,7 @@
 #include "foundation/Long2.h"
 #include "foundation/Singleton.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -26,7 +27,8 @@ public:
     void Init() override;
 
     // The value as decimal text cut `length` characters past the '.' (with 0 just before it,
-    // so the fraction is dropped), never rounded. Every digit is written, however large the value.
+    // so the fraction is dropped), never rounded. Every digit is written up to the largest
+    // double; past it the value reads "Infinity".
     std::string GetIntValue(const Foundation::Long2& lhs, int length = 0) const;
     // The suffix of power `key`; empty when the table has none.
     std::string GetUnit(int key) const;
@@ -40,6 +42,8 @@ public:
     std::string GetFloatValue(const Foundation::Long2& lhs, int count);
 
 private:
+    std::string unitOf(std::int64_t power) const;
+
     std::map<int, UnitConvert> _unitConvertDic;
     std::string _uni;
     std::string _aa;

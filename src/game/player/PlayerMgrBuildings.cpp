@@ -33,7 +33,11 @@ int PlayerMgr::GetCurrentBuildingId() {
         return _player->currentBuildingId;
     for (const BuildingConfig& row : table.BuildingList())
         if (IsBuildingUnlock(row.id) && !IsBuildingComplete(row.id)) return row.id;
-    return table.BuildingList().front().id;
+    // The pieces placed on a stand-in must count: one never unlocked is unlocked first, as the
+    // first use unlocks building 1.
+    const int first = table.BuildingList().front().id;
+    UnlockBuilding(first);  // nothing when it is unlocked already
+    return first;
 }
 
 void PlayerMgr::SetDefaultBuilding() {

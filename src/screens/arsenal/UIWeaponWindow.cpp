@@ -105,6 +105,7 @@ void UIWeaponWindow::awake() {
 void UIWeaponWindow::onDestroy() {
     OnClose.remove(onClose_);
     listen(false);
+    player().Payouts().settle(this);
 }
 
 void UIWeaponWindow::InitWindow(const std::any&) {
@@ -120,8 +121,7 @@ void UIWeaponWindow::InitWindow(const std::any&) {
             EnumEventType::Event_WeaponWindow_SelectSkill, SkillMgr::Instance().GetFirstConfig().type));
     // An unlock whose reel had not stopped when the window last closed (an answer that came
     // late, or a close during the spin) ends with the opening: its weapon is granted without it.
-    if (_newUnlockWeaponId >= 0 && !player().IsWeaponUnlock(_newUnlockWeaponId))
-        player().UnlockWeapon(std::exchange(_newUnlockWeaponId, -1));
+    if (std::exchange(_newUnlockWeaponId, -1) >= 0) player().Payouts().pay(_unlockPayout);
     setActive(_weaponController.get(), false);
     RefreshWeaponAdBtn();
 }
@@ -229,6 +229,9 @@ void UIWeaponWindow::OnWeaponAdBtnClick() {
             if (!player().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "weapon"}});
             _newUnlockWeaponId = id;
+            // The advertisement has paid for it: a save or the window's end grants it if the
+            // reel has not stopped by then.
+            _unlockPayout = player().Payouts().add(this, [id] { PlayerMgr::Instance().UnlockWeapon(id); });
             setActive(_maskGo, true);
             if (UIRandomWeaponController* reel = _weaponController.get()) {
                 reel->gameObject().setActive(true);
@@ -242,7 +245,7 @@ void UIWeaponWindow::OnWeaponAdBtnClick() {
 void UIWeaponWindow::OnReelStopped() {
     const int id = _newUnlockWeaponId;
     if (id < 0) return;
-    player().UnlockWeapon(id);
+    player().Payouts().pay(_unlockPayout);
     const WeaponConfig* row = WeaponMgr::Instance().GetWeaponConfig(id);
     if (UIController* ui = UIController::Instance(); ui && row)
         ui->OpenWindow<UIFramework::UIWindow>(UIPrefabPath::UI_UnlockWeaponWindow, std::any(row->icon));

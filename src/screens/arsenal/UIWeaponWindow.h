@@ -84,6 +84,7 @@ private:
     bool _initWeaponScrollRect = false;
     SkillType _currentSelectSkillType = SkillType::None;
     int _newUnlockWeaponId = -1;
+    int _unlockPayout = 0;  // the weapon of the running reel, granted once in any case
     bool _isCloseWin = false;
     engine::Action<> onClose_;
 };

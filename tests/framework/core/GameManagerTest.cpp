@@ -73,6 +73,11 @@ TEST_F(GameManagerTest, TheCollectorRunsWhenThirtySecondsAreReachedAndDropsTheSu
     EXPECT_GT(AutoResGCMgr::Instance().Tick(), 29);
     gm.Update(0.7f);
     EXPECT_FLOAT_EQ(AutoResGCMgr::Instance().Tick(), 0);
+
+    // A second start keeps the count: only a collection sets it back.
+    for (int i = 0; i < 20; ++i) gm.Update(0.5f);
+    gm.InitGameCore(world().create("Launcher2"));
+    EXPECT_FLOAT_EQ(AutoResGCMgr::Instance().Tick(), 10);
 }
 
 TEST_F(GameManagerTest, MissingManagersAreReportedAndTheBackKeyQuits) {
