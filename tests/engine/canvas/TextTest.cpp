@@ -137,4 +137,18 @@ TEST_F(TextTest, LanguagePicksTheRegionalCjkFace) {
     EXPECT_EQ(fonts.shape(U"A", "")[0].face, latin[0].face);
 }
 
+TEST_F(TextTest, ATextOnScreenTakesTheFaceOfANewLanguage) {
+    // "設定" reads the same in traditional Chinese and in Japanese, so the text stays as it is.
+    FontLibrary& fonts = FontLibrary::get();
+    fonts.setLanguage("zh-Hant");
+    auto* text = rect("Title", nullptr, Vec2(0), Vec2(400, 100))->addComponent<Text>();
+    text->setText("設定");
+    const int traditional = text->layout().glyphs.at(0).face;
+    fonts.setLanguage("ja");
+    const int japanese = fonts.shape(U"設", "").at(0).face;
+    ASSERT_NE(japanese, traditional);
+    EXPECT_EQ(text->layout().glyphs.at(0).face, japanese);
+    fonts.setLanguage("en");
+}
+
 }  // namespace canvastest
