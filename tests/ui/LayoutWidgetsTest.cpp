@@ -1,5 +1,6 @@
 // The layout and decoration widgets.
 #include "UiFixture.h"
+#include "engine/canvas/CanvasScaler.h"
 #include "engine/canvas/LayoutGroup.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/canvas/Toggle.h"
@@ -86,6 +87,24 @@ TEST_F(LayoutWidgetsTest, ViewAdapterMovesEdgesByTheInsets) {
     EXPECT_NEAR(rectOf(o)->offsetMax().y, -100, 1e-3f);
     EXPECT_NEAR(rectOf(o)->offsetMin().y, 50, 1e-3f);
     Screen::clearSafeArea();
+}
+
+TEST_F(LayoutWidgetsTest, BackgroundCoversACanvasTallerThanItsReference) {
+    // A 1080 x 2340 screen matched by width: the canvas is 1080 x 2340 units, the reference
+    // 1080 x 1920, so the background grows by 2340 / 1920 to cover it.
+    Screen::setPixelSize(1080, 2340);
+    GameObject* root = world().create("Root", nullptr, std::make_unique<RectTransform>());
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    GameObject* bg = rect("Bg", &root->transform(), Vec2(0), Vec2(1080, 1920));
+    bg->addComponent<UIFramework::BackgroundAdapter>();
+    // Without a scaler above it nothing changes.
+    GameObject* loose = rect("Loose", nullptr, Vec2(0), Vec2(1080, 1920));
+    loose->addComponent<UIFramework::BackgroundAdapter>();
+    frame();
+    EXPECT_NEAR(bg->transform().localScale().x, 2340.0f / 1920.0f, 1e-4f);
+    EXPECT_NEAR(bg->transform().localScale().y, 2340.0f / 1920.0f, 1e-4f);
+    EXPECT_EQ(loose->transform().localScale(), Vec3(1));
 }
 
 TEST_F(LayoutWidgetsTest, AutoSizeSumsActiveChildrenAndPadding) {

@@ -23,6 +23,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <random>
 
 #include <unistd.h>
@@ -198,19 +199,36 @@ int main(int argc, char** argv) {
     };
     hooks.drawCalls = [&renderer] { return renderer.drawCalls(); };
     hooks.finishDrawing = [&renderer] { renderer.finish(); };
-    // The visible texts that do not fit their rectangles as last drawn (after a `shot`).
+    // The visible texts that do not fit their rectangles as last drawn (after a `shot`); a
+    // window parked off the screen shows none. With `none` the command fails unless all fit.
     hooks.commands["overflows"] = {
-        false, [](ruinfield::playtest::Playtest&, const std::vector<std::string>&) -> nlohmann::json {
+        false, [](ruinfield::playtest::Playtest&, const std::vector<std::string>& args) -> nlohmann::json {
+            if (args.size() > 2 || (args.size() == 2 && args[1] != "none"))
+                return {{"ok", false}, {"error", "overflows takes nothing or none"}};
+            const float w = static_cast<float>(engine::ui::Screen::pixelWidth());
+            const float h = static_cast<float>(engine::ui::Screen::pixelHeight());
+            auto onScreen = [w, h](const engine::ui::RectTransform& rect) {
+                engine::Vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+                for (const auto& c : rect.worldCorners()) {
+                    const engine::Vec2 p = engine::ui::uiWorldToScreen(c) * engine::ui::Screen::pixelScale();
+                    lo = glm::min(lo, p);
+                    hi = glm::max(hi, p);
+                }
+                return hi.x > 0 && hi.y > 0 && lo.x < w && lo.y < h;
+            };
             nlohmann::json out = nlohmann::json::array();
             engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
                 auto* text = dynamic_cast<engine::ui::Text*>(&c);
                 if (!text || !text->isActiveAndEnabled() || text->text().empty() || text->layout().fits)
                     return;
+                if (const auto* rect = text->rectTransform(); rect && !onScreen(*rect)) return;
                 std::string path = text->gameObject().name();
                 for (const engine::Transform* t = text->transform().parent(); t; t = t->parent())
                     path = t->gameObject().name() + "/" + path;
                 out.push_back({{"path", path}, {"text", text->text()}});
             });
+            if (args.size() == 2 && !out.empty())
+                return {{"ok", false}, {"error", "texts do not fit their rectangles"}, {"texts", out}};
             return {{"ok", true}, {"texts", out}};
         }};
     hooks.commands["ads"] = {

@@ -166,8 +166,10 @@ void Dropdown::show() {
 }
 
 void Dropdown::choose(int index) {
+    const bool again = index == value_;
     setValue(index);
     hide();
+    if (again) onReselected(index);
 }
 
 void Dropdown::hide() {

@@ -49,6 +49,9 @@ public:
     GameObject* list() const { return list_.get(); }
 
     Event<int> onValueChanged;
+    // The item already chosen was chosen again from the open list: the value stays, so
+    // onValueChanged says nothing.
+    Event<int> onReselected;
 
     void onPointerClick(PointerEventData& e) override;
 

@@ -94,7 +94,10 @@ FontLibrary::~FontLibrary() {
 }
 
 void FontLibrary::setLanguage(std::string tag) {
+    if (tag == language_) return;
     language_ = std::move(tag);
+    // Texts already made took their CJK characters from the old language's face.
+    ++generation_;
 }
 
 int FontLibrary::faceFor(std::string_view spec) {

@@ -25,6 +25,7 @@ bool noBreakAfter(char32_t c) {
 struct Line {
     std::size_t begin, end;  // characters of the paragraph
     float width;
+    bool forced = false;  // broken inside a word, for want of a place to break
 };
 
 struct Paragraph {
@@ -93,8 +94,9 @@ std::vector<Line> breakLines(const Paragraph& p, float size, float maxWidth) {
             lines.push_back({begin, n, widthOf(begin, n)});
             break;
         }
-        std::size_t cut = lastBreak > begin ? lastBreak : i;
-        lines.push_back({begin, cut, widthOf(begin, cut)});
+        const bool forced = lastBreak <= begin;
+        const std::size_t cut = forced ? i : lastBreak;
+        lines.push_back({begin, cut, widthOf(begin, cut), forced});
         begin = cut;
         while (begin < n && isSpace(p.chars[begin])) ++begin;  // the break eats the spaces
     }
@@ -104,6 +106,7 @@ std::vector<Line> breakLines(const Paragraph& p, float size, float maxWidth) {
 struct Built {
     std::vector<std::pair<const Paragraph*, Line>> lines;
     float width = 0;
+    bool forced = false;  // a word was broken
 };
 
 Built build(const std::vector<Paragraph>& paras, float size, float maxWidth) {
@@ -112,6 +115,7 @@ Built build(const std::vector<Paragraph>& paras, float size, float maxWidth) {
         for (const auto& l : breakLines(p, size, maxWidth)) {
             b.lines.push_back({&p, l});
             b.width = std::max(b.width, l.width);
+            b.forced = b.forced || l.forced;
         }
     return b;
 }
@@ -134,32 +138,41 @@ TextLayout layoutText(std::string_view text, const TextSettings& s, Rect rect) {
     const FaceMetrics m = FontLibrary::get().metrics(s.family);
     const float maxWidth = s.wrap ? std::max(rect.width, 1e-3f) : 0;
 
-    auto fitsAt = [&](float size, Built& b) {
+    // Within the rectangle; `whole` also asks that no word be broken, which a word (or a
+    // number) longer than the line would need.
+    auto fitsAt = [&](float size, Built& b, bool whole) {
         b = build(paras, size, maxWidth);
         const float h = static_cast<float>(b.lines.size()) * m.lineHeight() * size * s.lineSpacing;
-        return h <= rect.height + 0.01f && b.width <= rect.width + 0.01f;
+        return h <= rect.height + 0.01f && b.width <= rect.width + 0.01f && !(whole && b.forced);
     };
-
-    float size = s.fontSize;
-    Built built;
-    if (s.bestFit) {
-        // The largest whole size between the bounds that fits; the smallest when none does.
+    // The largest whole size between the bounds that fits; the smallest when none does.
+    auto largestFitting = [&](bool whole) {
         int lo = static_cast<int>(std::ceil(std::max(1.0f, s.minSize)));
         int hi = static_cast<int>(std::floor(std::max(s.maxSize, static_cast<float>(lo))));
         int best = lo;
+        bool found = false;
         while (lo <= hi) {
             const int mid = (lo + hi) / 2;
             Built b;
-            if (fitsAt(static_cast<float>(mid), b)) {
+            if (fitsAt(static_cast<float>(mid), b, whole)) {
                 best = mid;
+                found = true;
                 lo = mid + 1;
             } else {
                 hi = mid - 1;
             }
         }
-        size = static_cast<float>(best);
+        return std::pair{static_cast<float>(best), found};
+    };
+
+    float size = s.fontSize;
+    Built built;
+    if (s.bestFit) {
+        // Words kept whole where any size allows it; else broken where they must be.
+        const auto [whole, found] = largestFitting(true);
+        size = found ? whole : largestFitting(false).first;
     }
-    out.fits = fitsAt(size, built);
+    out.fits = fitsAt(size, built, true);
     out.fontSize = size;
 
     const float lineHeight = m.lineHeight() * size * s.lineSpacing;

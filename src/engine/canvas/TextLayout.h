@@ -1,5 +1,6 @@
 // Lays a text out in a rectangle: shaped, broken into lines (Latin at spaces, CJK between
-// any two characters), aligned, and shrunk to fit when asked.
+// any two characters), aligned, and shrunk to fit when asked: to a size that keeps every word
+// whole where one does.
 #pragma once
 
 #include "engine/canvas/FontLibrary.h"
@@ -35,7 +36,7 @@ struct TextLayout {
     std::vector<float> lineWidths;
     float width = 0;   // widest line
     float height = 0;  // all lines
-    bool fits = true;  // within the rectangle at that size
+    bool fits = true;  // within the rectangle at that size, and no word broken
 };
 
 // Lays `text` out in `rect` (the rectangle's space, pivot at the origin).

@@ -8,6 +8,7 @@
 #include "game/res/AssetHelper.h"
 #include "screens/common/ChildRefs.h"
 #include "screens/common/ScreenText.h"
+#include "ui/MyText.h"
 
 #include <algorithm>
 
@@ -55,7 +56,16 @@ void UIHandbookItem::InitData(int stageId) {
         if (engine::ui::Text* t = _rewardBtn_text.get())
             t->setText(UnitConvertMgr::Instance().GetIntValue(_rewardNum, 0));
     }
-    if (engine::ui::Text* t = _cityNameText.get()) t->setText(languageText(row->stageName));
+    // A localised name follows a language chosen while the window is parked.
+    if (auto* localised = dynamic_cast<UIFramework::MyText*>(_cityNameText.get()))
+        localised->SetFontAction(engine::Action<>(this, &UIHandbookItem::ShowName));
+    else
+        ShowName();
+}
+
+void UIHandbookItem::ShowName() {
+    const StageConfig* row = StageMgr::Instance().GetStageConfig(_stageId);
+    if (engine::ui::Text* t = _cityNameText.get(); t && row) t->setText(languageText(row->stageName));
 }
 
 void UIHandbookItem::OnRewardBtnClick() {

@@ -30,6 +30,8 @@ protected:
     void awake() override;
 
 private:
+    void ShowName();
+
     engine::Ref<engine::ui::Image> _selfImg, _cityIcon;
     engine::Ref<UIFramework::MyButton> _rewardBtn;
     engine::Ref<engine::ui::Text> _rewardBtn_text;

@@ -100,15 +100,24 @@ void UIHandbookWindow::OnToggle(Continent continent, bool isOn) {
 
 void UIHandbookWindow::SelectContinent(Continent continent) {
     _curContinent = continent;
+    // A localised count follows a language chosen while the window is parked.
+    if (auto* localised = dynamic_cast<UIFramework::MyText*>(_descText.get()))
+        localised->SetFontAction(engine::Action<>(this, &UIHandbookWindow::ShowCount));
+    else
+        ShowCount();
     const int total = static_cast<int>(CurCities().size());
-    const int passed = player().GetUnlockCitysCountByContinent(continent);
-    if (engine::ui::Text* t = _descText.get())
-        t->setText(Foundation::FormatComposite(languageText(kCountTextId, "{0}/{1}"), {passed, total}));
     const int rows = total / 2 + total % 2;
     if (UIFramework::ScrollRectEx* list = _cityScrollEx.get()) {
         list->viewCount = std::min(rows, _viewCount);
         list->UpdateContne(rows);
     }
+}
+
+void UIHandbookWindow::ShowCount() {
+    const int total = static_cast<int>(CurCities().size());
+    const int passed = player().GetUnlockCitysCountByContinent(_curContinent);
+    if (engine::ui::Text* t = _descText.get())
+        t->setText(Foundation::FormatComposite(languageText(kCountTextId, "{0}/{1}"), {passed, total}));
 }
 
 void UIHandbookWindow::RefreshBadges() {

@@ -59,6 +59,7 @@ private:
     void listen(bool add);
     void OnToggle(Continent continent, bool isOn);
     void SelectContinent(Continent continent);
+    void ShowCount();
     void RefreshBadges();
 
     Continent _curContinent = Continent::Asia;

@@ -22,8 +22,12 @@ void UISettingWindow::awake() {
         _bgImgRect.get(), 0.0f, 1.0f, engine::Ease::OutQuint, UIFramework::UIAnimationSpeed::NORMAL));
     if (auto* close = _closeBtn.get())
         close->onClick.add(engine::Action<>(this, &UISettingWindow::OnCloseBtnClick));
-    if (auto* drop = _languageDrop.get())
+    if (auto* drop = _languageDrop.get()) {
         drop->onValueChanged.add(engine::Action<int>(this, &UISettingWindow::OnLanguageChanged));
+        // The entry shown, picked again: a new player's first run may read the device's
+        // language while the entry shown is English, and the pick must still bring English.
+        drop->onReselected.add(engine::Action<int>(this, &UISettingWindow::OnLanguageChanged));
+    }
     if (auto* sound = _soundOnBtn.get())
         sound->onValueChanged.add(engine::Action<bool>(this, &UISettingWindow::OnSoundValueChanged));
     if (auto* vibrate = _vibrateOnBtn.get())

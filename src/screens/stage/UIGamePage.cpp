@@ -28,6 +28,7 @@
 #include "screens/end/UIUnlockSkillWindow.h"
 #include "screens/stage/UIGuideWindow.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/MyText.h"
 #include "ui/UIController.h"
 
 #include <fmt/format.h>
@@ -147,6 +148,12 @@ void UIGamePage::subscribe(bool on) {
     }
 }
 
+void UIGamePage::UpdateLvText() {
+    if (_lvText && _stageConfig)
+        _lvText->setText(
+            UIFramework::LanguageCtrl::Instance()->GetLanguageById(_stageConfig->stageName).value_or(""));
+}
+
 void UIGamePage::InitPage(const std::any&) {
     _isCloseWin = false;
     if (UIController* ui = UIController::Instance()) ui->HideBlocker();
@@ -160,9 +167,11 @@ void UIGamePage::InitPage(const std::any&) {
     setActive(_oilSlider.get(), !reward);
     // A reward stage has no fuel: its icon goes with the bar.
     if (engine::Transform* fuel = _oilNode.get()) fuel->gameObject().setActive(!reward);
-    if (_lvText && _stageConfig)
-        _lvText->setText(
-            UIFramework::LanguageCtrl::Instance()->GetLanguageById(_stageConfig->stageName).value_or(""));
+    // A localised city name follows a language chosen in the settings opened over the stage.
+    if (auto* localised = dynamic_cast<UIFramework::MyText*>(_lvText.get()))
+        localised->SetFontAction(engine::Action<>(this, &UIGamePage::UpdateLvText));
+    else
+        UpdateLvText();
     if (_leftLvText) _leftLvText->setText(fmt::format("{}", player.CurrentStageNum()));
     if (_rightLvText) _rightLvText->setText(fmt::format("{}", player.CurrentStageNum() + 1));
     OnProcessChanged(0);

@@ -74,6 +74,7 @@ protected:
 
 private:
     void subscribe(bool on);
+    void UpdateLvText();
     void InitSkillContent();
     void StartWarningPulse();
     void OnPlaneAnimEnd(const BaseEventArgs&);

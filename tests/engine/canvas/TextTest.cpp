@@ -73,6 +73,30 @@ TEST_F(TextTest, BestFitShrinksLongTextAndKeepsShortTextLarge) {
     EXPECT_FALSE(layoutText(text->text(), bigger, rectOf(o)->rect()).fits);
 }
 
+TEST_F(TextTest, BestFitShrinksAWordBeforeBreakingIt) {
+    // A counter's value: a number fits on one line at a smaller size rather than in two halves.
+    GameObject* o = rect("Value", nullptr, Vec2(0), Vec2(190, 76));
+    auto* text = o->addComponent<Text>();
+    text->setResizeTextForBestFit(true);
+    text->setResizeTextRange(24, 54);
+    text->setText("9989999771118");
+    EXPECT_EQ(lineCount(text->layout()), 1u);
+    EXPECT_TRUE(text->layout().fits);
+    EXPECT_LE(text->layout().width, 190.5f);
+    // Too long for the smallest size: broken where it must be, and reported as not fitting.
+    text->setText("99900000000000000000000000000000000000000");
+    EXPECT_GT(lineCount(text->layout()), 1u);
+    EXPECT_FALSE(text->layout().fits);
+    // Words still wrap at their spaces, at the largest size.
+    auto* label = rect("Label", nullptr, Vec2(0), Vec2(300, 200))->addComponent<Text>();
+    label->setResizeTextForBestFit(true);
+    label->setResizeTextRange(24, 60);
+    label->setText("Hold to build");
+    EXPECT_EQ(lineCount(label->layout()), 2u);
+    EXPECT_EQ(label->layout().fontSize, 60);
+    EXPECT_TRUE(label->layout().fits);
+}
+
 TEST_F(TextTest, AlignmentPlacesLinesAndPreferredSizeFeedsTheLayout) {
     GameObject* o = rect("Label", nullptr, Vec2(0), Vec2(600, 200));
     auto* text = o->addComponent<Text>();
@@ -111,6 +135,20 @@ TEST_F(TextTest, LanguagePicksTheRegionalCjkFace) {
     const auto latin = fonts.shape(U"A", "");
     fonts.setLanguage("en");
     EXPECT_EQ(fonts.shape(U"A", "")[0].face, latin[0].face);
+}
+
+TEST_F(TextTest, ATextOnScreenTakesTheFaceOfANewLanguage) {
+    // "設定" reads the same in traditional Chinese and in Japanese, so the text stays as it is.
+    FontLibrary& fonts = FontLibrary::get();
+    fonts.setLanguage("zh-Hant");
+    auto* text = rect("Title", nullptr, Vec2(0), Vec2(400, 100))->addComponent<Text>();
+    text->setText("設定");
+    const int traditional = text->layout().glyphs.at(0).face;
+    fonts.setLanguage("ja");
+    const int japanese = fonts.shape(U"設", "").at(0).face;
+    ASSERT_NE(japanese, traditional);
+    EXPECT_EQ(text->layout().glyphs.at(0).face, japanese);
+    fonts.setLanguage("en");
 }
 
 }  // namespace canvastest
