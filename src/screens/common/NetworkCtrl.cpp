@@ -21,7 +21,9 @@ void NetworkCtrl::Init() {
 
 void NetworkCtrl::Check() {
     if (engine::Runtime::get().app().reachability != engine::Reachability::NotReachable) {
-        CloseNetworkWindow();
+        // Only the watch's own freeze is ended: a tutorial step or an advertisement that holds
+        // the game still is left to resume it.
+        if (_isOpen) CloseNetworkWindow();
         return;
     }
     if (!_isOpen) {

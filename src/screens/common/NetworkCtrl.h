@@ -17,7 +17,8 @@ public:
     // a run, however often it is asked.
     void Init();
     void CloseNetworkWindow();
-    // One check: online closes the popup (and resumes), offline opens it once and freezes.
+    // One check: online closes the popup (and resumes) when it is open, offline opens it once
+    // and freezes.
     void Check();
 
 private:
