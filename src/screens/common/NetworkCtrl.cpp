@@ -26,10 +26,12 @@ void NetworkCtrl::Check() {
         if (_isOpen) CloseNetworkWindow();
         return;
     }
-    if (!_isOpen) {
+    // A popup goes with the page it opened on: the page that follows gets one again.
+    const UINetworkWindow* shown = _popup.get();
+    if (!_isOpen || !shown || !shown->IsActive) {
         _isOpen = true;
         if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
-            ui->OpenPopup<UINetworkWindow>(UIFramework::UIPrefabPath::UI_NetworkWindow);
+            _popup = ui->OpenPopup<UINetworkWindow>(UIFramework::UIPrefabPath::UI_NetworkWindow);
     }
     engine::Time::setTimeScale(0);
 }
