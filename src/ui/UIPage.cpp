@@ -86,9 +86,23 @@ void UIPage::windowOpened(std::type_index type, const engine::Ref<UIWindow>& ref
     closing_.erase(type);
     // A parked window opened again is the newest: it goes to the top of the list and is drawn
     // over the others.
+    toTop(type, ref);
+}
+
+void UIPage::toTop(std::type_index type, const engine::Ref<UIWindow>& ref) {
     std::erase(_WindowTypeList, type);
     _WindowTypeList.push_back(type);
     if (UIWindow* w = ref.get()) w->transform().setAsLastSibling();
+}
+
+void UIPage::RaiseWindow(const UIWindow& window) {
+    const std::type_index type = typeid(window);
+    auto it = _WindowDict.find(type);
+    if (it == _WindowDict.end() || it->second.get() != &window) return;
+    const engine::Transform& t = window.transform();
+    const bool drawnLast = !t.parent() || t.siblingIndex() == static_cast<int>(t.parent()->childCount()) - 1;
+    if (_WindowTypeList.back() == type && drawnLast) return;
+    toTop(type, it->second);
 }
 
 void UIPage::windowClosing(std::type_index type, const engine::Ref<UIWindow>& ref) {

@@ -60,6 +60,9 @@ public:
     // Destroys every registered window at once, without animations or events.
     void ClearAllWindows();
     void CloseWindowByType(std::type_index type);
+    // Puts a registered window back over the ones opened after it, at the top of the list and
+    // drawn last, as if it had just opened; nothing happens when it is there already.
+    void RaiseWindow(const UIWindow& window);
     void CloseCurrentWindow();
     void BackToLastWindow();
     // Closes the windows above the one of `type` and goes back to it.
@@ -78,6 +81,7 @@ private:
     void unregister(std::type_index type);
     void windowsChanged();
     void windowOpened(std::type_index type, const engine::Ref<UIWindow>& ref);
+    void toTop(std::type_index type, const engine::Ref<UIWindow>& ref);
     void windowClosing(std::type_index type, const engine::Ref<UIWindow>& ref);
 
     engine::Ref<engine::Transform> _WindowRoot;

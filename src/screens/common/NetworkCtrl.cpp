@@ -21,13 +21,17 @@ void NetworkCtrl::Init() {
 
 void NetworkCtrl::Check() {
     if (engine::Runtime::get().app().reachability != engine::Reachability::NotReachable) {
-        CloseNetworkWindow();
+        // Only the watch's own freeze is ended: a tutorial step or an advertisement that holds
+        // the game still is left to resume it.
+        if (_isOpen) CloseNetworkWindow();
         return;
     }
-    if (!_isOpen) {
+    // A popup goes with the page it opened on: the page that follows gets one again.
+    const UINetworkWindow* shown = _popup.get();
+    if (!_isOpen || !shown || !shown->IsActive) {
         _isOpen = true;
         if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
-            ui->OpenPopup<UINetworkWindow>(UIFramework::UIPrefabPath::UI_NetworkWindow);
+            _popup = ui->OpenPopup<UINetworkWindow>(UIFramework::UIPrefabPath::UI_NetworkWindow);
     }
     engine::Time::setTimeScale(0);
 }

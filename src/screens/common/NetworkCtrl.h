@@ -3,9 +3,12 @@
 // there is none, and closes the popup and resumes once it is back.
 #pragma once
 
+#include "engine/scene/Handles.h"
 #include "foundation/Singleton.h"
 
 namespace Ruinfield {
+
+class UINetworkWindow;
 
 class NetworkCtrl : public MonoSingleton<NetworkCtrl> {
     RF_COMPONENT(NetworkCtrl, MonoSingleton<NetworkCtrl>)
@@ -17,11 +20,13 @@ public:
     // a run, however often it is asked.
     void Init();
     void CloseNetworkWindow();
-    // One check: online closes the popup (and resumes), offline opens it once and freezes.
+    // One check: online closes the popup (and resumes) when it is open; offline shows it, once a
+    // page, and freezes.
     void Check();
 
 private:
     bool _isOpen = false;
+    engine::Ref<UINetworkWindow> _popup;  // the popup of the current offline spell
     bool _started = false;
 };
 

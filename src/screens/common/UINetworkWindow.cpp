@@ -10,6 +10,8 @@
 #include "ui/MyButton.h"
 #include "ui/MyText.h"
 #include "ui/UIAnimation.h"
+#include "ui/UIController.h"
+#include "ui/UIPage.h"
 
 #include <memory>
 
@@ -40,7 +42,12 @@ void UINetworkWindow::InitWindow(const std::any&) {
 
 void UINetworkWindow::update() {
     NetworkCtrl* watch = NetworkCtrl::Instance();
-    if (watch && watch->IsOpen() && engine::Time::timeScale() != 0) engine::Time::setTimeScale(0);
+    if (!watch || !watch->IsOpen()) return;
+    if (engine::Time::timeScale() != 0) engine::Time::setTimeScale(0);
+    // A window that opens meanwhile (a real-time answer, such as a stage's result) goes beneath.
+    if (!IsActive) return;
+    if (UIFramework::UIController* ui = UIFramework::UIController::Instance())
+        if (UIFramework::UIPage* page = ui->CurrentPage()) page->RaiseWindow(*this);
 }
 
 void UINetworkWindow::OnAgainBtnClick() {
