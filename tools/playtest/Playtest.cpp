@@ -138,6 +138,13 @@ void Playtest::pressBack() {
     frame();
 }
 
+// As the host does: the window that loses the focus lets go of a held touch. A script's finger
+// stays down for the script, so a later `up` is taken and does nothing.
+void Playtest::setPaused(bool paused) {
+    if (paused) runtime_.input().cancelPointers();
+    runtime_.app().setPaused(paused);
+}
+
 void Playtest::frames(int n) {
     for (int i = 0; i < n && !runtime_.app().quitRequested(); ++i) frame();
 }
@@ -333,9 +340,9 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
             lastBack = clock_;
             pressBack();
         } else if (move < 92) {
-            runtime_.app().setPaused(true);
+            setPaused(true);
             runFor(uniform(0.1, 2));
-            runtime_.app().setPaused(false);
+            setPaused(false);
             frame();
         } else if (const auto ads = hooks_.commands.find("ads"); ads != hooks_.commands.end()) {
             ads->second.run(*this, {"ads", kAdModes[std::uniform_int_distribution<std::size_t>(0, 2)(rng)]});
@@ -632,7 +639,7 @@ json Playtest::execute(const std::string& line) {
         return {{"ok", true}};
     }
     if (cmd == "pause" || cmd == "resume") {
-        runtime_.app().setPaused(cmd == "pause");
+        setPaused(cmd == "pause");
         frame();
         return {{"ok", true}};
     }

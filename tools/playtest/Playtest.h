@@ -114,6 +114,7 @@ private:
     nlohmann::json soak(double seconds, std::uint64_t seed);
     nlohmann::json stages(int count, double seconds, int warmup);
     void pressBack();
+    void setPaused(bool paused);
     // Moves the error lines logged since, on whatever thread, into `errors_`.
     void collectErrors();
     // Where a target is on the screen; none with the reason in `error`, and `unseen` set when
