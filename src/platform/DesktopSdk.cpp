@@ -1,6 +1,8 @@
 #include "platform/DesktopSdk.h"
 
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Runtime.h"
 
 #include <algorithm>
 #include <utility>
@@ -32,7 +34,7 @@ JavaValue DesktopSdk::call(const std::string& method, const std::vector<JavaValu
     calls_.push_back(c);
     if ((method == "showKzRewardAd" || method == "showKzInterAd") && args.size() == 3) {
         // Asked to show with nothing loaded, an SDK reports the failure rather than staying silent.
-        answer(text(args[ads_ == Ads::Succeed ? 1 : 2]));
+        answer(text(args[ads_ == Ads::Succeed ? 1 : 2]), ads_ != Ads::None);
     }
     if (method == "KzABTest") return true;
     if (result == JavaResult::Boolean) return false;
@@ -40,8 +42,18 @@ JavaValue DesktopSdk::call(const std::string& method, const std::vector<JavaValu
     return {};
 }
 
-void DesktopSdk::answer(const std::string& method) {
-    answers_.push_back({engine::Time::unscaledTime() + kAnswerDelay, method});
+void DesktopSdk::answer(const std::string& method, bool covers) {
+    answers_.push_back({engine::Time::unscaledTime() + kAnswerDelay, method, covers});
+    cover();
+}
+
+// The game's input is covered while any advertisement that plays is still to answer.
+void DesktopSdk::cover() {
+    engine::Runtime* rt = engine::Runtime::tryGet();
+    if (!rt) return;
+    const bool covered =
+        std::any_of(answers_.begin(), answers_.end(), [](const Answer& a) { return a.covers; });
+    if (covered != rt->input().covered()) rt->input().setCovered(covered);
 }
 
 std::vector<DesktopSdk::Call> DesktopSdk::takeCalls() {
@@ -54,5 +66,6 @@ void DesktopSdk::Pump::update() {
         std::partition(answers_.begin(), answers_.end(), [now](const Answer& a) { return a.due > now; });
     std::vector<Answer> ready(due, answers_.end());
     answers_.erase(due, answers_.end());
+    if (!ready.empty()) cover();
     for (const auto& a : ready) deliverJavaMessage("AndroidPlatformWrapper", a.method, "");
 }

@@ -1,6 +1,7 @@
 // The desktop's stand-in for the Java SDK: an advertisement is always loaded (unless told
 // otherwise), every show is answered after half a second of real time (a failure when nothing
-// is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them.
+// is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them. While a
+// loaded advertisement plays it covers the game, as on a phone: touches do not reach the game.
 #pragma once
 
 #include "engine/scene/System.h"
@@ -38,8 +39,10 @@ private:
     struct Answer {
         float due;
         std::string method;
+        bool covers;  // a loaded advertisement plays until the answer
     };
-    void answer(const std::string& method);
+    void answer(const std::string& method, bool covers);
+    static void cover();
     bool created_ = false;
     static Ads ads_;
     static std::vector<Call> calls_;

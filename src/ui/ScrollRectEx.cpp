@@ -188,6 +188,8 @@ Vec2 ScrollRectEx::targetPosition(int t) const {
 }
 
 void ScrollRectEx::SetToIndex(int index, int apartCount) {
+    // A jump still moving the content would carry it away from the index asked for now.
+    stopJump();
     const int t = index - apartCount;
     int first = t + viewCount < _maxCount ? t : _maxCount - viewCount;
     // A list shorter than its pool, or an index before the start, starts at the first cell.
@@ -208,6 +210,7 @@ void ScrollRectEx::refreshDuringAnim() {
 
 void ScrollRectEx::startAnim(int index, int apartCount, engine::Action<> callback, float animTime,
                              engine::Ease ease, bool unscaled, float tick, int ticks) {
+    stopJump();
     const int t = index - apartCount;
     int first = t;
     if (t + viewCount >= _maxCount) {
@@ -222,12 +225,13 @@ void ScrollRectEx::startAnim(int index, int apartCount, engine::Action<> callbac
         if (ScrollRectItem* item = _itemList[i].get()) item->SetIndex(first + static_cast<int>(i));
     const Vec2 target = targetPosition(std::max(0, t));
     if (engine::ui::ScrollRect* s = _scrollRect.get()) s->onValueChanged.clear();
-    Foundation::Timer::Register(
+    _jumpTicks = Foundation::Timer::Register(
         tick, ticks,
-        Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) { refreshDuringAnim(); }))
-        .AddTo(&gameObject());
+        Foundation::TimerCallBack(*this, [this](const Foundation::TimerArgs&) { refreshDuringAnim(); }));
+    _jumpTicks.AddTo(&gameObject());
     RectTransform* c = _content.get();
     if (!c) return;
+    _jumping = true;
     engine::Ref<RectTransform> content(c);
     auto tween = engine::Tweens::to(
         engine::Delegate<Vec2()>(*c, [content] { return content ? content->anchoredPosition() : Vec2(0); }),
@@ -238,6 +242,7 @@ void ScrollRectEx::startAnim(int index, int apartCount, engine::Action<> callbac
         target, animTime);
     tween.setTarget(*c).setEase(ease).setIgnoreTimeScale(unscaled);
     tween.onComplete(engine::Action<>(*this, [this, callback, first] {
+        _jumping = false;
         callback();
         _index = first;
         // A tick taken just before the tween's last step leaves the views one window behind.
@@ -247,6 +252,19 @@ void ScrollRectEx::startAnim(int index, int apartCount, engine::Action<> callbac
         if (engine::ui::ScrollRect* s = _scrollRect.get())
             s->onValueChanged.add(engine::Action<Vec2>(this, &ScrollRectEx::OnValueChange));
     }));
+    _jump = tween;
+}
+
+void ScrollRectEx::stopJump() {
+    if (!_jumping) return;
+    _jumping = false;
+    _jump.kill();
+    if (auto* timers = Foundation::Timer::Instance(); timers && _jumpTicks) timers->DestroyTimer(_jumpTicks);
+    _jumpTicks = {};
+    if (engine::ui::ScrollRect* s = _scrollRect.get()) {
+        s->onValueChanged.clear();
+        s->onValueChanged.add(engine::Action<Vec2>(this, &ScrollRectEx::OnValueChange));
+    }
 }
 
 void ScrollRectEx::SetIndexAnim(int index, int apartCount, engine::Action<> callback, float animTime,

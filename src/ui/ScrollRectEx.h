@@ -7,12 +7,14 @@
 #pragma once
 
 #include "engine/anim/Ease.h"
+#include "engine/anim/Tween.h"
 #include "engine/canvas/EnumCodec.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/ScrollRect.h"
 #include "engine/core/Delegate.h"
 #include "engine/scene/ComponentType.h"
 #include "engine/scene/Template.h"
+#include "foundation/Timer.h"
 #include "ui/ScrollRectItem.h"
 
 #include <vector>
@@ -82,7 +84,12 @@ private:
     engine::Vec2 targetPosition(int t) const;
     void startAnim(int index, int apartCount, engine::Action<> callback, float animTime, engine::Ease ease,
                    bool unscaled, float tick, int ticks);
+    // Ends an animated jump still under way, without its callback, and listens to the view again.
+    void stopJump();
 
+    engine::Tween _jump;
+    Foundation::TimerEvent _jumpTicks;
+    bool _jumping = false;
     int _index = -1;
     std::vector<engine::Ref<ScrollRectItem>> _itemList;
     int _dataCount = 0;

@@ -6,7 +6,13 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/VoxelStructure.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "foundation/EventDispatcher.h"
@@ -229,6 +235,46 @@ TEST_F(BuildModeTest, ZoomStopsAtTheHeightRangeAlongTheViewLine) {
     EXPECT_FALSE(VoxelBuildingCtrl::Instance().CameraOnDefaultPos());
     // A pinch's first moving frame gives no offset.
     EXPECT_EQ(cam->GetTouchOffset({0, 0}, {100, 0}), 0.0f);
+}
+
+TEST_F(BuildModeTest, AFingerOnTheCityPansAfterTwoFingersLeftTheInterfaceTogether) {
+    engine::ui::Screen::setPixelSize(1080, 1920);
+    // An interface over the top half of the screen.
+    engine::GameObject* canvas =
+        world().create("Canvas", nullptr, std::make_unique<engine::ui::RectTransform>());
+    canvas->addComponent<engine::ui::Canvas>();
+    canvas->addComponent<engine::ui::GraphicRaycaster>();
+    engine::GameObject* panel =
+        world().create("Panel", &canvas->transform(), std::make_unique<engine::ui::RectTransform>());
+    auto* area = dynamic_cast<engine::ui::RectTransform*>(&panel->transform());
+    area->setAnchors({0, 0.5f}, {1, 1});
+    area->setSizeDelta({0, 0});
+    panel->addComponent<engine::ui::Image>();
+    engine::GameObject* go = world().create("Camera");
+    go->transform().setPosition({0, 30, 0});
+    go->transform().setEulerAngles({45, 0, 0});
+    go->addComponent<CameraMove>();
+    VoxelBuildingCtrl::Instance().Init();
+    frame();
+    engine::Input& in = rt->input();
+    // The first finger on the interface, a second on the city, both lifted in one frame.
+    in.pointerDown(0, {540, 1500});
+    frame();
+    in.pointerDown(1, {540, 400});
+    frame();
+    in.pointerUp(0, {540, 1500});
+    in.pointerUp(1, {540, 400});
+    frame();
+    frame();
+    const engine::Vec3 before = go->transform().position();
+    in.pointerDown(0, {540, 400});
+    frame();
+    in.pointerMove(0, {600, 450});
+    frame();
+    EXPECT_GT(glm::distance(go->transform().position(), before), 0.01f);
+    in.pointerUp(0, {600, 450});
+    frame();
+    engine::ui::Screen::reset();
 }
 
 TEST_F(BuildModeTest, TheRegistryRaisesCameraMovedOnlyOnAChange) {

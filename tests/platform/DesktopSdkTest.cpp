@@ -1,6 +1,7 @@
 #include "../engine/Fixture.h"
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "platform/AndroidPlatformWrapper.h"
 #include "platform/DesktopSdk.h"
 #include "platform/PlatformFactory.h"
@@ -70,6 +71,44 @@ TEST_F(DesktopSdkTest, ShowsAreAnsweredAfterHalfASecondAsTold) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls.back().method, "TAEventPropertie");
     EXPECT_EQ(calls.back().args, (std::vector<std::string>{"level", "{\"join\":\"3\"}"}));
+}
+
+TEST_F(DesktopSdkTest, AnAdvertisementThatPlaysCoversTheGamesTouchesUntilItAnswers) {
+    auto& p = PlatformFactory::Instance();
+    p.initSDK();
+    engine::Input& in = rt->input();
+    const auto phases = [&] {
+        std::vector<engine::TouchPhase> out;
+        for (const engine::Touch& t : in.touches()) out.push_back(t.phase);
+        return out;
+    };
+    using P = std::vector<engine::TouchPhase>;
+    // A finger held as the advertisement comes ends; a press while it plays is not the game's.
+    in.pointerDown(0, {10, 10});
+    frame();
+    p.showInterAd(engine::Action<bool>(owner, [](bool) {}));
+    frame();
+    EXPECT_EQ(phases(), P{engine::TouchPhase::Ended});
+    in.pointerDown(0, {20, 20});
+    in.pinch(1);
+    frame();
+    EXPECT_EQ(phases(), P{});
+    EXPECT_EQ(in.pinchDelta(), 0.0f);
+    in.pointerUp(0, {20, 20});
+    frames(15);  // answered
+    in.pointerDown(0, {30, 30});
+    frame();
+    EXPECT_EQ(phases(), P{engine::TouchPhase::Began});
+    in.pointerUp(0, {30, 30});
+    frame();
+    // With nothing loaded nothing plays: the failure comes, the game keeps its touches.
+    DesktopSdk::setAds(DesktopSdk::Ads::None);
+    p.showRewardedVideo("oil", engine::Action<bool>(owner, [](bool) {}));
+    in.pointerDown(0, {40, 40});
+    frame();
+    EXPECT_EQ(phases(), P{engine::TouchPhase::Began});
+    in.pointerUp(0, {40, 40});
+    frames(16);
 }
 
 TEST_F(DesktopSdkTest, LoadResultIsTrueOnlyForTheExactText) {

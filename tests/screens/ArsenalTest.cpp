@@ -95,6 +95,31 @@ TEST_F(ArsenalTest, TheSkillCelebrationClosesOnceInRealTimeAndStartsTheGameAgain
     EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ArsenalTest, ASkillCelebrationClosedWhileItOpensLeavesTheNextOneItsTwoSeconds) {
+    const auto openCelebration = [](int& calls) {
+        auto* w = UIController::Instance()->OpenWindow<UIUnlockSkillWindow>(
+            UIPrefabPath::UI_UnlockSkillWindow, std::string("skill_tornado"), false, true);
+        if (w) w->InitData(engine::Vec3(0), engine::Action<>([&calls] { ++calls; }));
+        return w;
+    };
+    int first = 0, second = 0;
+    ASSERT_NE(openCelebration(first), nullptr);
+    frame();
+    pressKey("Escape");  // still scaling in
+    EXPECT_EQ(first, 1);
+    wait(2.0);
+    // The parked window is opened again; the closed opening's two seconds are not its own.
+    ASSERT_NE(openCelebration(second), nullptr);
+    wait(1.0);
+    EXPECT_EQ(second, 0);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_NE(dynamic_cast<UIUnlockSkillWindow*>(UIController::Instance()->ActiveUIPanel()), nullptr);
+    wait(2.0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 TEST_F(ArsenalTest, ExactMoneyBuysALockedSkillAndTheMaskLiftsAfterTheCelebration) {
     const auto& skills = SkillMgr::Instance().ConfigList();
     ASSERT_GE(skills.size(), 2u);

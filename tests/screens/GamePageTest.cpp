@@ -103,6 +103,16 @@ TEST_F(GamePageTest, ASkillCoolsDownOnTheNetworkClock) {
     frame(0.1);
     EXPECT_EQ(ready->NameText()->text(), "Ready");
     EXPECT_FLOAT_EQ(ready->CdImg()->fillAmount(), 0.0f);
+    // Used again, then the clock is set back an hour: the skill waits one cool-down from there.
+    ready->OnSelfBtnClick();
+    const auto back = t0 - std::chrono::hours(1);
+    setNow(back);
+    frame(0.1);
+    EXPECT_EQ(ready->NameText()->text(), TimeUtils::secondsToString(config->cd));
+    EXPECT_LE(ready->CdImg()->fillAmount(), 1.0f);
+    setNow(back + std::chrono::seconds(config->cd));
+    frame(0.1);
+    EXPECT_EQ(ready->NameText()->text(), "Ready");
 }
 
 TEST_F(GamePageTest, TheTutorialRunsItsThreeStepsInTheFirstStage) {

@@ -34,6 +34,8 @@
 #include "screens/lobby/UIMainPageUpItem.h"
 #include "ui/UIController.h"
 
+#include <glm/gtx/norm.hpp>
+
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -331,7 +333,7 @@ TEST_F(LobbyTest, WidgetsLeaveAndComeBackAndNoneStaysPut) {
     UIMainPage* page = openLobby();
     wait(1);
     auto* top = page->_topRect.get();
-    UIMainPageItemAnimation* money = page->_moneyBg.get()->getComponent<UIMainPageItemAnimation>();
+    UIMainPageItemAnimation* money = page->_moneyBg.get()->getComponentInParent<UIMainPageItemAnimation>();
     ASSERT_NE(money, nullptr);
     auto* rect = dynamic_cast<engine::ui::RectTransform*>(&money->transform());
     const engine::Vec2 start = money->StartPos();
@@ -358,6 +360,27 @@ TEST_F(LobbyTest, WidgetsLeaveAndComeBackAndNoneStaysPut) {
     const engine::Vec2 topAt = top->anchoredPosition();
     raise(false, true);
     EXPECT_EQ(top->anchoredPosition(), topAt);
+}
+
+TEST_F(LobbyTest, TheMoneyCounterShakenDuringItsSlideStillEndsOffScreen) {
+    UIMainPage* page = openLobby();
+    engine::Transform& money = page->_moneyBg.get()->transform();
+    auto raise = [](bool back) {
+        EventDispatcher::Instance().TriggerEvent(
+            EventArgsTwo<bool, bool>(EnumEventType::Event_MainPage_ItemAnimation, back, false));
+    };
+    raise(false);
+    wait(1);
+    const engine::Vec3 away = money.position();
+    raise(true);
+    wait(1);
+    // A short upgrade pressed late in the slide out: the shake and the slide both end.
+    raise(false);
+    for (int i = 0; i < 18; ++i) frame(1.0 / 30);
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_MainPageUpNotMoney));
+    wait(1);
+    EXPECT_LT(glm::distance(money.position(), away), 0.01f);
+    EXPECT_NEAR(money.localEulerAngles().z, 0, 1e-3);
 }
 
 TEST_F(LobbyTest, TheInGameLoadingPageWaitsItsMinimumThenOpensTheLobbyWithMusic) {

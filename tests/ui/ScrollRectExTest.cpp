@@ -190,6 +190,28 @@ TEST_F(ScrollRectExTest, AnimatedJumpRefreshesOnTicksAndListensAgainWhenDone) {
     expectWindow(*ex);
 }
 
+TEST_F(ScrollRectExTest, AJumpToAnIndexEndsAnAnimatedJumpStillUnderWay) {
+    ScrollRectEx* ex = makeList(6);
+    ex->UpdateContne(100);
+    frame();
+    bool done = false;
+    ex->SetIndexAnim(40, Action<>([&done] { done = true; }));
+    frames(10);
+    ex->SetToIndex(0, 0);
+    auto* scroll = ex->gameObject().getComponent<ScrollRect>();
+    EXPECT_FALSE(scroll->onValueChanged.empty());
+    frames(60);
+    EXPECT_FALSE(done);
+    EXPECT_FLOAT_EQ(content_->anchoredPosition().y, 0);
+    EXPECT_EQ(ex->CurrentIndex(), 0);
+    expectWindow(*ex);
+    // A later jump runs whole.
+    ex->SetIndexAnim(20, Action<>([&done] { done = true; }));
+    frames(60);
+    EXPECT_TRUE(done);
+    EXPECT_FLOAT_EQ(content_->anchoredPosition().y, 20 * 105);
+}
+
 TEST_F(ScrollRectExTest, BaseSizesItsContentForTheViewsThatFitPlusAFew) {
     GameObject* list = rect("Old", nullptr, Vec2(0), Vec2(500, 400));
     GameObject* viewport = rect("Viewport", &list->transform(), Vec2(0), Vec2(500, 400));

@@ -6,6 +6,7 @@
 namespace engine {
 
 void Input::pointerDown(int finger, Vec2 position) {
+    if (covered_) return;
     for (auto& f : fingers_) {
         if (f.id == finger && !f.up) return;  // already down
     }
@@ -38,6 +39,11 @@ void Input::cancelPointers() {
     for (auto& f : fingers_) f.up = true;
 }
 
+void Input::setCovered(bool covered) {
+    if (covered && !covered_) cancelPointers();
+    covered_ = covered;
+}
+
 void Input::keyDown(const std::string& key) {
     if (!held_.count(key)) pendingDown_.insert(key);
     held_.insert(key);
@@ -48,6 +54,7 @@ void Input::keyUp(const std::string& key) {
 }
 
 void Input::pinch(float amount) {
+    if (covered_) return;
     pendingPinch_ += amount;
 }
 

@@ -30,6 +30,10 @@ public:
     void pointerMove(int finger, Vec2 position);
     void pointerUp(int finger, Vec2 position);
     void cancelPointers();
+    // While something covers the game (an advertisement), its touches and wheel are not the
+    // game's: the fingers down when it comes end, and none is taken until it goes.
+    void setCovered(bool covered);
+    bool covered() const { return covered_; }
     void keyDown(const std::string& key);
     void keyUp(const std::string& key);
     // Positive to spread two fingers, negative to close them.
@@ -68,6 +72,7 @@ private:
     std::set<std::string> held_, down_, up_, pendingDown_, pendingUp_;
     Vec2 pointer_{0};
     std::optional<Vec2> hover_;  // the mouse moved with no button held, since the last frame
+    bool covered_ = false;
     float pinch_ = 0;
     float pendingPinch_ = 0;
     std::string text_, pendingText_;

@@ -94,10 +94,10 @@ void CameraMove::update() {
     if (count == 1) {
         const engine::Touch& touch = input.touch(0);
         if (touch.phase == engine::TouchPhase::Began) {
-            if (PointerOverUI(input.pointerPosition())) {
-                _touchUI = true;
-                return;
-            }
+            // Set afresh by every single touch: two fingers lifted in one frame end no single
+            // touch, and the flag of the one before must not hold the next drag.
+            _touchUI = PointerOverUI(input.pointerPosition());
+            if (_touchUI) return;
         } else if (touch.phase == engine::TouchPhase::Moved) {
             if (_touchUI) return;
             SetCameraPos();

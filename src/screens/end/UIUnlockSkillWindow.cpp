@@ -48,6 +48,8 @@ void UIUnlockSkillWindow::InitData(engine::Vec3 endPos, engine::Action<> callbac
 }
 
 void UIUnlockSkillWindow::OnAfterOpen() {
+    // Closed while it scaled in: its two seconds would end the next opening of the parked window.
+    if (_isCloseWin) return;
     if (auto* timers = Foundation::Timer::Instance(); timers && _closeTimer)
         timers->DestroyTimer(_closeTimer);
     _closeTimer = Foundation::Timer::Register(

@@ -80,12 +80,15 @@ SkillUse* UISkillPanelSkillItem::selfData() const {
     return nullptr;
 }
 
-float UISkillPanelSkillItem::rest() const {
-    const SkillUse* data = selfData();
+float UISkillPanelSkillItem::rest() {
+    SkillUse* data = selfData();
     if (!data) return 0;
     const float cd = _skillConfig ? float(_skillConfig->cd) : 0.0f;
+    const DateTime at = now();
+    // A use dated ahead of a clock set back counts as made now: the wait never exceeds the cool-down.
+    if (at.ToTimePoint() < data->useTime.ToTimePoint()) data->useTime = at;
     const auto elapsed =
-        std::chrono::duration<double>(now().ToTimePoint() - data->useTime.ToTimePoint()).count();
+        std::chrono::duration<double>(at.ToTimePoint() - data->useTime.ToTimePoint()).count();
     return cd - float(elapsed);
 }
 

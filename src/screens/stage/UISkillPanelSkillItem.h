@@ -41,7 +41,8 @@ protected:
 private:
     void refresh();
     void tick();
-    float rest() const;
+    // Seconds of cool-down left; a use dated ahead of the clock is moved back to now.
+    float rest();
     void showReady();
     void dropLift();
     void OnStartGuide(const BaseEventArgs& e);
