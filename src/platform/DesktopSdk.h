@@ -1,6 +1,8 @@
 // The desktop's stand-in for the Java SDK: an advertisement is always loaded (unless told
 // otherwise), every show is answered after half a second of real time (a failure when nothing
-// is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them.
+// is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them. The half
+// second runs on while the game is in the background, as an advertisement's own screen would:
+// an answer due meanwhile comes with the first frame back.
 #pragma once
 
 #include "engine/scene/System.h"
@@ -36,7 +38,7 @@ public:
 
 private:
     struct Answer {
-        float due;
+        double due;  // real seconds since the start
         std::string method;
     };
     void answer(const std::string& method);
