@@ -43,7 +43,7 @@ JavaValue DesktopSdk::call(const std::string& method, const std::vector<JavaValu
 }
 
 void DesktopSdk::answer(const std::string& method, bool covers) {
-    answers_.push_back({engine::Time::unscaledTime() + kAnswerDelay, method, covers});
+    answers_.push_back({engine::Time::realtimeSeconds() + kAnswerDelay, method, covers});
     cover();
 }
 
@@ -61,7 +61,9 @@ std::vector<DesktopSdk::Call> DesktopSdk::takeCalls() {
 }
 
 void DesktopSdk::Pump::update() {
-    const float now = engine::Time::unscaledTime();
+    // Within a microsecond counts as due, so that the delay is a whole number of frames at 30 a
+    // second whatever the rounding of the clock's sums.
+    const double now = engine::Time::realtimeSeconds() + 1e-6;
     auto due =
         std::partition(answers_.begin(), answers_.end(), [now](const Answer& a) { return a.due > now; });
     std::vector<Answer> ready(due, answers_.end());

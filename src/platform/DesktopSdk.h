@@ -2,6 +2,8 @@
 // otherwise), every show is answered after half a second of real time (a failure when nothing
 // is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them. While a
 // loaded advertisement plays it covers the game, as on a phone: touches do not reach the game.
+// The half second runs on while the game is in the background, as an advertisement's own screen
+// would: an answer due meanwhile comes with the first frame back.
 #pragma once
 
 #include "engine/scene/System.h"
@@ -37,7 +39,7 @@ public:
 
 private:
     struct Answer {
-        float due;
+        double due;  // real seconds since the start
         std::string method;
         bool covers;  // a loaded advertisement plays until the answer
     };

@@ -111,6 +111,26 @@ TEST_F(DesktopSdkTest, AnAdvertisementThatPlaysCoversTheGamesTouchesUntilItAnswe
     frames(16);
 }
 
+// An advertisement's own screen would have gone on while the game was away: an answer that came
+// due meanwhile is sent with the first frame back (and heard, as every answer, a frame later),
+// one that did not at its own time.
+TEST_F(DesktopSdkTest, AnAnswerDueInTheBackgroundComesWithTheFirstFrameBack) {
+    auto& p = PlatformFactory::Instance();
+    p.initSDK();
+    for (const double away : {20.0, 0.2}) {
+        int answers = 0;
+        p.showRewardedVideo("oil", engine::Action<bool>(owner, [&](bool) { ++answers; }));
+        frames(6);  // 0.2 s
+        rt->app().setPaused(true);
+        frame(away);
+        rt->app().setPaused(false);
+        frames(2);
+        EXPECT_EQ(answers, away > 0.3 ? 1 : 0) << away;
+        frames(4);
+        EXPECT_EQ(answers, 1) << away;
+    }
+}
+
 TEST_F(DesktopSdkTest, LoadResultIsTrueOnlyForTheExactText) {
     std::vector<bool> heard;
     AndroidPlatformWrapper::rewardLoadListener = [&](bool b) { heard.push_back(b); };

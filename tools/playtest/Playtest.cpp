@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -98,6 +99,8 @@ Playtest::~Playtest() {
     engine::Log::setListener({});
 }
 
+// The virtual clock is the real one: it runs on in the background, where the runtime runs no
+// frame and the game's own clocks stand still, and the wall clock follows it.
 void Playtest::frame() {
     clock_ += kFrameSeconds;
     if (!drawing_) {
@@ -106,7 +109,7 @@ void Playtest::frame() {
         return;
     }
     const auto t0 = std::chrono::steady_clock::now();
-    runtime_.frame(true);
+    if (!runtime_.frame(true)) return;
     // A frame's time is that of its drawing as well, not only of asking for it.
     if (hooks_.finishDrawing) hooks_.finishDrawing();
     frameMs_.push_back(
@@ -529,6 +532,10 @@ json Playtest::execute(const std::string& line) {
         if (hooks_.start && !hooks_.start()) return fail("the game could not start");
     }
     if (runtime_.app().quitRequested() && cmd != "state" && cmd != "expect") return fail("the game has quit");
+    // In the background nothing reaches the game, as the window host passes no press on then.
+    static const std::set<std::string> kPresses = {"tap", "down", "pinch", "back", "play", "soak", "stages"};
+    if (runtime_.app().paused() && kPresses.count(cmd))
+        return fail(cmd + " reaches nothing while the game is in the background (resume first)");
     std::string error;
     auto seconds = [&](std::size_t i, double fallback) {
         double d = fallback;
@@ -666,7 +673,15 @@ json Playtest::execute(const std::string& line) {
         if (auto err = hooks_.shot(args[1])) return fail(*err);
         return {{"ok", true}, {"file", args[1]}};
     }
-    if (cmd == "state") return state();
+    if (cmd == "state") return lastState_ = state();
+    if (cmd == "same") {
+        if (args.size() != 2) return fail("same takes a JSON pointer");
+        const std::optional<json> was = valueAt(lastState_, args[1]);
+        const std::optional<json> now = valueAt(state(false), args[1]);
+        if (!was || !now) return fail("same: the state had or has nothing at " + args[1]);
+        if (*was != *now) return fail(fmt::format("{} was {}, is {}", args[1], was->dump(), now->dump()));
+        return {{"ok", true}};
+    }
     if (cmd == "seen") {
         const std::string want = args.empty() ? std::string() : args.back();
         if (args.size() < 3 || (want != "true" && want != "false"))

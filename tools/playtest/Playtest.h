@@ -135,6 +135,7 @@ private:
     };
     std::shared_ptr<Logged> logged_ = std::make_shared<Logged>();
     nlohmann::json undrained_ = nlohmann::json::object();
+    nlohmann::json lastState_;  // the last `state` answered, which `same` compares with
     bool held_ = false;
     bool started_ = false;
     // While `draw on` holds, every frame is drawn: wall milliseconds and draw calls of each.

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
         return text->text();
     };
     hooks.shot = [&game, &renderer](const std::string& path) -> std::optional<std::string> {
-        game.runtime().frame(true);
+        if (!game.runtime().frame(true)) return "the game is in the background: no frame is drawn";
         if (!engine::Renderer::savePng(renderer.readPixels(), path)) return "cannot write " + path;
         return std::nullopt;
     };

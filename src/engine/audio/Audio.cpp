@@ -18,8 +18,10 @@ namespace {
 constexpr std::size_t kMaxVoices = 32;
 }
 
-Audio::Audio() {
+Audio::Audio() : app_(&Runtime::get().app()) {
     registerAudioAssets(Runtime::get().assets());
+    app_->onPause.add(Action<bool>(this, &Audio::setPaused));
+    paused_ = app_->paused();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) {
         Log::warning("no sound device: sound plays silently");
@@ -49,6 +51,7 @@ Audio::Audio() {
 }
 
 Audio::~Audio() {
+    app_->onPause.remove(Action<bool>(this, &Audio::setPaused));
     if (!device_) return;
     for (auto& v : voices_) {
         alSourceStop(v.source);
@@ -75,6 +78,26 @@ void Audio::setVolume(float volume) {
 std::size_t Audio::voicesInUse() const {
     return static_cast<std::size_t>(
         std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) { return v.busy; }));
+}
+
+std::size_t Audio::voicesSounding() const {
+    return static_cast<std::size_t>(std::count_if(voices_.begin(), voices_.end(), [](const Voice& v) {
+        ALint state = AL_STOPPED;
+        if (v.busy) alGetSourcei(v.source, AL_SOURCE_STATE, &state);
+        return state == AL_PLAYING;
+    }));
+}
+
+void Audio::setPaused(bool paused) {
+    if (paused_ == paused) return;
+    paused_ = paused;
+    if (!device_) return;
+    if (paused) {
+        for (const Voice& v : voices_)
+            if (v.busy) alSourcePause(v.source);
+        return;
+    }
+    for (AudioSource* s : sources_) s->resumeVoices(*this);
 }
 
 Audio::VoiceTicket Audio::acquire(int priority) {
@@ -179,6 +202,7 @@ bool Audio::listenerPose(Vec3& position, Quat& rotation) const {
 }
 
 void Audio::update() {
+    if (paused_) return;
     const float dt = Time::unscaledDeltaTime();
     const auto snapshot = sources_;
     for (AudioSource* s : snapshot)

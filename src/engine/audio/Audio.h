@@ -17,6 +17,7 @@
 
 namespace engine {
 
+class Application;
 class AudioClip;
 class AudioSource;
 class AudioListener;
@@ -42,6 +43,14 @@ public:
 
     std::size_t voiceCount() const { return voices_.size(); }
     std::size_t voicesInUse() const;
+    // Voices that the device is sounding now.
+    std::size_t voicesSounding() const;
+
+    // While the application is in the background every voice holds where it is and no sound
+    // moves on; the sources still count as playing, as they will be again on its return. A
+    // source paused of its own stays paused after it.
+    void setPaused(bool paused);
+    bool paused() const { return paused_; }
 
     void update() override;
 
@@ -88,6 +97,8 @@ private:
     std::vector<AudioSource*> sources_;
     std::vector<AudioListener*> listeners_;
     int frames_ = 0;
+    bool paused_ = false;
+    Application* app_ = nullptr;  // whose pause holds the sound
 };
 
 }  // namespace engine

@@ -125,12 +125,19 @@ void AudioSource::pause() {
 void AudioSource::unpause() {
     if (!paused_) return;
     paused_ = false;
-    if (Audio* a = audio()) {
-        if (hasMain_)
-            if (unsigned src = a->sourceOf(main_.voice)) alSourcePlay(src);
-        for (auto& s : shots_)
-            if (unsigned src = a->sourceOf(s.voice)) alSourcePlay(src);
-    }
+    if (Audio* a = audio(); a && !a->paused()) resumeVoices(*a);
+}
+
+void AudioSource::resumeVoices(Audio& audio) {
+    if (paused_) return;
+    const auto resume = [&](const Playback& p) {
+        const unsigned src = audio.sourceOf(p.voice);
+        ALint state = AL_STOPPED;
+        if (src) alGetSourcei(src, AL_SOURCE_STATE, &state);
+        if (state == AL_PAUSED) alSourcePlay(src);
+    };
+    if (hasMain_) resume(main_);
+    for (const auto& s : shots_) resume(s);
 }
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {

@@ -68,6 +68,8 @@ public:
     float heardGain(const Vec3& listener, bool hasListener) const;
     // Advances playback by `dt` real seconds and brings the voices up to date.
     void tick(Audio& audio, float dt);
+    // The system's pause is over: sounds again what it held, unless paused of its own.
+    void resumeVoices(Audio& audio);
 
 protected:
     void awake() override;

@@ -87,6 +87,11 @@ void Time::beginFrame() {
     ++s.frames;
 }
 
+void Time::skipElapsed() {
+    auto& s = state();
+    s.lastReal = s.real();
+}
+
 void Time::reset() {
     state() = TimeState{};
 }

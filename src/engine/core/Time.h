@@ -37,6 +37,9 @@ public:
     // Advances one frame from the real clock. The step is capped so that a stall does not
     // throw the game forward.
     static void beginFrame();
+    // Takes the real time since the last frame as not the game's: the next frame's step counts
+    // from now. The return from the background calls it, so no step holds the time away.
+    static void skipElapsed();
     // Back to zero, with the system clocks.
     static void reset();
 

@@ -210,8 +210,11 @@ void Host::pumpEvents(Runtime& runtime) {
                 }
                 break;
                 // A touch screen's first finger arrives as the mouse too, so both are finger 0.
+                // In the background nothing is pressed (the game would meet it on its return);
+                // what lets go and where the pointer is still count.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) input.pointerDown(0, at(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT && !app.paused())
+                    input.pointerDown(0, at(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) input.pointerUp(0, at(e.button.x, e.button.y));
@@ -220,19 +223,20 @@ void Host::pumpEvents(Runtime& runtime) {
                 input.pointerMove(0, at(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEWHEEL: {
+                if (app.paused()) break;
                 const float amount =
                     e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
                 input.pinch(amount);
                 break;
             }
             case SDL_KEYDOWN:
-                if (!e.key.repeat) input.keyDown(SDL_GetKeyName(e.key.keysym.sym));
+                if (!e.key.repeat && !app.paused()) input.keyDown(SDL_GetKeyName(e.key.keysym.sym));
                 break;
             case SDL_KEYUP:
                 input.keyUp(SDL_GetKeyName(e.key.keysym.sym));
                 break;
             case SDL_TEXTINPUT:
-                input.typeText(e.text.text);
+                if (!app.paused()) input.typeText(e.text.text);
                 break;
             default:
                 break;
@@ -265,8 +269,8 @@ bool Host::step(Runtime& runtime, bool draw) {
         quit(runtime);
         return false;
     }
-    runtime.frame(draw);
-    if (draw && !w_->headless) SDL_GL_SwapWindow(w_->window);
+    // In the background no frame runs and the window keeps what it last showed.
+    if (runtime.frame(draw) && draw && !w_->headless) SDL_GL_SwapWindow(w_->window);
     if (runtime.app().quitRequested()) {
         quitting_ = true;
         quit(runtime);

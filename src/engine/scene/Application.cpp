@@ -1,6 +1,7 @@
 #include "engine/scene/Application.h"
 
 #include "engine/core/Guard.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
 
 #include <cstdlib>
@@ -10,6 +11,8 @@ namespace engine {
 void Application::setPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;
+    // No frame ran while away (see `Runtime::frame`), and the first one back does not make up for it.
+    if (!paused) Time::skipElapsed();
     if (Runtime* rt = Runtime::tryGet())
         rt->world().forEachLive([paused](Component& c) {
             guardedCall(&c, "onApplicationPause", [&] { c.onApplicationPause(paused); });

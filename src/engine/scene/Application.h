@@ -28,7 +28,8 @@ public:
     Event<> onQuit;
 
     void quit() { quit_ = true; }
-    // Called by the host; tells every live component and the listeners.
+    // Called by the host; tells every live component and the listeners. While paused the game
+    // gets no frames, and the time away is not the game's: only the wall and real clocks see it.
     void setPaused(bool paused);
     void notifyQuit();
 

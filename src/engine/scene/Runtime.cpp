@@ -54,7 +54,10 @@ void Runtime::postToMainThread(std::function<void()> work) {
     posted_.push_back(std::move(work));
 }
 
-void Runtime::frame(bool draw) {
+bool Runtime::frame(bool draw) {
+    // As on a phone, an application in the background gets no frames: its game time, timers,
+    // tweens, routines, physics and main-thread work wait for its return.
+    if (app_.paused()) return false;
     Time::beginFrame();
     input_.beginFrame();
     std::vector<std::function<void()>> posted;
@@ -97,6 +100,7 @@ void Runtime::frame(bool draw) {
     eachSystem(&System::endFrame);
     auto actions = std::exchange(endOfFrame_, {});
     for (auto& a : actions) a();
+    return true;
 }
 
 }  // namespace engine

@@ -65,8 +65,9 @@ public:
 
     // One frame: clock, input, fixed steps, updates, routines, late updates, then the
     // end-of-frame destruction. When `draw` is set the frame draws what the frame before left,
-    // while the physics simulates its first fixed step.
-    void frame(bool draw = true);
+    // while the physics simulates its first fixed step. While the application is paused (in the
+    // background) nothing runs and nothing is drawn: the answer is whether the frame ran.
+    bool frame(bool draw = true);
     // Whether the frame draws during the fixed step being taken (its first, in a drawn frame).
     bool drawsDuringStep() const { return drawsDuringStep_; }
     // Queues work for the main thread from any thread; it runs at the start of the next frame.

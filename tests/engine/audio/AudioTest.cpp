@@ -252,3 +252,37 @@ TEST_F(AudioFixture, VolumeFadesThroughATweenOfTheSource) {
     run(2.0f);  // the source is gone: the fade is dropped without touching it
     EXPECT_EQ(Tweens::get().activeCount(), 0u);
 }
+
+// In the background every voice holds still and no sound moves on; the sources still count as
+// playing. On the return they sound again, all but one paused of its own.
+TEST_F(AudioFixture, TheBackgroundHoldsEverySoundWhereItIs) {
+    rt->world().create("ears")->addComponent<AudioListener>();
+    auto* music = rt->world().create("music")->addComponent<AudioSource>();
+    music->setClip(tone(5.0f));
+    music->setLoop(true);
+    music->play();
+    auto* held = rt->world().create("held")->addComponent<AudioSource>();
+    held->setClip(tone(5.0f));
+    held->play();
+    run(0.25f);
+    held->pause();
+    ASSERT_EQ(audio->voicesInUse(), 2u);
+    ASSERT_EQ(audio->voicesSounding(), 1u);
+
+    rt->app().setPaused(true);
+    EXPECT_EQ(audio->voicesSounding(), 0u);
+    EXPECT_TRUE(music->isPlaying());
+    run(2.0f);
+    EXPECT_NEAR(music->time(), 0.25f, 0.02f);
+    held->unpause();  // within the pause, it waits for the return as the rest does
+    EXPECT_EQ(audio->voicesSounding(), 0u);
+    held->pause();
+
+    rt->app().setPaused(false);
+    EXPECT_EQ(audio->voicesSounding(), 1u) << "the one paused of its own stays paused";
+    EXPECT_EQ(audio->voicesInUse(), 2u);
+    run(0.25f);
+    EXPECT_NEAR(music->time(), 0.5f, 0.02f);
+    held->unpause();
+    EXPECT_EQ(audio->voicesSounding(), 2u);
+}

@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/host/Host.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
@@ -123,11 +124,12 @@ TEST_F(HostEvents, MouseKeysWheelAndFocusBecomeEngineInput) {
     push(move);
     push(mouse(SDL_MOUSEBUTTONUP, 50, 100));
     push(key(SDL_KEYUP, SDLK_ESCAPE));
-    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
     ASSERT_TRUE(host.step(*rt, false));
     EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
     EXPECT_EQ(in.touch(0).position, Vec2(50, 200));
     EXPECT_TRUE(in.getKeyUp("Escape"));
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_TRUE(host.step(*rt, false));
     EXPECT_TRUE(rt->app().paused());
 
     push(window(SDL_WINDOWEVENT_FOCUS_GAINED));
@@ -144,6 +146,46 @@ TEST_F(HostEvents, MouseKeysWheelAndFocusBecomeEngineInput) {
     EXPECT_EQ(in.touchCount(), 0);
     EXPECT_EQ(in.pointerPosition(), Vec2(70, 270));
     EXPECT_GT(in.pinchDelta(), 0);
+}
+
+// Losing focus is going to the background: no frame runs, nothing is pressed (what is let go
+// still is), and closing the window quits as ever.
+TEST_F(HostEvents, InTheBackgroundNoFrameRunsNothingIsPressedAndAClosingQuits) {
+    push(key(SDL_KEYDOWN, SDLK_a));
+    push(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
+    ASSERT_TRUE(host.step(*rt, false));
+    const Input& in = rt->input();
+    ASSERT_EQ(in.touchCount(), 1);
+    const long frames = Time::frameCount();
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    push(key(SDL_KEYUP, SDLK_a));
+    push(mouse(SDL_MOUSEBUTTONDOWN, 30, 40));
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.preciseY = 1;
+    wheel.wheel.y = 1;
+    push(wheel);
+    ASSERT_TRUE(host.step(*rt, false));
+    push(window(SDL_WINDOWEVENT_MINIMIZED));
+    ASSERT_TRUE(host.step(*rt, false));
+    EXPECT_EQ(Time::frameCount(), frames);
+
+    push(window(SDL_WINDOWEVENT_RESTORED));
+    ASSERT_TRUE(host.step(*rt, false));
+    EXPECT_EQ(Time::frameCount(), frames + 1);
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended) << "the finger held at the focus loss lifts";
+    EXPECT_EQ(in.touch(0).position, Vec2(10, 280));
+    EXPECT_TRUE(in.getKeyUp("A"));
+    EXPECT_FALSE(in.getKeyDown("Escape"));
+    EXPECT_EQ(in.pinchDelta(), 0);
+
+    push(window(SDL_WINDOWEVENT_FOCUS_LOST));
+    ASSERT_TRUE(host.step(*rt, false));
+    push(window(SDL_WINDOWEVENT_CLOSE));
+    EXPECT_FALSE(host.step(*rt, false));
+    EXPECT_EQ(quits, 1);
 }
 
 // In a window wider than the frame may be, a touch counts from the frame's left edge.

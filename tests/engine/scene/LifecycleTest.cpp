@@ -136,6 +136,34 @@ TEST_F(LifecycleTest, ComponentsUpdateInCreationOrderAcrossObjects) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"b1.update", "a1.update", "b2.update"}));
 }
 
+// As on a phone: in the background no frame runs, and the first frame back does not make up
+// for the time away, which only the real clock saw pass.
+TEST_F(LifecycleTest, NoFrameRunsInTheBackgroundAndTheFirstBackHoldsNoTimeAway) {
+    probe(world().create("a"), "x");
+    frames(3);
+    const float time = Time::time(), unscaled = Time::unscaledTime();
+    const long count = Time::frameCount();
+    const double real = Time::realtimeSeconds();
+    g_log.clear();
+    int posted = 0;
+    rt->postToMainThread([&posted] { ++posted; });
+    rt->app().setPaused(true);
+    frames(30);
+    frame(20.0);
+    EXPECT_TRUE(g_log.empty());
+    EXPECT_EQ(posted, 0) << "main-thread work waits for the return";
+    EXPECT_EQ(Time::frameCount(), count);
+    EXPECT_EQ(Time::time(), time);
+    EXPECT_EQ(Time::unscaledTime(), unscaled);
+    EXPECT_NEAR(Time::realtimeSeconds(), real + 21, 1e-6);
+    rt->app().setPaused(false);
+    frame();
+    EXPECT_EQ(g_log, std::vector<std::string>{"x.update"});
+    EXPECT_EQ(posted, 1);
+    EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0 / 30, 1e-6);
+    EXPECT_NEAR(Time::time(), time + 1.0 / 30, 1e-5);
+}
+
 TEST_F(LifecycleTest, TransformsComposeAndReparentKeepsWorldPlace) {
     GameObject* p = world().create("p");
     GameObject* c = world().create("c", &p->transform());
