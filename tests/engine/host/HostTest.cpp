@@ -84,6 +84,14 @@ protected:
         e.key.keysym.sym = sym;
         return e;
     }
+    // One notch of the wheel up, which the engine reads as two fingers spreading.
+    static SDL_Event wheelUp() {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = 1;
+        e.wheel.y = 1;
+        return e;
+    }
     static SDL_Event window(Uint8 what) {
         SDL_Event e{};
         e.type = SDL_WINDOWEVENT;
@@ -102,11 +110,7 @@ TEST_F(HostEvents, MouseKeysWheelAndFocusBecomeEngineInput) {
     push(mouse(SDL_MOUSEBUTTONDOWN, 10, 20));
     push(key(SDL_KEYDOWN, SDLK_ESCAPE));
     push(key(SDL_KEYDOWN, SDLK_a));
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.preciseY = 1;
-    wheel.wheel.y = 1;
-    push(wheel);
+    push(wheelUp());
     ASSERT_TRUE(host.step(*rt, false));
     const Input& in = rt->input();
     ASSERT_EQ(in.touchCount(), 1);
@@ -141,7 +145,7 @@ TEST_F(HostEvents, MouseKeysWheelAndFocusBecomeEngineInput) {
     move.motion.x = 70;
     move.motion.y = 30;
     push(move);
-    push(wheel);
+    push(wheelUp());
     ASSERT_TRUE(host.step(*rt, false));
     EXPECT_EQ(in.touchCount(), 0);
     EXPECT_EQ(in.pointerPosition(), Vec2(70, 270));
@@ -161,11 +165,7 @@ TEST_F(HostEvents, InTheBackgroundNoFrameRunsNothingIsPressedAndAClosingQuits) {
     push(key(SDL_KEYUP, SDLK_a));
     push(mouse(SDL_MOUSEBUTTONDOWN, 30, 40));
     push(key(SDL_KEYDOWN, SDLK_ESCAPE));
-    SDL_Event wheel{};
-    wheel.type = SDL_MOUSEWHEEL;
-    wheel.wheel.preciseY = 1;
-    wheel.wheel.y = 1;
-    push(wheel);
+    push(wheelUp());
     ASSERT_TRUE(host.step(*rt, false));
     push(window(SDL_WINDOWEVENT_MINIMIZED));
     ASSERT_TRUE(host.step(*rt, false));
