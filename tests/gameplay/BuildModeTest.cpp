@@ -179,6 +179,28 @@ TEST_F(BuildModeTest, TheLastCubeCompletesOnceAndTheNextBuildingDropsItsBlocksIn
     EXPECT_GT(player.GetBuildingUnlockPiece(2), 0);
 }
 
+// Every cube saved as placed, but no mark of completion (a crash between the last cube and the
+// mark): the next press completes it once, for no piece, and arms the next building.
+TEST_F(BuildModeTest, AllCubesPlacedButUnmarkedCompletesAtThePress) {
+    player.Build(1, kLighthouseCubes, kLighthouseCubes);
+    ASSERT_FALSE(player.IsBuildingComplete(1));
+    enter();
+    EXPECT_EQ(cubes(lighthouse), kLighthouseCubes);
+    ASSERT_EQ(player.BuildingPieceCount(), 0);
+    press();
+    frames(5);
+    release();
+    EXPECT_TRUE(player.IsBuildingComplete(1));
+    EXPECT_EQ(completed, std::vector<int>{1});
+    EXPECT_EQ(toasts, 0);
+    EXPECT_EQ(player.CurrentSelectBuildingId(), 2);
+    EXPECT_FALSE(lighthouse->ListensToBuild());
+    press();
+    frames(5);
+    release();
+    EXPECT_EQ(completed, std::vector<int>{1});
+}
+
 TEST_F(BuildModeTest, MovingTheCameraPausesBuildingUntilItFliesBack) {
     enter();
     ASSERT_NO_FATAL_FAILURE(findCamera());

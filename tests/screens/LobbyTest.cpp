@@ -15,6 +15,7 @@
 #include "engine/scene/Runtime.h"
 #include "engine/scene/World.h"
 #include "foundation/AudioCtrl.h"
+#include "foundation/CompositeFormat.h"
 #include "foundation/EventArgs.h"
 #include "foundation/EventDispatcher.h"
 #include "foundation/Long2.h"
@@ -235,6 +236,32 @@ TEST_F(LobbyTest, AtTheMaximalLevelAPressDoesNothingAndNoPriceShows) {
     EXPECT_FALSE(active(item->_freeGo));
     tap(&item->_selfBtn.get()->gameObject());
     EXPECT_EQ(PlayerMgr::Instance().PowerLv(), maxLv);
+    EXPECT_TRUE(PlayerMgr::Instance().Money() == Long2(1, 9));
+}
+
+// A saved level above its table's top (a later table dropped rows) has the top row's effect,
+// and its button shows that row as maximal rather than the layout's placeholder.
+TEST_F(LobbyTest, ALevelAboveItsTableShowsTheTopRowAsMaximal) {
+    const UpItemType types[] = {UpItemType::Power, UpItemType::Interval, UpItemType::Oil};
+    const UpItemConfigMgr& tables = UpItemConfigMgr::Instance();
+    preparePlayer([&](Player& p) {
+        p.money = Long2(1, 9);
+        for (int i = 0; i < 3; ++i) kKinds[i].setLevel(p, tables.MaxLv(types[i]) + 1);
+    });
+    UIMainPage* page = openLobby();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(kKinds[i].name);
+        UIMainPageUpItem* item = kKinds[i].item(*page);
+        const int top = tables.MaxLv(types[i]);
+        const UpItemConfig* row = tables.GetConfigByLv(types[i], top);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(text(item->_lvText), "Lv." + std::to_string(top));
+        EXPECT_EQ(text(item->_numText), Foundation::FormatComposite("{0}", {row->num}));
+        EXPECT_TRUE(active(item->_maxGo));
+        EXPECT_FALSE(active(item->_priceGo));
+        tap(&item->_selfBtn.get()->gameObject());
+        EXPECT_EQ(kKinds[i].level(), top + 1);
+    }
     EXPECT_TRUE(PlayerMgr::Instance().Money() == Long2(1, 9));
 }
 

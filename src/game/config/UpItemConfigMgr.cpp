@@ -69,4 +69,9 @@ int UpItemConfigMgr::MaxLv(UpItemType type) const {
     return 0;
 }
 
+int UpItemConfigMgr::AppliedLv(UpItemType type, int lv) const {
+    const int top = MaxLv(type);
+    return top >= 1 ? std::min(lv, top) : lv;
+}
+
 }  // namespace Ruinfield

@@ -56,6 +56,9 @@ public:
     const UpItemConfig* GetConfigByLv(UpItemType type, int lv) const;
     // The largest level of the table of `type`; 0 for another type.
     int MaxLv(UpItemType type) const;
+    // The level whose row gives `lv` its effect: `lv` itself, or the table's top for a saved
+    // level above it (a later table may have dropped rows).
+    int AppliedLv(UpItemType type, int lv) const;
 
     int MaxPowerLv = 0;
     int MaxIntervalLv = 0;

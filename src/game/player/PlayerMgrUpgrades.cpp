@@ -24,8 +24,7 @@ std::int32_t* levelOf(Player& p, UpItemType type) {
 // and 0 when the table has no row for it.
 float numOf(UpItemType type, int lv) {
     const UpItemConfigMgr& table = UpItemConfigMgr::Instance();
-    const int top = table.MaxLv(type);
-    const UpItemConfig* row = table.GetConfigByLv(type, top >= 1 ? std::min(lv, top) : lv);
+    const UpItemConfig* row = table.GetConfigByLv(type, table.AppliedLv(type, lv));
     return row ? row->num : 0.f;
 }
 

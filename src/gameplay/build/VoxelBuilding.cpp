@@ -209,10 +209,16 @@ void VoxelBuilding::StopBuild() {
 }
 
 void VoxelBuilding::Build() {
+    const bool mayPlace = registry().CameraOnDefaultPos() && registry().EnableBuild() && !_inBlockAnim;
+    // Every cube stood already, but the building was never marked complete (a crash between the
+    // last cube and the mark, or a model made smaller): the first step completes it, for no piece.
+    if (mayPlace && _maxIndex >= 0 && _currentIndex >= _maxIndex) {
+        CompleteBuilding();
+        return;
+    }
     const int held = player().BuildingPieceCount();
     if (held <= 0 && BuildUiHooks::ShowUsePropTips) BuildUiHooks::ShowUsePropTips(kNoPieceTextId);
-    if (!registry().CameraOnDefaultPos() || !registry().EnableBuild() || _inBlockAnim ||
-        _currentIndex >= _maxIndex || held <= 0) {
+    if (!mayPlace || _currentIndex >= _maxIndex || held <= 0) {
         StopBuildAudio();
         return;
     }

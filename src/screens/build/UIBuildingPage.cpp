@@ -229,6 +229,11 @@ void UIBuildingPage::InitPieceAdBtn() {
     _pieceAdCount = goods ? PieceCountOf(goods->content) : 0;
     if (engine::ui::Text* t = _pieceAdCountText.get())
         t->setText("+" + Foundation::FormatComposite("{0}", {_pieceAdCount}));
+    // An offer without its goods row, or one that pays no piece, is not offered.
+    if (_pieceAdCount <= 0) {
+        showButton(_pieceAdBtn, false);
+        return;
+    }
     if (const int left = AdGoodsCooldownLeft(_pieceGoodsId); left > 0) {
         StartAdTimer(left);
         return;

@@ -93,9 +93,14 @@ void UIMainPageUpItem::onDestroy() {
 void UIMainPageUpItem::InitData() {
     if (!_kind) return;
     _isAdsUp = false;
-    _config = _kind->row(_kind->level());
+    _config = CurrentRow();
     InitInfo();
     InitSelfData();
+}
+
+const UpItemConfig* UIMainPageUpItem::CurrentRow() const {
+    // A level above the table's top shows the top row, whose effect it has, as maximal.
+    return _kind->row(UpItemConfigMgr::Instance().AppliedLv(_kind->type, _kind->level()));
 }
 
 void UIMainPageUpItem::InitInfo() {
@@ -168,7 +173,7 @@ void UIMainPageUpItem::OnSelfBtnClick() {
 
 void UIMainPageUpItem::UpgradeFinish() {
     PlaySpineAnim();
-    _config = _kind->row(_kind->level());
+    _config = CurrentRow();
     InitInfo();
     InitSelfData();
 }

@@ -69,6 +69,7 @@ protected:
     void onDestroy() override;
 
 private:
+    const UpItemConfig* CurrentRow() const;  // the row of the level shown
     void InitInfo();
     void InitSelfData();
     void SetGoActive(bool isMax, bool enough);

@@ -45,6 +45,8 @@ void UIShopPopupGoodsItem::onDestroy() {
 void UIShopPopupGoodsItem::InitData() {
     _allGoodsList.clear();
     _config = ShopGoodsMgr::Instance().GetShopGoods(_goodsId);
+    // A cell whose goods row is missing has nothing to give, so it is not offered.
+    gameObject().setActive(_config != nullptr);
     if (!_config) return;
     _allGoodsList = ParseGoods(_config->content);
     for (const auto& goods : _allGoodsList) {
