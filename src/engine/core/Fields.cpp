@@ -122,7 +122,12 @@ struct FloatCodec final : FieldCodec {
             ctx.error("expected a number");
             return false;
         }
-        *static_cast<T*>(t) = j.get<T>();
+        const double d = j.get<double>();
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            ctx.error("the number is past what the field holds");
+            return false;
+        }
+        *static_cast<T*>(t) = static_cast<T>(d);
         return true;
     }
     void write(Json& j, const void* s, FieldContext&) const override { j = *static_cast<const T*>(s); }

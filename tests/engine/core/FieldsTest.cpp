@@ -43,22 +43,33 @@ TEST(FieldsTest, WholeNumbersReadOnlyWhenALongLongHoldsThem) {
     }
 }
 
-TEST(FieldsTest, AnIntFieldRefusesAHugeNumberAndKeepsItsValue) {
+TEST(FieldsTest, AFieldRefusesANumberPastItsRangeAndKeepsItsValue) {
     struct Record {
         int count = 5;
         long long total = 9;
-        static void describe(Fields<Record>& f) { f("count", &Record::count)("total", &Record::total); }
+        float share = 0.5f;
+        static void describe(Fields<Record>& f) {
+            f("count", &Record::count)("total", &Record::total)("share", &Record::share);
+        }
     };
     const FieldList& fields = fieldsOf<Record>();
     for (const char* text : {R"({"count": 4294967296})", R"({"count": 18446744073709551615})",
-                             R"({"total": 9223372036854775808.0})", R"({"total": 18446744073709551615})"}) {
+                             R"({"total": 9223372036854775808.0})", R"({"total": 18446744073709551615})",
+                             R"({"share": 1e39})", R"({"share": -1e300})"}) {
         Record r;
         FieldContext ctx;
         fields.read(Json::parse(text), &r, ctx);
         EXPECT_EQ(r.count, 5) << text;
         EXPECT_EQ(r.total, 9) << text;
+        EXPECT_EQ(r.share, 0.5f) << text;
         EXPECT_EQ(ctx.errors, 1) << text;
     }
+    // The largest float itself still reads.
+    Record r;
+    FieldContext ctx;
+    fields.read(Json::parse(R"({"share": 3.4028234663852886e38})"), &r, ctx);
+    EXPECT_EQ(r.share, std::numeric_limits<float>::max());
+    EXPECT_EQ(ctx.errors, 0);
 }
 
 }  // namespace
