@@ -122,12 +122,14 @@ int DateTime::DayOfWeek() const {
 namespace {
 struct DateTimeCodec final : engine::FieldCodec {
     bool read(const engine::Json& j, void* t, engine::FieldContext& ctx) const override {
-        if (!j.is_object() || !j.contains("ticks") || !j["ticks"].is_number_integer()) {
-            ctx.error("expected {\"ticks\": 100 ns ticks from 0001-01-01, \"kind\": 0 to 2}");
+        long long ticks = 0;
+        if (!j.is_object() || !j.contains("ticks") || !j["ticks"].is_number_integer() ||
+            !engine::json_ops::readInteger(j["ticks"], ticks) || ticks < 0 || ticks > DateTime::kMaxTicks) {
+            ctx.error("expected {\"ticks\": 100 ns ticks from 0001-01-01 to 9999-12-31, \"kind\": 0 to 2}");
             return false;
         }
         auto& d = *static_cast<DateTime*>(t);
-        d.ticks = j["ticks"].get<std::int64_t>();
+        d.ticks = ticks;
         const int kind = j.contains("kind") && j["kind"].is_number_integer() ? j["kind"].get<int>() : 0;
         d.kind = kind >= 0 && kind <= 2 ? static_cast<DateTimeKind>(kind) : DateTimeKind::Unspecified;
         return true;

@@ -16,6 +16,8 @@ enum class DateTimeKind { Unspecified, Utc, Local };
 struct DateTime {
     static constexpr std::int64_t kTicksPerSecond = 10'000'000;
     static constexpr std::int64_t kTicksPerDay = 86'400 * kTicksPerSecond;
+    // The last tick of 9999-12-31, the latest date a saved time may name; the earliest is tick 0.
+    static constexpr std::int64_t kMaxTicks = 3'155'378'975'999'999'999;
 
     std::int64_t ticks = 0;
     DateTimeKind kind = DateTimeKind::Unspecified;

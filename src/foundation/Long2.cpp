@@ -311,7 +311,12 @@ struct Long2Codec final : engine::FieldCodec {
     bool read(const engine::Json& j, void* t, engine::FieldContext& ctx) const override {
         auto& v = *static_cast<Foundation::Long2*>(t);
         if (j.is_string()) {  // the text form "x,y"
-            v = Foundation::Long2(j.get<std::string>());
+            try {
+                v = Foundation::Long2(j.get<std::string>());
+            } catch (const Foundation::Long2FormatError& e) {
+                ctx.error(e.what());
+                return false;
+            }
             return true;
         }
         if (!j.is_object() || !j.contains("x") || !j.contains("y") || !j["x"].is_number() ||
@@ -324,11 +329,13 @@ struct Long2Codec final : engine::FieldCodec {
         if (std::fabs(x) > std::numeric_limits<float>::max() && std::isfinite(x)) {
             // A mantissa past what a float holds keeps its value in the exponent.
             const Foundation::Long2 scaled(x);
-            if (y <= std::numeric_limits<std::int64_t>::max() - scaled.y) {
-                v = scaled;
-                v.y += y;
-                return true;
+            if (y > std::numeric_limits<std::int64_t>::max() - scaled.y) {
+                ctx.error("the number is past the largest exponent");
+                return false;
             }
+            v = scaled;
+            v.y += y;
+            return true;
         }
         v.x = static_cast<float>(x);
         v.y = y;

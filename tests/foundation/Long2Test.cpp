@@ -167,3 +167,16 @@ TEST(Long2, ReadFromJsonAsStoredAndAMantissaPastAFloatKeepsItsValue) {
     expectNear(wide, 1e7f, 34, "1e39 times 10^2");
     expectNear(read(R"({"x": -4e40, "y": 0})"), -4e6f, 34, "negative");
 }
+
+TEST(Long2, ReadFromJsonRefusesWhatItCannotHoldAndKeepsTheValue) {
+    // A damaged save: an exponent that is no number, or one that the mantissa would push past the top.
+    for (const char* text : {R"("5,x")", R"("5,1.5")", R"({"x": 1e39, "y": 9223372036854775807})"}) {
+        engine::FieldContext ctx;
+        Long2 v(7);
+        bool read = true;
+        EXPECT_NO_THROW(read = engine::Codec<Long2>::get().read(engine::Json::parse(text), &v, ctx)) << text;
+        EXPECT_FALSE(read) << text;
+        EXPECT_EQ(ctx.errors, 1) << text;
+        expectNear(v, 7, 0, text);
+    }
+}

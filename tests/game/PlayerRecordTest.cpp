@@ -2,6 +2,7 @@
 #include "platform/SaveFileStore.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 
@@ -73,6 +74,35 @@ TEST(PlayerRecord, EveryFieldSurvivesTheSaveFileExactly) {
     EXPECT_EQ(q.boxProgress, 0.1f);
     EXPECT_EQ(q.pm_camAngleX, -3.5f);
     fs::remove_all(dir);
+}
+
+// A time is read only within the calendar's years 1 to 9999; outside it the field keeps its value,
+// so no rule counts days or seconds from a date past what the clock arithmetic holds.
+TEST(PlayerRecord, ATimeOutsideTheCalendarIsRefused) {
+    const long long last = DateTime::kMaxTicks;
+    struct Case {
+        std::string ticks;
+        bool read;
+    };
+    const Case cases[] = {
+        {"0", true},
+        {std::to_string(last), true},
+        {"-1", false},
+        {std::to_string(last + 1), false},
+        {"-9223372036854775808", false},
+        {"18446744073709551615", false},
+    };
+    for (const Case& c : cases) {
+        Player p;
+        p.leaveTime = DateTime::FromParts(2026, 12, 31, 23, 59, 0, DateTimeKind::Utc);
+        const DateTime kept = p.leaveTime;
+        engine::FieldContext ctx;
+        ctx.ignoreUnknownFields = true;
+        engine::fieldsOf<Player>().read(
+            engine::Json::parse(R"({"leaveTime": {"ticks": )" + c.ticks + R"(, "kind": 1}})"), &p, ctx);
+        EXPECT_EQ(ctx.errors, c.read ? 0 : 1) << c.ticks;
+        EXPECT_EQ(p.leaveTime.ticks, c.read ? std::stoll(c.ticks) : kept.ticks) << c.ticks;
+    }
 }
 
 }  // namespace

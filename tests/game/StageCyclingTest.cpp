@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace Ruinfield;
@@ -92,6 +94,15 @@ TEST_F(Stages, UpgradesScaleTheGunAndTheFuel) {
     EXPECT_FLOAT_EQ(attack.speed, 40);
     EXPECT_FLOAT_EQ(attack.attackCD, 0.2f);
     EXPECT_FLOAT_EQ(attack.amplitude + attack.frequency + attack.sustainTime + attack.decayTime, 3.4f);
+}
+
+TEST_F(Stages, ACounterAtTheTopStaysThereOnAWin) {
+    PlayerMgr::OnRecordRead = [](Player& p) { p.currentStageNum = std::numeric_limits<std::int32_t>::max(); };
+    restartPlayer();
+    PlayerMgr::OnRecordRead = {};
+    pm().OnPassStage();
+    EXPECT_EQ(pm().CurrentStageNum(), std::numeric_limits<std::int32_t>::max());
+    EXPECT_GE(pm().CurrentStageId(), 1);
 }
 
 class NoStageTable : public ::testing::Test, public GameFixture {};

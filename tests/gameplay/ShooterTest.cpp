@@ -5,6 +5,7 @@
 #include "engine/canvas/CanvasRenderer.h"
 #include "engine/scene/Template.h"
 #include "foundation/ResourceManager.h"
+#include "game/config/ConstantConfig.h"
 #include "gameplay/stage/Bullet.h"
 #include "gameplay/stage/PlayerInputManager.h"
 #include "gameplay/stage/Shooter.h"
@@ -76,6 +77,17 @@ TEST_F(ShooterTest, DisposeEndsEveryBulletInFlightWithoutItsCallback) {
     EXPECT_EQ(pool->ObjectsInUse(), 0);
     // No longer listening: a touch fires nothing.
     EXPECT_EQ(hold(shooter, 0.1f), 0);
+}
+
+TEST_F(ShooterTest, WithoutItsAttackRowTheGunStaysUnarmed) {
+    const int kept = ConstantMgr::Config->normalAttackId;
+    ConstantMgr::Config->normalAttackId = 987654;
+    Shooter shooter;
+    shooter.Init();
+    ConstantMgr::Config->normalAttackId = kept;
+    EXPECT_EQ(hold(shooter, 1.0f), 0);
+    EXPECT_TRUE(shooter.AliveBullets().empty());
+    shooter.Dispose();
 }
 
 TEST_F(ShooterTest, ATouchThatBeginsOnTheUiNeverFires) {

@@ -113,6 +113,14 @@ TEST_F(GamePageTest, ASkillCoolsDownOnTheNetworkClock) {
     setNow(back + std::chrono::seconds(config->cd));
     frame(0.1);
     EXPECT_EQ(ready->NameText()->text(), "Ready");
+    // A use dated centuries ahead (the clock was, or the save is damaged) waits one cool-down
+    // from now as well.
+    ready->OnSelfBtnClick();
+    for (SkillUse& u : PlayerMgr::Instance().Skills())
+        if (u.typeId == ready->GetSkillType())
+            u.useTime = DateTime::FromParts(2300, 1, 1, 0, 0, 0, DateTimeKind::Utc);
+    frame(0.1);
+    EXPECT_EQ(ready->NameText()->text(), TimeUtils::secondsToString(config->cd));
 }
 
 TEST_F(GamePageTest, TheTutorialRunsItsThreeStepsInTheFirstStage) {

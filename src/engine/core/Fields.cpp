@@ -58,6 +58,12 @@ Json& setMember(Json& j, const std::string& key) {
     return j[key];
 }
 bool readInteger(const Json& j, long long& out) {
+    if (j.is_number_unsigned()) {
+        const auto u = j.get<unsigned long long>();
+        if (u > static_cast<unsigned long long>(std::numeric_limits<long long>::max())) return false;
+        out = static_cast<long long>(u);
+        return true;
+    }
     if (j.is_number_integer()) {
         out = j.get<long long>();
         return true;
@@ -65,9 +71,9 @@ bool readInteger(const Json& j, long long& out) {
     if (j.is_number_float()) {
         const double d = j.get<double>();
         if (!std::isfinite(d) || d != std::floor(d)) return false;
-        if (d < static_cast<double>(std::numeric_limits<long long>::min()) ||
-            d > static_cast<double>(std::numeric_limits<long long>::max()))
-            return false;
+        // 2^63 is the first double past the top: the top itself rounds up to it as a double.
+        constexpr double past = 9223372036854775808.0;
+        if (d < -past || d >= past) return false;
         out = static_cast<long long>(d);
         return true;
     }
@@ -116,7 +122,12 @@ struct FloatCodec final : FieldCodec {
             ctx.error("expected a number");
             return false;
         }
-        *static_cast<T*>(t) = j.get<T>();
+        const double d = j.get<double>();
+        if (std::fabs(d) > static_cast<double>(std::numeric_limits<T>::max())) {
+            ctx.error("the number is past what the field holds");
+            return false;
+        }
+        *static_cast<T*>(t) = static_cast<T>(d);
         return true;
     }
     void write(Json& j, const void* s, FieldContext&) const override { j = *static_cast<const T*>(s); }

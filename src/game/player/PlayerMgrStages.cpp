@@ -5,6 +5,7 @@
 #include "game/player/PlayerMgr.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Ruinfield {
 
@@ -19,7 +20,8 @@ void PlayerMgr::InitCurrentStageData() {
 }
 
 void PlayerMgr::OnPassStage() {
-    _player->currentStageNum += 1;
+    // A counter at the top (a damaged save) stays there rather than wrap to a negative stage.
+    if (_player->currentStageNum < std::numeric_limits<std::int32_t>::max()) _player->currentStageNum += 1;
     InitCurrentStageData();
     InitContinentCitys();
     CheckPassLevelAdjust();

@@ -30,10 +30,14 @@ void Shooter::Init() {
         std::string(PrefabPath::modelPath) + (_weaponConfig ? _weaponConfig->bulletPrefab : "Bullet");
     _lastShootTime = -1;
     const int attackId = ConstantMgr::Current().normalAttackId;
-    if (const AttackProperties* row = AttackPropertiesMgr::Instance().GetAttackProperties(attackId))
-        _properties = *row;
-    else
+    const AttackProperties* row = AttackPropertiesMgr::Instance().GetAttackProperties(attackId);
+    if (!row) {
+        // Without its row the gun has no speed or interval: it stays unarmed rather than stack
+        // bullets that never leave the muzzle, one a frame.
         engine::Log::error("Shooter: no attack row {}", attackId);
+        return;
+    }
+    _properties = *row;
     _attackCD = PlayerMgr::Instance().GetAttackCD(_properties.attackCD);
     if (PlayerInputManager* input = PlayerInputManager::Instance()) {
         input->OnPlayerTouchBegin().AddListener(OnPlayerInputEventHandle(this, &Shooter::OnPlayerTouchBegin));

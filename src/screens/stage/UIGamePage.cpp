@@ -173,7 +173,7 @@ void UIGamePage::InitPage(const std::any&) {
     else
         UpdateLvText();
     if (_leftLvText) _leftLvText->setText(fmt::format("{}", player.CurrentStageNum()));
-    if (_rightLvText) _rightLvText->setText(fmt::format("{}", player.CurrentStageNum() + 1));
+    if (_rightLvText) _rightLvText->setText(fmt::format("{}", std::int64_t{player.CurrentStageNum()} + 1));
     OnProcessChanged(0);
     OnRewardProcessChanged(0);
     setActive(_wroonBg.get(), false);

@@ -86,9 +86,9 @@ float UISkillPanelSkillItem::rest() {
     const float cd = _skillConfig ? float(_skillConfig->cd) : 0.0f;
     const DateTime at = now();
     // A use dated ahead of a clock set back counts as made now: the wait never exceeds the cool-down.
-    if (at.ToTimePoint() < data->useTime.ToTimePoint()) data->useTime = at;
-    const auto elapsed =
-        std::chrono::duration<double>(at.ToTimePoint() - data->useTime.ToTimePoint()).count();
+    // Counted in ticks: a saved date may lie past what the system clock's nanoseconds reach.
+    if (at.SecondsSince(data->useTime.ToUniversalTime()) < 0) data->useTime = at;
+    const double elapsed = at.SecondsSince(data->useTime.ToUniversalTime());
     return cd - float(elapsed);
 }
 
