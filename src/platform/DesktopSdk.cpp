@@ -62,10 +62,11 @@ std::vector<DesktopSdk::Call> DesktopSdk::takeCalls() {
 
 void DesktopSdk::Pump::update() {
     // Within a microsecond counts as due, so that the delay is a whole number of frames at 30 a
-    // second whatever the rounding of the clock's sums.
+    // second whatever the rounding of the clock's sums. Answers due together go out in the order
+    // they were asked for.
     const double now = engine::Time::realtimeSeconds() + 1e-6;
-    auto due =
-        std::partition(answers_.begin(), answers_.end(), [now](const Answer& a) { return a.due > now; });
+    auto due = std::stable_partition(answers_.begin(), answers_.end(),
+                                     [now](const Answer& a) { return a.due > now; });
     std::vector<Answer> ready(due, answers_.end());
     answers_.erase(due, answers_.end());
     if (!ready.empty()) cover();

@@ -131,6 +131,34 @@ TEST_F(DesktopSdkTest, AnAnswerDueInTheBackgroundComesWithTheFirstFrameBack) {
     }
 }
 
+// Each show is answered once and in order, also when a second is asked before the first answer;
+// an answer with no request waiting runs nothing.
+TEST_F(DesktopSdkTest, EveryRequestHearsItsOwnAnswerOnce) {
+    auto& p = PlatformFactory::Instance();
+    p.initSDK();
+    std::vector<std::string> heard;
+    const auto ask = [&](DesktopSdk::Ads ads, const std::string& name) {
+        DesktopSdk::setAds(ads);
+        const auto callback = engine::Action<bool>(
+            owner, [&heard, name](bool ok) { heard.push_back(name + (ok ? " watched" : " failed")); });
+        if (name.starts_with("inter"))
+            p.showInterAd(callback);
+        else
+            p.showRewardedVideo("oil", callback);
+    };
+    ask(DesktopSdk::Ads::Succeed, "first");
+    frames(3);
+    ask(DesktopSdk::Ads::Fail, "second");
+    ask(DesktopSdk::Ads::Succeed, "inter");
+    frames(20);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first watched", "second failed", "inter watched"}));
+    auto& w = AndroidPlatformWrapper::Instance();
+    for (const char* late : {"PlatformCallback_FinishRewardAd", "PlatformCallback_FailedRewardAd",
+                             "PlatformCallback_FinishInterAd"})
+        w.gameObject().sendMessage(late, std::string());
+    EXPECT_EQ(heard.size(), 3u) << "a stray answer pays nobody";
+}
+
 TEST_F(DesktopSdkTest, LoadResultIsTrueOnlyForTheExactText) {
     std::vector<bool> heard;
     AndroidPlatformWrapper::rewardLoadListener = [&](bool b) { heard.push_back(b); };
