@@ -19,7 +19,10 @@ protected:
         DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
         DesktopSdk::takeCalls();
     }
-    ~DesktopSdkTest() override { DesktopSdk::setAds(DesktopSdk::Ads::Succeed); }
+    ~DesktopSdkTest() override {
+        DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+        DesktopSdk::holdAnswers(false);
+    }
     engine::Trackable owner;
 };
 
@@ -109,6 +112,32 @@ TEST_F(DesktopSdkTest, AnAdvertisementThatPlaysCoversTheGamesTouchesUntilItAnswe
     EXPECT_EQ(phases(), P{engine::TouchPhase::Began});
     in.pointerUp(0, {40, 40});
     frames(16);
+}
+
+// Held answers wait past their half second (the game has its touches back then) and go out in
+// the order asked, one at a time or all on release, each with its own outcome.
+TEST_F(DesktopSdkTest, HeldAnswersComeOnReleaseInOrder) {
+    auto& p = PlatformFactory::Instance();
+    p.initSDK();
+    DesktopSdk::holdAnswers(true);
+    std::vector<std::string> heard;
+    p.showRewardedVideo("shop",
+                        engine::Action<bool>(owner, [&](bool ok) { heard.push_back(ok ? "a+" : "a-"); }));
+    DesktopSdk::setAds(DesktopSdk::Ads::Fail);
+    p.showRewardedVideo("shop",
+                        engine::Action<bool>(owner, [&](bool ok) { heard.push_back(ok ? "b+" : "b-"); }));
+    EXPECT_TRUE(rt->input().covered());
+    frames(30);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(rt->input().covered()) << "the advertisement has played; only its answer waits";
+    DesktopSdk::releaseOne();
+    frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a+"}));
+    frames(30);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a+"})) << "one released, the other still held";
+    DesktopSdk::holdAnswers(false);
+    frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a+", "b-"}));
 }
 
 // An advertisement's own screen would have gone on while the game was away: an answer that came
