@@ -161,9 +161,10 @@ void UITaskWindowItem_Daily::OnVedioBtnClick() {
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "task"}});
             UITaskWindowItem_Daily* r = row.get();
             if (!r) {
+                // Marked first: what the credits raise may re-sort the list.
+                task->isAgainReward = true;
                 UITaskWindow::Credit(static_cast<RewardType>(config->rewardType), 2 * config->rewardNum);
                 player.AddTaskPro(2 * config->rewardPro);
-                task->isAgainReward = true;
                 player.OnTaskGainReward_Daily();
                 EventDispatcher::Instance().TriggerEvent(
                     BaseEventArgs(EnumEventType::Event_Task_Daily_GainReward));
