@@ -112,9 +112,15 @@ ResourceManager* ResourceManager::Instance() {
 void ResourceManager::InitPool(std::string_view poolName, int size, PoolInflationType type) {
     if (poolDict.contains(poolName)) return;
     engine::Runtime& rt = engine::Runtime::get();
+    // The loaded template is made under a holder that is off, so that it only serves as the
+    // original: none of its components wakes (a sound on waking would start, once more than the
+    // copies that are handed out).
+    engine::GameObject* holder = rt.world().create(std::string(poolName) + "Template");
+    holder->setActive(false);
     engine::GameObject* model = nullptr;
-    if (rt.assets().exists(poolName, {".json"})) model = engine::instantiate(poolName);
+    if (rt.assets().exists(poolName, {".json"})) model = engine::instantiate(poolName, &holder->transform());
     if (!model) {
+        rt.world().destroy(holder);
         engine::Log::error("[ResourceManager] Invalide prefab name for pooling :{}", poolName);
         std::string lower(poolName);
         const std::size_t slash = lower.rfind('/');
@@ -126,7 +132,7 @@ void ResourceManager::InitPool(std::string_view poolName, int size, PoolInflatio
     // The loaded template itself stays out of the pool: it is only copied, then dropped.
     model->setActive(false);
     auto pool = std::make_unique<Pool>(std::string(poolName), model, &gameObject(), size, type);
-    rt.world().destroy(model);
+    rt.world().destroy(holder);
     poolDict.emplace(std::string(poolName), std::move(pool));
 }
 

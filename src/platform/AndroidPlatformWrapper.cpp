@@ -6,8 +6,8 @@
 using engine::Log;
 
 engine::Ref<AndroidPlatformWrapper> AndroidPlatformWrapper::_instance;
-engine::Action<bool> AndroidPlatformWrapper::rewardCallBack;
-engine::Action<bool> AndroidPlatformWrapper::interCallBack;
+std::deque<engine::Action<bool>> AndroidPlatformWrapper::rewardCallBack;
+std::deque<engine::Action<bool>> AndroidPlatformWrapper::interCallBack;
 std::function<void(bool)> AndroidPlatformWrapper::rewardLoadListener;
 
 namespace {
@@ -86,10 +86,8 @@ void AndroidPlatformWrapper::showRewardedVideo(const std::string& tag) {
 
 void AndroidPlatformWrapper::showRewardedVideo(const std::string& tag, engine::Action<bool> callback) {
     Log::info("AndroidPlatformWrapper showRewardedVideo Action");
-    rewardCallBack = std::move(callback);
     Log::info("AndroidPlatformWrapper showRewardedVideo");
-    // A request that cannot reach Java is answered at once, so the caller is not left waiting.
-    if (!guarded("showKzRewardAd", {tag, kFinishReward, kFailedReward})) rewardCallBack(false);
+    show("showKzRewardAd", {tag, kFinishReward, kFailedReward}, rewardCallBack, std::move(callback));
 }
 
 void AndroidPlatformWrapper::showInterAd() {
@@ -99,10 +97,26 @@ void AndroidPlatformWrapper::showInterAd() {
 
 void AndroidPlatformWrapper::showInterAd(engine::Action<bool> callback) {
     Log::info("AndroidPlatformWrapper showInterAd");
-    interCallBack = std::move(callback);
     Log::info("AndroidPlatformWrapper showInterAd");
-    if (!guarded("showKzInterAd", {std::string("showInterAd"), kFinishInter, kFailedInter}))
-        interCallBack(false);
+    show("showKzInterAd", {std::string("showInterAd"), kFinishInter, kFailedInter}, interCallBack,
+         std::move(callback));
+}
+
+void AndroidPlatformWrapper::show(const std::string& method, const std::vector<JavaValue>& args,
+                                  std::deque<engine::Action<bool>>& pending, engine::Action<bool> callback) {
+    pending.push_back(std::move(callback));
+    if (guarded(method, args)) return;
+    // Not asked, so never answered: this request leaves the queue.
+    engine::Action<bool> refused = std::move(pending.back());
+    pending.pop_back();
+    refused(false);
+}
+
+void AndroidPlatformWrapper::answer(std::deque<engine::Action<bool>>& pending, bool success) {
+    if (pending.empty()) return;
+    engine::Action<bool> callback = std::move(pending.front());
+    pending.pop_front();
+    callback(success);
 }
 
 void AndroidPlatformWrapper::showBanner() {
@@ -147,22 +161,22 @@ void AndroidPlatformWrapper::AboutFirebase(const std::string& category, const st
 
 void AndroidPlatformWrapper::PlatformCallback_FinishRewardAd(const std::string& arg) {
     Log::info("AndroidPlatformWrapper {}:{}", kFinishReward, arg);
-    rewardCallBack(true);
+    answer(rewardCallBack, true);
 }
 
 void AndroidPlatformWrapper::PlatformCallback_FailedRewardAd(const std::string& arg) {
     Log::info("AndroidPlatformWrapper {}:{}", kFailedReward, arg);
-    rewardCallBack(false);
+    answer(rewardCallBack, false);
 }
 
 void AndroidPlatformWrapper::PlatformCallback_FinishInterAd(const std::string& arg) {
     Log::info("AndroidPlatformWrapper {}:{}", kFinishInter, arg);
-    interCallBack(true);
+    answer(interCallBack, true);
 }
 
 void AndroidPlatformWrapper::PlatformCallback_FailedInterAd(const std::string& arg) {
     Log::info("AndroidPlatformWrapper {}:{}", kFailedInter, arg);
-    interCallBack(false);
+    answer(interCallBack, false);
 }
 
 void AndroidPlatformWrapper::OnLoadRewardResult(const std::string& arg) {

@@ -6,6 +6,7 @@
 #include "engine/scene/ComponentType.h"
 #include "platform/JavaBridge.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 
@@ -44,10 +45,20 @@ public:
     // advertisement gate to it.
     static std::function<void(bool)> rewardLoadListener;
 
-    static engine::Action<bool> rewardCallBack;
-    static engine::Action<bool> interCallBack;
+    // The callbacks of the requests still to be answered, oldest first. The SDK answers every
+    // show once and in order, so each answer goes to the oldest, and one with none waiting is
+    // only logged: a second ask before the first answer neither takes the first's answer nor
+    // hears two.
+    static std::deque<engine::Action<bool>> rewardCallBack;
+    static std::deque<engine::Action<bool>> interCallBack;
 
 private:
+    // Asks Java to show and keeps `callback` for the answer; a request that cannot reach Java
+    // is answered at once with a failure, so the caller is not left waiting.
+    void show(const std::string& method, const std::vector<JavaValue>& args,
+              std::deque<engine::Action<bool>>& pending, engine::Action<bool> callback);
+    // Runs the oldest waiting callback with `success`.
+    static void answer(std::deque<engine::Action<bool>>& pending, bool success);
     // A call whose failure is caught and logged; false when it failed.
     bool guarded(const std::string& method, const std::vector<JavaValue>& args);
     // A call made without a guard: a Java failure is logged and gives `absent`.

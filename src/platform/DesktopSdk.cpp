@@ -8,6 +8,8 @@
 #include <utility>
 
 DesktopSdk::Ads DesktopSdk::ads_ = DesktopSdk::Ads::Succeed;
+bool DesktopSdk::held_ = false;
+bool DesktopSdk::releaseOne_ = false;
 std::vector<DesktopSdk::Call> DesktopSdk::calls_;
 std::vector<DesktopSdk::Answer> DesktopSdk::answers_;
 
@@ -43,16 +45,18 @@ JavaValue DesktopSdk::call(const std::string& method, const std::vector<JavaValu
 }
 
 void DesktopSdk::answer(const std::string& method, bool covers) {
-    answers_.push_back({engine::Time::realtimeSeconds() + kAnswerDelay, method, covers});
-    cover();
+    const double now = engine::Time::realtimeSeconds();
+    answers_.push_back({now + kAnswerDelay, method, covers});
+    cover(now);
 }
 
-// The game's input is covered while any advertisement that plays is still to answer.
-void DesktopSdk::cover() {
+// The game's input is covered while any advertisement that plays has its half second to run; a
+// held answer past it no longer covers.
+void DesktopSdk::cover(double now) {
     engine::Runtime* rt = engine::Runtime::tryGet();
     if (!rt) return;
-    const bool covered =
-        std::any_of(answers_.begin(), answers_.end(), [](const Answer& a) { return a.covers; });
+    const bool covered = std::any_of(answers_.begin(), answers_.end(),
+                                     [now](const Answer& a) { return a.covers && a.due > now; });
     if (covered != rt->input().covered()) rt->input().setCovered(covered);
 }
 
@@ -62,12 +66,19 @@ std::vector<DesktopSdk::Call> DesktopSdk::takeCalls() {
 
 void DesktopSdk::Pump::update() {
     // Within a microsecond counts as due, so that the delay is a whole number of frames at 30 a
-    // second whatever the rounding of the clock's sums.
+    // second whatever the rounding of the clock's sums. Answers due together go out in the order
+    // they were asked for.
     const double now = engine::Time::realtimeSeconds() + 1e-6;
-    auto due =
-        std::partition(answers_.begin(), answers_.end(), [now](const Answer& a) { return a.due > now; });
-    std::vector<Answer> ready(due, answers_.end());
-    answers_.erase(due, answers_.end());
-    if (!ready.empty()) cover();
+    auto due = std::stable_partition(answers_.begin(), answers_.end(),
+                                     [now](const Answer& a) { return a.due > now; });
+    std::vector<Answer> ready;
+    if (!held_) {
+        ready.assign(due, answers_.end());
+        answers_.erase(due, answers_.end());
+    } else if (std::exchange(releaseOne_, false) && due != answers_.end()) {
+        ready.push_back(*due);
+        answers_.erase(due);
+    }
+    if (held_ || !ready.empty()) cover(now);
     for (const auto& a : ready) deliverJavaMessage("AndroidPlatformWrapper", a.method, "");
 }

@@ -3,7 +3,9 @@
 // is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them. While a
 // loaded advertisement plays it covers the game, as on a phone: touches do not reach the game.
 // The half second runs on while the game is in the background, as an advertisement's own screen
-// would: an answer due meanwhile comes with the first frame back.
+// would: an answer due meanwhile comes with the first frame back. Tools may hold the answers
+// back: the advertisement still plays its half second, and its answer comes when released, as a
+// slow network's reward report would.
 #pragma once
 
 #include "engine/scene/System.h"
@@ -22,6 +24,11 @@ public:
 
     static void setAds(Ads ads) { ads_ = ads; }
     static Ads ads() { return ads_; }
+    // While held, answers that are due wait; on release they go out with the next frame.
+    static void holdAnswers(bool hold) { held_ = hold; }
+    static bool answersHeld() { return held_; }
+    // Sends the oldest held answer with the next frame, the rest still held.
+    static void releaseOne() { releaseOne_ = true; }
     // The calls that reached the SDK, less the availability queries, since the last take.
     struct Call {
         std::string method;
@@ -44,9 +51,11 @@ private:
         bool covers;  // a loaded advertisement plays until the answer
     };
     void answer(const std::string& method, bool covers);
-    static void cover();
+    static void cover(double now);
     bool created_ = false;
     static Ads ads_;
+    static bool held_;
+    static bool releaseOne_;  // the oldest held answer goes with the next frame
     static std::vector<Call> calls_;
     static std::vector<Answer> answers_;
 };

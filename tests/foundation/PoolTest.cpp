@@ -4,6 +4,9 @@
 
 #include "Fixture.h"
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/AudioComponents.h"
+
 #include <gtest/gtest.h>
 
 using foundation::test::Fixture;
@@ -130,4 +133,24 @@ TEST_F(Pools, PooledCopiesReadFromContentKeepTheirMarks) {
     ASSERT_NE(po, nullptr);
     EXPECT_EQ(po->poolName, kSpark);
     EXPECT_FALSE(po->isPooled);
+}
+
+// The template a pool copies never wakes: its sound plays on waking once per copy handed out, and
+// a part it lacks is reported once, however many copies ask for it.
+TEST_F(Pools, OnlyTheCopiesHandedOutWake) {
+    Foundation::RegisterComponents(rt->registry());
+    engine::registerAudioComponents(rt->registry());
+    std::vector<std::string> started;
+    struct Owner : engine::Trackable {
+    } owner;
+    engine::Audio::get().clipStarted.add(
+        engine::Action<const std::string&>(owner, [&](const std::string& name) { started.push_back(name); }));
+    rt->assets().takeMissing();
+    LogCatcher log;
+    ResourceManager* rm = ResourceManager::Instance();
+    for (int i = 0; i < 3; ++i) ASSERT_NE(rm->GetObjectFromPool("Prefabs/Effect/Hum", true, 1), nullptr);
+    frame();
+    EXPECT_EQ(started, (std::vector<std::string>{"beep", "beep", "beep"}));
+    EXPECT_EQ(rt->assets().takeMissing(), std::vector<std::string>{"Audio/rattle"});
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 1);
 }

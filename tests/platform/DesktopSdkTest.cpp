@@ -19,7 +19,10 @@ protected:
         DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
         DesktopSdk::takeCalls();
     }
-    ~DesktopSdkTest() override { DesktopSdk::setAds(DesktopSdk::Ads::Succeed); }
+    ~DesktopSdkTest() override {
+        DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+        DesktopSdk::holdAnswers(false);
+    }
     engine::Trackable owner;
 };
 
@@ -111,6 +114,32 @@ TEST_F(DesktopSdkTest, AnAdvertisementThatPlaysCoversTheGamesTouchesUntilItAnswe
     frames(16);
 }
 
+// Held answers wait past their half second (the game has its touches back then) and go out in
+// the order asked, one at a time or all on release, each with its own outcome.
+TEST_F(DesktopSdkTest, HeldAnswersComeOnReleaseInOrder) {
+    auto& p = PlatformFactory::Instance();
+    p.initSDK();
+    DesktopSdk::holdAnswers(true);
+    std::vector<std::string> heard;
+    p.showRewardedVideo("shop",
+                        engine::Action<bool>(owner, [&](bool ok) { heard.push_back(ok ? "a+" : "a-"); }));
+    DesktopSdk::setAds(DesktopSdk::Ads::Fail);
+    p.showRewardedVideo("shop",
+                        engine::Action<bool>(owner, [&](bool ok) { heard.push_back(ok ? "b+" : "b-"); }));
+    EXPECT_TRUE(rt->input().covered());
+    frames(30);
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(rt->input().covered()) << "the advertisement has played; only its answer waits";
+    DesktopSdk::releaseOne();
+    frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a+"}));
+    frames(30);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a+"})) << "one released, the other still held";
+    DesktopSdk::holdAnswers(false);
+    frames(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a+", "b-"}));
+}
+
 // An advertisement's own screen would have gone on while the game was away: an answer that came
 // due meanwhile is sent with the first frame back (and heard, as every answer, a frame later),
 // one that did not at its own time.
@@ -129,6 +158,34 @@ TEST_F(DesktopSdkTest, AnAnswerDueInTheBackgroundComesWithTheFirstFrameBack) {
         frames(4);
         EXPECT_EQ(answers, 1) << away;
     }
+}
+
+// Each show is answered once and in order, also when a second is asked before the first answer;
+// an answer with no request waiting runs nothing.
+TEST_F(DesktopSdkTest, EveryRequestHearsItsOwnAnswerOnce) {
+    auto& p = PlatformFactory::Instance();
+    p.initSDK();
+    std::vector<std::string> heard;
+    const auto ask = [&](DesktopSdk::Ads ads, const std::string& name) {
+        DesktopSdk::setAds(ads);
+        const auto callback = engine::Action<bool>(
+            owner, [&heard, name](bool ok) { heard.push_back(name + (ok ? " watched" : " failed")); });
+        if (name.starts_with("inter"))
+            p.showInterAd(callback);
+        else
+            p.showRewardedVideo("oil", callback);
+    };
+    ask(DesktopSdk::Ads::Succeed, "first");
+    frames(3);
+    ask(DesktopSdk::Ads::Fail, "second");
+    ask(DesktopSdk::Ads::Succeed, "inter");
+    frames(20);
+    EXPECT_EQ(heard, (std::vector<std::string>{"first watched", "second failed", "inter watched"}));
+    auto& w = AndroidPlatformWrapper::Instance();
+    for (const char* late : {"PlatformCallback_FinishRewardAd", "PlatformCallback_FailedRewardAd",
+                             "PlatformCallback_FinishInterAd"})
+        w.gameObject().sendMessage(late, std::string());
+    EXPECT_EQ(heard.size(), 3u) << "a stray answer pays nobody";
 }
 
 TEST_F(DesktopSdkTest, LoadResultIsTrueOnlyForTheExactText) {

@@ -200,7 +200,7 @@ TEST_F(LobbyTest, ShortOfMoneyEachButtonGivesOneFreeLevelPerVisitThenShakes) {
     }
 }
 
-TEST_F(LobbyTest, AFailedOrLateAdvertisementGivesNothing) {
+TEST_F(LobbyTest, AFailedAdvertisementGivesNothingAndALateOneItsLevel) {
     preparePlayer([](Player& p) { p.money = Long2(0, 0); });
     UIMainPage* page = openLobby();
     ASSERT_NE(page, nullptr);
@@ -215,12 +215,12 @@ TEST_F(LobbyTest, AFailedOrLateAdvertisementGivesNothing) {
     tap(&page->_intervalItem.get()->_selfBtn.get()->gameObject());
     wait(1.2);
     EXPECT_EQ(PlayerMgr::Instance().IntervalLv(), 2);
-    // An answer that arrives after the lobby has gone changes nothing.
+    // An advertisement watched while the lobby went still pays its level.
     DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
     tap(&page->_oilItem.get()->_selfBtn.get()->gameObject());
     UIController::Instance()->ClosePage<UIMainPage>();
     wait(0.6);
-    EXPECT_EQ(PlayerMgr::Instance().OilLv(), 1);
+    EXPECT_EQ(PlayerMgr::Instance().OilLv(), 2);
 }
 
 TEST_F(LobbyTest, AtTheMaximalLevelAPressDoesNothingAndNoPriceShows) {

@@ -237,8 +237,19 @@ int main(int argc, char** argv) {
                 {"succeed", DesktopSdk::Ads::Succeed},
                 {"fail", DesktopSdk::Ads::Fail},
                 {"none", DesktopSdk::Ads::None}};
+            // hold keeps every answer back, past its half second, until release; answer sends
+            // the oldest held one and holds the rest.
+            if (args.size() == 2 && (args[1] == "hold" || args[1] == "release")) {
+                DesktopSdk::holdAnswers(args[1] == "hold");
+                return {{"ok", true}};
+            }
+            if (args.size() == 2 && args[1] == "answer") {
+                DesktopSdk::releaseOne();
+                return {{"ok", true}};
+            }
             const auto it = args.size() == 2 ? modes.find(args[1]) : modes.end();
-            if (it == modes.end()) return {{"ok", false}, {"error", "ads takes succeed, fail or none"}};
+            if (it == modes.end())
+                return {{"ok", false}, {"error", "ads takes succeed, fail, none, hold, answer or release"}};
             DesktopSdk::setAds(it->second);
             return {{"ok", true}};
         }};

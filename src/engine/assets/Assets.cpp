@@ -100,6 +100,7 @@ std::size_t Assets::releaseUnused() {
 }
 
 void Assets::reportMissing(std::string_view path) {
+    if (!reported_.emplace(path).second) return;
     missing_.emplace_back(path);
     Log::error("resource not found: {}", path);
 }

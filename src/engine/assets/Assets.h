@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -79,7 +80,8 @@ public:
     std::size_t releaseUnused();
     std::size_t cachedCount() const { return cache_.size(); }
 
-    // Resources asked for and not found, since the last call.
+    // Resources asked for and not found, since the last call. Each path is reported (and
+    // logged) once: the copies of a pooled template ask for the same missing part one by one.
     std::vector<std::string> takeMissing();
 
 private:
@@ -91,6 +93,7 @@ private:
     std::map<std::type_index, Loader> loaders_;
     std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
     std::vector<std::string> missing_;
+    std::set<std::string, std::less<>> reported_;
 };
 
 }  // namespace engine

@@ -202,10 +202,11 @@ void UIWeaponWindow::SetCurrentSelectSkill(SkillType type) {
 void UIWeaponWindow::OnSkillAdBtnClick() {
     IAAMgr& ads = IAAMgr::Instance();
     if (!ads.IsRewardLoaded()) return;
-    // The views count toward the skill selected when the advertisement was asked for.
+    // The views count toward the skill selected when the advertisement was asked for, also when
+    // the window has closed before the answer: the view was watched.
     const SkillType asked = _currentSelectSkillType;
     ads.ShowRewardedVideo(
-        "skillAd", IAAMgr::AdCallback(*this, [asked](bool ok) {
+        "skillAd", IAAMgr::AdCallback([asked](bool ok) {
             if (!ok) return;
             if (!player().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "skill"}});
@@ -221,25 +222,36 @@ void UIWeaponWindow::OnWeaponAdBtnClick() {
     IAAMgr& ads = IAAMgr::Instance();
     if (player().IsAllWeaponUnlock() || _newUnlockWeaponId >= 0 || !ads.IsRewardLoaded()) return;
     ads.ShowRewardedVideo(
-        "weaponAd", IAAMgr::AdCallback(*this, [this](bool ok) {
+        "weaponAd", IAAMgr::AdCallback([self = engine::Ref<UIWeaponWindow>(this)](bool ok) {
+            UIWeaponWindow* window = self.get();
             // Nothing spins when no weapon is left, or while a reel runs.
-            if (!ok || _newUnlockWeaponId >= 0) return;
+            if (!ok || (window && window->_newUnlockWeaponId >= 0)) return;
             const int id = player().GetRandomLockWeapon();
             if (id < 0) return;
             if (!player().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "weapon"}});
-            _newUnlockWeaponId = id;
-            // The advertisement has paid for it: a save or the window's end grants it if the
-            // reel has not stopped by then.
-            _unlockPayout = player().Payouts().add(this, [id] { PlayerMgr::Instance().UnlockWeapon(id); });
-            setActive(_maskGo, true);
-            if (UIRandomWeaponController* reel = _weaponController.get()) {
-                reel->gameObject().setActive(true);
-                reel->Init(id, engine::Action<>(this, &UIWeaponWindow::OnReelStopped));
-            } else {
-                OnReelStopped();
+            // The window closed before the answer (it may be parked, or gone): the weapon watched
+            // for is granted at once, with no reel turning out of sight.
+            if (!window || !window->IsActive) {
+                player().UnlockWeapon(id);
+                return;
             }
+            window->OnWeaponAdWatched(id);
         }));
+}
+
+void UIWeaponWindow::OnWeaponAdWatched(int id) {
+    _newUnlockWeaponId = id;
+    // The advertisement has paid for it: a save or the window's end grants it if the reel has
+    // not stopped by then.
+    _unlockPayout = player().Payouts().add(this, [id] { PlayerMgr::Instance().UnlockWeapon(id); });
+    setActive(_maskGo, true);
+    if (UIRandomWeaponController* reel = _weaponController.get()) {
+        reel->gameObject().setActive(true);
+        reel->Init(id, engine::Action<>(this, &UIWeaponWindow::OnReelStopped));
+    } else {
+        OnReelStopped();
+    }
 }
 
 void UIWeaponWindow::OnReelStopped() {

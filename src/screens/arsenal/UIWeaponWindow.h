@@ -49,6 +49,8 @@ private:
     void ShowSkillPreview();
     void RefreshWeaponAdBtn();
     void RefreshMoney();
+    // A weapon advertisement was watched for `id`: the reel announces it, then it is granted.
+    void OnWeaponAdWatched(int id);
     void OnReelStopped();
     void OnPanelClose();
     void listen(bool on);

@@ -145,18 +145,23 @@ void UIMainPageUpItem::OnSelfBtnClick() {
     const UpItemConfig* config = _config;
     if (!_kind || !config) return;
     if (_btnType == MainPageBtnType::Ads) {
-        if (_isAdsUp || !IAAMgr::Instance().IsRewardLoaded()) return;
-        // The answer may come after this button is gone; then it is dropped. A second press before
-        // the first answer asks again, but only one answer per visit grants a level.
-        IAAMgr::Instance().ShowRewardedVideo("Power", IAAMgr::AdCallback(*this, [this](bool success) {
-                                                 if (!success || _isAdsUp) return;
-                                                 if (!player().GetIAPNoAllAd())
-                                                     PlatformFactory::Instance().TAEventPropertie(
-                                                         "vq_ad_show", Properties{{"ad_pos", "upgrade"}});
-                                                 _isAdsUp = true;
-                                                 player().UpgradeItem(_kind->type);
-                                                 UpgradeFinish();
-                                             }));
+        if (_isAdsUp || _adAsked || !IAAMgr::Instance().IsRewardLoaded()) return;
+        // One advertisement at a time per button. The answer is not bound to the button: a level
+        // watched for is the player's also when the lobby has gone before the answer comes.
+        _adAsked = true;
+        IAAMgr::Instance().ShowRewardedVideo(
+            "Power", IAAMgr::AdCallback(
+                         [self = engine::Ref<UIMainPageUpItem>(this), type = _kind->type](bool success) {
+                             UIMainPageUpItem* item = self.get();
+                             if (item) item->_adAsked = false;
+                             if (!success || (item && item->_isAdsUp)) return;
+                             if (!player().GetIAPNoAllAd())
+                                 PlatformFactory::Instance().TAEventPropertie(
+                                     "vq_ad_show", Properties{{"ad_pos", "upgrade"}});
+                             if (item) item->_isAdsUp = true;
+                             player().UpgradeItem(type);
+                             if (item) item->UpgradeFinish();
+                         }));
         return;
     }
     const bool isMax = player().IsMaxLv_UpgradeItem(_itemType);

@@ -82,6 +82,7 @@ private:
     const UpItemKind* _kind = nullptr;
     const UpItemConfig* _config = nullptr;  // the row of the current level
     bool _isAdsUp = false;
+    bool _adAsked = false;  // an advertisement of this button is still to answer
     MainPageBtnType _btnType = MainPageBtnType::Coin;
     engine::Vec3 _localPos{0};
     engine::Sequence _sequence;

@@ -80,12 +80,24 @@ void UIShopPopupGoodsItem::showReady(bool ready) {
 
 void UIShopPopupGoodsItem::OnSelfBtnClick() {
     if (!_config || _coolingDown || !IAAMgr::Instance().IsRewardLoaded()) return;
-    IAAMgr::Instance().ShowRewardedVideo("shop", IAAMgr::AdCallback(this, &UIShopPopupGoodsItem::OnAdAnswer));
+    // Not bound to the cell: goods watched for are the player's also when the popup has been
+    // dropped before the answer comes.
+    IAAMgr::Instance().ShowRewardedVideo(
+        "shop", IAAMgr::AdCallback([cell = engine::Ref<UIShopPopupGoodsItem>(this), id = _goodsId,
+                                    content = _config->content, adProduct = _isAdProduct](bool success) {
+            // A second answer for a tap made before the first one came finds the offer cooling down.
+            if (!success || AdGoodsCooldownLeft(id) > 0) return;
+            if (UIShopPopupGoodsItem* c = cell.get()) {
+                c->OnAdWatched();
+                return;
+            }
+            ReceiveGoods(ParseGoods(content), adProduct);
+            PlayerMgr::Instance().OnWatchAdGoods(id);
+            PlayerMgr::Instance().RecordPlayer();
+        }));
 }
 
-void UIShopPopupGoodsItem::OnAdAnswer(bool success) {
-    // A second answer for a tap made before the first one came finds the offer cooling down.
-    if (!success || _coolingDown) return;
+void UIShopPopupGoodsItem::OnAdWatched() {
     ReceiveGoods(_allGoodsList, _isAdProduct);
     // A popup closed while the video played has brought the lobby's widgets back already.
     const UIShopPopupBase* popup = gameObject().getComponentInParent<UIShopPopupBase>();

@@ -47,7 +47,8 @@ protected:
     void onDestroy() override;
 
 private:
-    void OnAdAnswer(bool success);
+    // Grants the goods of a watched advertisement and starts the cool-down.
+    void OnAdWatched();
     void showReady(bool ready);
 
     const ShopGoodsConfig* _config = nullptr;

@@ -165,18 +165,32 @@ void UITaskWindow::OnGainRewardData(const BaseEventArgs& args) {
     const auto* a = dynamic_cast<const EventArgsThree<RewardType, engine::Vec3, int>*>(&args);
     if (!a) return;
     const int amount = a->param3;
-    switch (a->param1) {
+    const RewardType type = a->param1;
+    switch (type) {
         case RewardType::money:
-            fly(a->param2, _moneyImg.get(),
-                player().Payouts().add(this, [amount] { player().AddCoin(CoinType::money, Long2(amount)); }));
-            break;
         case RewardType::buildPiece:
-            fly(a->param2, _buildImg.get(),
-                player().Payouts().add(this, [amount] { player().AddBuildingPiece(amount); }));
+            fly(a->param2, (type == RewardType::money ? _moneyImg : _buildImg).get(),
+                player().Payouts().add(this, [type, amount] { Credit(type, amount); }));
             break;
         case RewardType::diamond:
             // The window shows no diamond counter to fly to: diamonds are credited at the claim.
+            Credit(type, amount);
+            break;
+        case RewardType::None:
+            break;
+    }
+}
+
+void UITaskWindow::Credit(RewardType type, int amount) {
+    switch (type) {
+        case RewardType::money:
+            player().AddCoin(CoinType::money, Long2(amount));
+            break;
+        case RewardType::diamond:
             player().AddCoin(CoinType::diamond, Long2(amount));
+            break;
+        case RewardType::buildPiece:
+            player().AddBuildingPiece(amount);
             break;
         case RewardType::None:
             break;

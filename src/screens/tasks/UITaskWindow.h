@@ -34,6 +34,9 @@ public:
     void UpdateMoney(const BaseEventArgs&);
     void UpdateBuildPiece(const BaseEventArgs&);
 
+    // Credits a task's or chest's reward of `amount`: money, diamonds or building pieces.
+    static void Credit(RewardType type, int amount);
+
     engine::ui::RectTransform* MoneyTrans() const;
     engine::ui::RectTransform* BuildTrans() const;
     int RestCD() const { return _restCD; }

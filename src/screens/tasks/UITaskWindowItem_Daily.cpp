@@ -10,6 +10,7 @@
 #include "screens/common/ChildRefs.h"
 #include "screens/common/ScreenText.h"
 #include "screens/lobby/UIMainPage.h"
+#include "screens/tasks/UITaskWindow.h"
 #include "ui/UIController.h"
 
 #include <algorithm>
@@ -144,17 +145,34 @@ void UITaskWindowItem_Daily::OnGainBtnClick() {
 
 void UITaskWindowItem_Daily::OnVedioBtnClick() {
     if (!_config || !IAAMgr::Instance().IsRewardLoaded()) return;
+    // Not bound to the row: the double reward watched for is the player's also when the window
+    // has been dropped before the answer comes; it is then credited at once, with no flight.
     IAAMgr::Instance().ShowRewardedVideo(
-        "againGain", IAAMgr::AdCallback(*this, [this](bool success) {
-            DailyTaskData* task = data();
+        "againGain", IAAMgr::AdCallback([row = engine::Ref<UITaskWindowItem_Daily>(this),
+                                         id = _taskConfigId](bool success) {
+            PlayerMgr& player = PlayerMgr::Instance();
+            auto& list = player.DailyTaskList();
+            auto task = std::find_if(list.begin(), list.end(),
+                                     [id](const DailyTaskData& t) { return t.taskConfigId == id; });
+            const DailyQuestConfig* config = QuestConfigTaskMgr::Instance().GetDailyConfigById(id);
             // A claim made while the video played has been paid.
-            if (!success || !task || task->isReward || task->isAgainReward) return;
-            if (!PlayerMgr::Instance().GetIAPNoAllAd())
+            if (!success || task == list.end() || !config || task->isReward || task->isAgainReward) return;
+            if (!player.GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "task"}});
-            GainReward(2);
-            task = data();
-            if (task) task->isAgainReward = true;
-            Claimed();
+            UITaskWindowItem_Daily* r = row.get();
+            if (!r) {
+                // Marked first: what the credits raise may re-sort the list.
+                task->isAgainReward = true;
+                UITaskWindow::Credit(static_cast<RewardType>(config->rewardType), 2 * config->rewardNum);
+                player.AddTaskPro(2 * config->rewardPro);
+                player.OnTaskGainReward_Daily();
+                EventDispatcher::Instance().TriggerEvent(
+                    BaseEventArgs(EnumEventType::Event_Task_Daily_GainReward));
+                return;
+            }
+            r->GainReward(2);
+            if (DailyTaskData* t = r->data()) t->isAgainReward = true;
+            r->Claimed();
         }));
 }
 
