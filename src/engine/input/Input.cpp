@@ -45,6 +45,7 @@ void Input::setCovered(bool covered) {
 }
 
 void Input::keyDown(const std::string& key) {
+    if (covered_) return;
     if (!held_.count(key)) pendingDown_.insert(key);
     held_.insert(key);
 }

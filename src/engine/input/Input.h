@@ -30,8 +30,8 @@ public:
     void pointerMove(int finger, Vec2 position);
     void pointerUp(int finger, Vec2 position);
     void cancelPointers();
-    // While something covers the game (an advertisement), its touches and wheel are not the
-    // game's: the fingers down when it comes end, and none is taken until it goes.
+    // While something covers the game (an advertisement), its touches, wheel and keys are not the
+    // game's: the fingers down when it comes end, and no touch or key press is taken until it goes.
     void setCovered(bool covered);
     bool covered() const { return covered_; }
     void keyDown(const std::string& key);
