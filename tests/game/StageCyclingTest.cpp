@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace Ruinfield;
@@ -40,6 +42,18 @@ TEST_F(Stages, TheCounterCyclesThroughTheTableEachPassHarder) {
         EXPECT_EQ(pm().CurrentSceneConfig()->sceneName, c.scene);
         EXPECT_FLOAT_EQ(pm().GetDifficultyRadio(), c.difficulty) << c.counter;
     }
+}
+
+TEST_F(Stages, ACounterSavedAtItsLargestStaysThereAtTheNextWin) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    PlayerMgr::OnRecordRead = [](Player& p) { p.currentStageNum = kLargest; };
+    restartPlayer();
+    PlayerMgr::OnRecordRead = nullptr;
+    const int stageId = pm().CurrentStageId();
+    EXPECT_GE(stageId, 1);
+    pm().OnPassStage();
+    EXPECT_EQ(pm().CurrentStageNum(), kLargest);
+    EXPECT_EQ(pm().CurrentStageId(), stageId);
 }
 
 TEST_F(Stages, TheTableAnswersByPositionAndBySkill) {

@@ -33,6 +33,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+
 namespace Ruinfield {
 
 using Foundation::Long2;
@@ -173,7 +175,8 @@ void UIGamePage::InitPage(const std::any&) {
     else
         UpdateLvText();
     if (_leftLvText) _leftLvText->setText(fmt::format("{}", player.CurrentStageNum()));
-    if (_rightLvText) _rightLvText->setText(fmt::format("{}", player.CurrentStageNum() + 1));
+    // Counted wide: a counter at the largest an int holds still shows the one after it.
+    if (_rightLvText) _rightLvText->setText(fmt::format("{}", std::int64_t{player.CurrentStageNum()} + 1));
     OnProcessChanged(0);
     OnRewardProcessChanged(0);
     setActive(_wroonBg.get(), false);
