@@ -144,8 +144,10 @@ void UIGameResultWindow::InitText() {
     setText(_moneyText, moneyText(player.Money()));
     setText(_buildText, fmt::format("{}", player.BuildingPieceCount()));
 
+    // The stage that ended, also when a save while its interstitial played has passed it.
+    const int played = GameCtrl::Instance().PlayedStageNum();
     const StageMgr& stages = StageMgr::Instance();
-    const int n = std::min(player.CurrentStageNum(), stages.GetMaxId());
+    const int n = std::min(played > 0 ? played : player.CurrentStageNum(), stages.GetMaxId());
     const StageConfig* row = stages.GetStageConfig(n);
     _curStage = row ? std::optional<StageConfig>(*row) : std::nullopt;
     const float share = isWin() ? 1.0f : GameCtrl::Instance().CurrentProcess().Value();
