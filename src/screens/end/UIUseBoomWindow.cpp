@@ -78,12 +78,14 @@ void UIUseBoomWindow::OnVedioBtnClick() {
     IAAMgr::Instance().ShowRewardedVideo("UseBoom", IAAMgr::AdCallback([answered](bool ok) {
                                              if (*answered) return;
                                              *answered = true;
-                                             if (ok) {
+                                             // A stage left meanwhile (the back key while the
+                                             // advertisement played) takes no strike.
+                                             if (ok && GameCtrl::Instance().InGaming()) {
                                                  if (!PlayerMgr::Instance().GetIAPNoAllAd())
                                                      PlatformFactory::Instance().TAEventPropertie(
                                                          "vq_ad_show", Properties{{"ad_pos", "nuke"}});
                                                  SkillTrigger::Instance().TriggerSkill(SkillType::Nuclear);
-                                             } else {
+                                             } else if (!ok) {
                                                  GameCtrl::Instance().FaildEndGame(false);
                                              }
                                              engine::Time::setTimeScale(1);
