@@ -10,11 +10,18 @@
 
 namespace Ruinfield {
 
+// The back key (Escape or Return) went down this frame. Return also submits the selected
+// button, before any window hears the key: a button of a window whose Return is the back key
+// ignores a click in that frame, so the key does the window's back-key work alone.
+inline bool backKeyDown() {
+    const engine::Input& input = engine::Runtime::get().input();
+    return input.getKeyDown("Escape") || input.getKeyDown("Return");
+}
+
 // The back key went down this frame and `panel` is the one it is meant for: the active panel,
 // with no popup opened over it (the key is not the covered window's to act on).
 inline bool backKeyFor(const UIFramework::UIPanel* panel) {
-    const engine::Input& input = engine::Runtime::get().input();
-    if (!input.getKeyDown("Escape") && !input.getKeyDown("Return")) return false;
+    if (!backKeyDown()) return false;
     UIFramework::UIController* ui = UIFramework::UIController::Instance();
     if (!ui || !panel || ui->ActiveUIPanel() != panel) return false;
     const UIFramework::UIPage* page = ui->CurrentPage();

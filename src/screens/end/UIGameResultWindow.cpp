@@ -121,6 +121,7 @@ bool UIGameResultWindow::isWin() const {
 void UIGameResultWindow::InitWindow(const std::any&) {
     ++_opening;
     _isCloseWin = false;
+    _videoAsked = false;
     DestoryTimer();
     setActive(_gainBtn.get(), false);
     _btnTimer = Foundation::Timer::Register(
@@ -233,14 +234,18 @@ engine::Vec3 UIGameResultWindow::claimStart() const {
 }
 
 void UIGameResultWindow::OnVedioBtnClick() {
-    if (_isCloseWin) return;
+    // One video at a time: a second tap before the answer asks for no second advertisement.
+    if (_isCloseWin || _videoAsked || backKeyDown()) return;
+    _videoAsked = true;
     _weightId = GetWeightId();
     if (_idleSpinAnim) _idleSpinAnim.pause();
     const std::uint64_t opening = _opening;
     IAAMgr::Instance().ShowRewardedVideo(
         "BossResultWindow", IAAMgr::AdCallback(*this, [this, opening](bool ok) {
+            if (opening != _opening) return;
+            _videoAsked = false;
             // A late answer after a claim, or for an earlier opening, claims nothing.
-            if (!ok || _isCloseWin || opening != _opening) return;
+            if (!ok || _isCloseWin) return;
             _isCloseWin = true;
             if (!PlayerMgr::Instance().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show",
@@ -310,6 +315,7 @@ void UIGameResultWindow::CloseWindow() {
 }
 
 void UIGameResultWindow::OnRemoveAdBtnClick() {
+    if (backKeyDown()) return;
     UIController* ui = UIController::Instance();
     if (ui && hasLayout(UIFramework::UIPrefabPath::UI_ShopPopup_Min))
         ui->OpenPopup<UIFramework::UIPopup>(UIFramework::UIPrefabPath::UI_ShopPopup_Min);

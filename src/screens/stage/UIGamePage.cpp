@@ -299,12 +299,17 @@ void UIGamePage::UnlockSkill() {
 
 void UIGamePage::OnAddOilBtnClick() {
     // Only a normal stage in play takes fuel: no advertisement is shown for nothing.
+    // One video at a time: a second tap before the answer asks for no second advertisement,
+    // whose answer would fill the tank twice.
     const GameCtrl& game = GameCtrl::Instance();
-    if (!game.InGaming() || game.CurrentStageType() != StageType::Normal ||
+    if (_oilAsked || !game.InGaming() || game.CurrentStageType() != StageType::Normal ||
         !IAAMgr::Instance().IsRewardLoaded())
         return;
+    _oilAsked = true;
     IAAMgr::Instance().ShowRewardedVideo(
-        "addOil", IAAMgr::AdCallback(*this, [](bool ok) {
+        "addOil", IAAMgr::AdCallback(*this, [this](bool ok) {
+            if (!_oilAsked) return;
+            _oilAsked = false;
             if (!ok) return;
             if (!PlayerMgr::Instance().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "oil"}});
