@@ -174,6 +174,37 @@ TEST_F(GamePageTest, TheRefuelTappedAgainBeforeItsAnswerAsksOnceAndFillsOnce) {
     EXPECT_EQ(game.RestTime(), rest + add);
 }
 
+TEST_F(GamePageTest, ReturnLeavesAlsoWithTheRefuelButtonSelected) {
+    startStage();
+    ASSERT_NE(open(), nullptr);
+    GameGuideCtrl::Instance()->OverGuide(GuideType::LookOil_103);
+    ASSERT_TRUE(GameGuideCtrl::Instance()->CheckComplete(GuideType::LookOil_103));
+    GameCtrl::Instance().RestOilValue().SetValue(0.1f);  // the refuel shows
+    DesktopSdk::setAds(DesktopSdk::Ads::Fail);
+    tap(&page_->transform().find("FuelRow/AddFuelButton")->gameObject());
+    wait(1);  // its advertisement fails; the button stays, selected
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+    DesktopSdk::takeCalls();
+    pressKey("Return");
+    for (const DesktopSdk::Call& c : DesktopSdk::takeCalls()) EXPECT_NE(c.method, "showKzRewardAd");
+    EXPECT_TRUE(page_->IsCloseWin());
+}
+
+TEST_F(GamePageTest, ReturnLeavesAlsoWithTheSettingsButtonSelected) {
+    startStage();
+    ASSERT_NE(open(), nullptr);
+    GameGuideCtrl::Instance()->OverGuide(GuideType::LookOil_103);
+    tap(&page_->transform().find("Top/SettingButton")->gameObject());
+    wait(1);
+    ASSERT_TRUE(page_->HasAnyActiveWindow());
+    pressKey("Escape");  // the settings close; their button stays selected
+    wait(1);
+    ASSERT_FALSE(page_->HasAnyActiveWindow());
+    pressKey("Return");
+    EXPECT_TRUE(page_->IsCloseWin());
+    EXPECT_FALSE(page_->HasAnyActiveWindow());
+}
+
 TEST_F(GamePageTest, FlyerRewardsCreditWhenTheirCoinsLandAndNotAfterThePageHasGone) {
     engine::GameObject* cam = rt_->world().create("Main Camera");
     cam->setTag("MainCamera");

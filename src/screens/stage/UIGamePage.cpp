@@ -25,6 +25,7 @@
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/TopInset.h"
 #include "screens/common/UIFxCtrl.h"
+#include "screens/common/WindowKeys.h"
 #include "screens/end/UIUnlockSkillWindow.h"
 #include "screens/stage/UIGuideWindow.h"
 #include "ui/LanguageCtrl.h"
@@ -302,7 +303,7 @@ void UIGamePage::OnAddOilBtnClick() {
     // One video at a time: a second tap before the answer asks for no second advertisement,
     // whose answer would fill the tank twice.
     const GameCtrl& game = GameCtrl::Instance();
-    if (_oilAsked || !game.InGaming() || game.CurrentStageType() != StageType::Normal ||
+    if (_oilAsked || backKeyDown() || !game.InGaming() || game.CurrentStageType() != StageType::Normal ||
         !IAAMgr::Instance().IsRewardLoaded())
         return;
     _oilAsked = true;
@@ -334,6 +335,8 @@ void UIGamePage::update() {
 }
 
 void UIGamePage::OnSettingBtnClick() {
+    // Return, the back key here, leaves; it does not also press a selected button.
+    if (backKeyDown()) return;
     UIController* ui = UIController::Instance();
     if (ui && hasLayout(UIFramework::UIPrefabPath::UI_SettingWindow))
         ui->OpenWindow<UIFramework::UIWindow>(UIFramework::UIPrefabPath::UI_SettingWindow, {}, false, true,
