@@ -2,6 +2,7 @@
 // controller's active panel, and a closing window lets the lobby's widgets come back.
 #pragma once
 
+#include "engine/canvas/Toggle.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/EventArgs.h"
 #include "foundation/EventDispatcher.h"
@@ -16,6 +17,15 @@ namespace Ruinfield {
 inline bool backKeyDown() {
     const engine::Input& input = engine::Runtime::get().input();
     return input.getKeyDown("Escape") || input.getKeyDown("Return");
+}
+
+// Return, the back key, also flips a selected toggle: a switch (a toggle in no group) of such a
+// window is put back, unheard, when it changed in the frame the back key went down. True when
+// it was put back.
+inline bool backKeyUndoes(engine::ui::Toggle* toggle, bool on) {
+    if (!backKeyDown()) return false;
+    if (toggle) toggle->setIsOnWithoutNotify(!on);
+    return true;
 }
 
 // The back key went down this frame and `panel` is the one it is meant for: the active panel,
