@@ -1,4 +1,5 @@
 #include "screens/lobby/UIMainPageUpItem.h"
+#include "screens/common/WindowKeys.h"
 
 #include "screens/common/RefuseShake.h"
 
@@ -138,7 +139,7 @@ void UIMainPageUpItem::SetGoActive(bool isMax, bool enough) {
 
 void UIMainPageUpItem::OnSelfBtnClick() {
     const UpItemConfig* config = _config;
-    if (!_kind || !config) return;
+    if (!_kind || !config || backKeyDown()) return;
     if (_btnType == MainPageBtnType::Ads) {
         if (_isAdsUp || !IAAMgr::Instance().IsRewardLoaded()) return;
         // The answer may come after this button is gone; then it is dropped. A second press before

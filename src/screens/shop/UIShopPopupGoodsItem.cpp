@@ -77,7 +77,7 @@ void UIShopPopupGoodsItem::showReady(bool ready) {
 }
 
 void UIShopPopupGoodsItem::OnSelfBtnClick() {
-    if (!_config || _coolingDown || !IAAMgr::Instance().IsRewardLoaded()) return;
+    if (!_config || backKeyDown() || _coolingDown || !IAAMgr::Instance().IsRewardLoaded()) return;
     IAAMgr::Instance().ShowRewardedVideo("shop", IAAMgr::AdCallback(this, &UIShopPopupGoodsItem::OnAdAnswer));
 }
 

@@ -1,4 +1,5 @@
 #include "screens/tasks/UITaskWindowItem_Daily.h"
+#include "screens/common/WindowKeys.h"
 
 #include "engine/scene/GameObject.h"
 #include "foundation/CompositeFormat.h"
@@ -134,6 +135,7 @@ void UITaskWindowItem_Daily::Claimed() {
 }
 
 void UITaskWindowItem_Daily::OnGainBtnClick() {
+    if (backKeyDown()) return;
     DailyTaskData* task = data();
     if (!task || !_config || task->isReward || task->isAgainReward || task->curNum < _config->questNum)
         return;
@@ -143,6 +145,7 @@ void UITaskWindowItem_Daily::OnGainBtnClick() {
 }
 
 void UITaskWindowItem_Daily::OnVedioBtnClick() {
+    if (backKeyDown()) return;
     if (!_config || !IAAMgr::Instance().IsRewardLoaded()) return;
     IAAMgr::Instance().ShowRewardedVideo(
         "againGain", IAAMgr::AdCallback(*this, [this](bool success) {
