@@ -44,6 +44,18 @@ TEST_F(Stages, TheCounterCyclesThroughTheTableEachPassHarder) {
     }
 }
 
+TEST_F(Stages, ACounterSavedAtItsLargestStaysThereAtTheNextWin) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    PlayerMgr::OnRecordRead = [](Player& p) { p.currentStageNum = kLargest; };
+    restartPlayer();
+    PlayerMgr::OnRecordRead = nullptr;
+    const int stageId = pm().CurrentStageId();
+    EXPECT_GE(stageId, 1);
+    pm().OnPassStage();
+    EXPECT_EQ(pm().CurrentStageNum(), kLargest);
+    EXPECT_EQ(pm().CurrentStageId(), stageId);
+}
+
 TEST_F(Stages, TheTableAnswersByPositionAndBySkill) {
     const StageMgr& stages = StageMgr::Instance();
     EXPECT_EQ(stages.GetStageConfig(0), nullptr);
@@ -94,15 +106,6 @@ TEST_F(Stages, UpgradesScaleTheGunAndTheFuel) {
     EXPECT_FLOAT_EQ(attack.speed, 40);
     EXPECT_FLOAT_EQ(attack.attackCD, 0.2f);
     EXPECT_FLOAT_EQ(attack.amplitude + attack.frequency + attack.sustainTime + attack.decayTime, 3.4f);
-}
-
-TEST_F(Stages, ACounterAtTheTopStaysThereOnAWin) {
-    PlayerMgr::OnRecordRead = [](Player& p) { p.currentStageNum = std::numeric_limits<std::int32_t>::max(); };
-    restartPlayer();
-    PlayerMgr::OnRecordRead = {};
-    pm().OnPassStage();
-    EXPECT_EQ(pm().CurrentStageNum(), std::numeric_limits<std::int32_t>::max());
-    EXPECT_GE(pm().CurrentStageId(), 1);
 }
 
 class NoStageTable : public ::testing::Test, public GameFixture {};

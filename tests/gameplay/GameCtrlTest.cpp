@@ -294,6 +294,35 @@ TEST_F(StageControl, LeavingWhileTheWinsInterstitialShowsKeepsThePass) {
     EXPECT_EQ(std::count(log.begin(), log.end(), "event 12"), 1);
 }
 
+// A phone's interstitial sends the game to the background, which saves; the process may be
+// killed there before the advertisement answers.
+TEST_F(StageControl, ASaveWhileTheWinsInterstitialShowsKeepsThePassOnce) {
+    play();
+    ctrl().SetCurrentPercent(0.5f);
+    seconds(2.1);
+    ASSERT_FALSE(logged("result window"));
+    player().RecordPlayer();
+    EXPECT_EQ(player().CurrentStageNum(), 2);
+    takeReports();
+    seconds(1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "result window"), 1);
+    EXPECT_EQ(player().CurrentStageNum(), 2);
+    const auto reports = takeReports();
+    EXPECT_EQ(std::count(reports.begin(), reports.end(), "win level=1"), 1);
+}
+
+// The platform keeps one answer slot per kind: an interstitial asked in the win delay (the back
+// button's) leaves its slot to the win's, which then hears both answers.
+TEST_F(StageControl, AnInterstitialAskedInTheWinDelayStillGivesOneResultAndOnePass) {
+    play();
+    ctrl().SetCurrentPercent(0.5f);
+    seconds(1.8);
+    IAAMgr::Instance().ShowInterVideo(IAAMgr::AdCallback(owner, [](bool) {}));
+    seconds(2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "result window"), 1);
+    EXPECT_EQ(player().CurrentStageNum(), 2);
+}
+
 TEST_F(StageControl, ALateInterstitialAnswerDoesNotReachTheNextStage) {
     // The offer is refused, and the player leaves before the interstitial answers.
     play();

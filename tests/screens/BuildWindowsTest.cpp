@@ -3,11 +3,15 @@
 // all-complete form before they land.
 #include "ScreenFixture.h"
 
+#include "engine/canvas/EventSystem.h"
 #include "game/config/BuildingMgr.h"
 #include "game/config/ShopGoodsMgr.h"
 #include "game/player/PlayerMgr.h"
+#include "platform/DesktopSdk.h"
 #include "screens/build/UIBuidlCompleteWindow.h"
 #include "screens/build/UIBuildingPage.h"
+#include "screens/build/UIChangeBuildWindow.h"
+#include "ui/MyButton.h"
 #include "ui/UIController.h"
 #include "ui/UIPrefabPath.h"
 
@@ -81,6 +85,33 @@ TEST_F(BuildWindowsTest, TheAllCompleteFormShownBeforeTheCoinsLandPaysTheLastRew
     UIController::Instance()->ClosePage<UIBuildingPage>();
     wait(1);
     EXPECT_EQ(money(), 150000);
+}
+
+// Return, the page's back key, leaves build mode alone with any of its buttons selected (a tap
+// leaves it so): it neither opens the choice window nor asks for a video.
+TEST_F(BuildWindowsTest, ReturnLeavesAloneWhateverButtonIsSelected) {
+    UIController* ui = UIController::Instance();
+    const std::size_t count = page->gameObject().getComponentsInChildren<UIFramework::MyButton>().size();
+    ASSERT_GE(count, 3u);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (i > 0) {
+            page = ui->OpenPage<UIBuildingPage>(UIPrefabPath::UI_BuildingPage);
+            wait(0.5);
+        }
+        ASSERT_EQ(ui->CurrentPage(), page);
+        const auto buttons = page->gameObject().getComponentsInChildren<UIFramework::MyButton>();
+        ASSERT_EQ(buttons.size(), count);
+        const std::string name = buttons[i]->gameObject().name();
+        engine::ui::EventSystem::current()->setSelectedGameObject(&buttons[i]->gameObject());
+        DesktopSdk::takeCalls();
+        pressKey("Return");
+        wait(1);
+        EXPECT_NE(ui->CurrentPage(), page) << name;
+        for (const DesktopSdk::Call& c : DesktopSdk::takeCalls())
+            EXPECT_NE(c.method, "showKzRewardAd") << name;
+        const auto* choice = dynamic_cast<const UIChangeBuildWindow*>(ui->ActiveUIPanel());
+        EXPECT_FALSE(choice && choice->IsActive) << name;
+    }
 }
 
 }  // namespace screens_test

@@ -9,11 +9,13 @@
 #include "foundation/EventDispatcher.h"
 #include "foundation/NTPDate.h"
 #include "foundation/TimeUtils.h"
+#include "game/config/ConstantConfig.h"
 #include "game/config/SkillMgr.h"
 #include "game/config/StageMgr.h"
 #include "game/guide/GameGuideCtrl.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
+#include "platform/DesktopSdk.h"
 #include "screens/end/UIUnlockSkillWindow.h"
 #include "screens/stage/UIGamePage.h"
 #include "screens/stage/UIGuideWindow.h"
@@ -160,6 +162,55 @@ TEST_F(GamePageTest, TheTutorialRunsItsThreeStepsInTheFirstStage) {
     EXPECT_TRUE(page_->IsCloseWin());
     wait(1);
     EXPECT_EQ(std::count(stageLog_.begin(), stageLog_.end(), "loading page"), 1);
+}
+
+TEST_F(GamePageTest, TheRefuelTappedAgainBeforeItsAnswerAsksOnceAndFillsOnce) {
+    startStage();
+    ASSERT_NE(open(), nullptr);
+    GameCtrl& game = GameCtrl::Instance();
+    const int add = ConstantMgr::Current().addOilNum;
+    while (game.RestTime() > 2) frame(0.1);
+    const int rest = game.RestTime();
+    ASSERT_LT(rest + add, game.GameTime());
+    DesktopSdk::takeCalls();
+    page_->OnAddOilBtnClick();
+    page_->OnAddOilBtnClick();
+    wait(0.8);  // the answer comes after half a second; the next tick is a second away
+    int asked = 0;
+    for (const DesktopSdk::Call& c : DesktopSdk::takeCalls()) asked += c.method == "showKzRewardAd";
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(game.RestTime(), rest + add);
+}
+
+TEST_F(GamePageTest, ReturnLeavesAlsoWithTheRefuelButtonSelected) {
+    startStage();
+    ASSERT_NE(open(), nullptr);
+    GameGuideCtrl::Instance()->OverGuide(GuideType::LookOil_103);
+    ASSERT_TRUE(GameGuideCtrl::Instance()->CheckComplete(GuideType::LookOil_103));
+    GameCtrl::Instance().RestOilValue().SetValue(0.1f);  // the refuel shows
+    DesktopSdk::setAds(DesktopSdk::Ads::Fail);
+    tap(&page_->transform().find("FuelRow/AddFuelButton")->gameObject());
+    wait(1);  // its advertisement fails; the button stays, selected
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+    DesktopSdk::takeCalls();
+    pressKey("Return");
+    for (const DesktopSdk::Call& c : DesktopSdk::takeCalls()) EXPECT_NE(c.method, "showKzRewardAd");
+    EXPECT_TRUE(page_->IsCloseWin());
+}
+
+TEST_F(GamePageTest, ReturnLeavesAlsoWithTheSettingsButtonSelected) {
+    startStage();
+    ASSERT_NE(open(), nullptr);
+    GameGuideCtrl::Instance()->OverGuide(GuideType::LookOil_103);
+    tap(&page_->transform().find("Top/SettingButton")->gameObject());
+    wait(1);
+    ASSERT_TRUE(page_->HasAnyActiveWindow());
+    pressKey("Escape");  // the settings close; their button stays selected
+    wait(1);
+    ASSERT_FALSE(page_->HasAnyActiveWindow());
+    pressKey("Return");
+    EXPECT_TRUE(page_->IsCloseWin());
+    EXPECT_FALSE(page_->HasAnyActiveWindow());
 }
 
 TEST_F(GamePageTest, FlyerRewardsCreditWhenTheirCoinsLandAndNotAfterThePageHasGone) {

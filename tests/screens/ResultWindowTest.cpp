@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/GameCtrl.h"
+#include "platform/DesktopSdk.h"
 #include "screens/end/UIGameResultWindow.h"
 #include "ui/UIController.h"
 
@@ -105,6 +106,47 @@ TEST_F(ResultWindowTest, TheVideoPaysTheSectorUnderThePointerOnce) {
     wait(3);
     EXPECT_EQ(money(), before + reward);
     EXPECT_EQ(PlayerMgr::Instance().BuildingPieceCount(), int(30 * w->TrunTableTimes().at(2)));
+}
+
+TEST_F(ResultWindowTest, TheVideoTappedAgainBeforeItsAnswerAsksOnce) {
+    UIGameResultWindow* w = open(1.0f);
+    ASSERT_NE(w, nullptr);
+    auto asked = [] {
+        int n = 0;
+        for (const DesktopSdk::Call& c : DesktopSdk::takeCalls()) n += c.method == "showKzRewardAd";
+        return n;
+    };
+    asked();
+    DesktopSdk::setAds(DesktopSdk::Ads::Fail);
+    w->OnVedioBtnClick();
+    w->OnVedioBtnClick();
+    wait(1);  // it fails
+    EXPECT_EQ(asked(), 1);
+    // Once it has answered, the video can be asked for again.
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+    w->OnVedioBtnClick();
+    wait(1);
+    EXPECT_EQ(asked(), 1);
+    EXPECT_TRUE(w->IsCloseWin());
+}
+
+TEST_F(ResultWindowTest, ReturnClaimsAlsoWithTheVideoButtonSelected) {
+    const Long2 before = money();
+    UIGameResultWindow* w = open(1.0f);
+    ASSERT_NE(w, nullptr);
+    const Long2 reward = w->RewardMoney();
+    // The video tapped and failed: its button stays selected.
+    DesktopSdk::setAds(DesktopSdk::Ads::Fail);
+    tap(button(w, "Down/VideoButton"));
+    wait(1);
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+    ASSERT_FALSE(w->IsCloseWin());
+    DesktopSdk::takeCalls();
+    pressKey("Return");
+    for (const DesktopSdk::Call& c : DesktopSdk::takeCalls()) EXPECT_NE(c.method, "showKzRewardAd");
+    EXPECT_TRUE(w->IsCloseWin());
+    wait(3);
+    EXPECT_EQ(money(), before + reward);
 }
 
 }  // namespace screens_test

@@ -74,6 +74,23 @@ TEST_F(UseBoomWindowTest, TakingTheStrikeClosesAtOnceAndTheStageGoesOn) {
     EXPECT_FALSE(w->IsActive);
 }
 
+TEST_F(UseBoomWindowTest, ReturnDeclinesAlsoWithTheVideoButtonSelected) {
+    UIUseBoomWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    // A tap on the video with nothing loaded does nothing, and leaves its button selected.
+    DesktopSdk::setAds(DesktopSdk::Ads::None);
+    tap(&w->transform().find("Panel/VideoButton")->gameObject());
+    DesktopSdk::setAds(DesktopSdk::Ads::Succeed);
+    ASSERT_TRUE(GameCtrl::Instance().InGaming());
+    DesktopSdk::takeCalls();
+    pressKey("Return");
+    for (const DesktopSdk::Call& c : DesktopSdk::takeCalls()) EXPECT_NE(c.method, "showKzRewardAd");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(GameCtrl::Instance().InGaming());
+    wait(1);
+    EXPECT_EQ(count("result window"), 1);
+}
+
 class UseBoomWindowShotTest : public UseBoomWindowTest {
 protected:
     UseBoomWindowShotTest() : UseBoomWindowTest(true) {}

@@ -5,6 +5,7 @@
 #include "game/player/PlayerMgr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace Ruinfield {
@@ -20,8 +21,8 @@ void PlayerMgr::InitCurrentStageData() {
 }
 
 void PlayerMgr::OnPassStage() {
-    // A counter at the top (a damaged save) stays there rather than wrap to a negative stage.
-    if (_player->currentStageNum < std::numeric_limits<std::int32_t>::max()) _player->currentStageNum += 1;
+    // A counter at the largest it can hold (a save set so) stays there rather than overflowing.
+    if (_player->currentStageNum < std::numeric_limits<int>::max()) _player->currentStageNum += 1;
     InitCurrentStageData();
     InitContinentCitys();
     CheckPassLevelAdjust();
@@ -31,7 +32,10 @@ float PlayerMgr::GetDifficultyRadio() const {
     const int n = StageMgr::Instance().GetMaxId();
     const int cycles = n > 0 ? (_player->currentStageNum - 1) / n : 0;
     float d = _currentStageConfig ? _currentStageConfig->difficulty : 1.f;
-    for (int i = 0; i < cycles; ++i) d *= ConstantMgr::Current().difficultyPerStageCycle;
+    const float perCycle = ConstantMgr::Current().difficultyPerStageCycle;
+    // Once the factor is 0 or infinite, further cycles leave it so: a counter of millions of
+    // cycles costs no millions of steps.
+    for (int i = 0; i < cycles && std::isfinite(d) && d != 0; ++i) d *= perCycle;
     return std::max(d, ConstantMgr::Current().minStageDifficulty);
 }
 

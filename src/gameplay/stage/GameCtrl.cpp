@@ -17,6 +17,7 @@
 #include "platform/PlatformFactory.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Ruinfield {
 
@@ -24,9 +25,8 @@ using ViredoVodededod::Extension;
 
 namespace {
 
-void sendLevelEvent(const char* name) {
-    PlatformFactory::Instance().TAEventPropertie(
-        name, Properties{{"level", std::to_string(PlayerMgr::Instance().CurrentStageId())}});
+void sendLevelEvent(const char* name, int stageId) {
+    PlatformFactory::Instance().TAEventPropertie(name, Properties{{"level", std::to_string(stageId)}});
 }
 
 IStagePlay* standIn = nullptr;
@@ -99,7 +99,9 @@ void GameCtrl::StartCommon(bool reward) {
     auto& player = PlayerMgr::Instance();
     const std::uint64_t stage = ++_stage;
     _phase = Phase::Intro;
-    _passPending = false;
+    _passPayout = 0;
+    _playedStageNum = player.CurrentStageNum();
+    _playedStageId = player.CurrentStageId();
     _isBack = false;
     _inOilWarning = false;
     player.ResetSkillCD();
@@ -217,7 +219,9 @@ void GameCtrl::SuccessEndGame() {
 void GameCtrl::OnEndDelayDone() {
     _endGameTimer = {};
     _cameraFunc = {};
-    _passPending = true;
+    // The stage is passed when the interstitial answers; a save before that (the advertisement
+    // sends the game to the background, where it may be killed) passes it already.
+    _passPayout = PlayerMgr::Instance().Payouts().add(this, [] { PlayerMgr::Instance().OnPassStage(); });
     const std::uint64_t stage = _stage;
     IAAMgr::Instance().ShowInterVideo([this, stage](bool) {
         if (stage == _stage) OnWinAnswered();
@@ -226,14 +230,16 @@ void GameCtrl::OnEndDelayDone() {
 }
 
 void GameCtrl::OnWinAnswered() {
-    sendLevelEvent("win");
+    // Once: a second interstitial asked meanwhile (the back key in the win delay) leaves the
+    // platform's one answer slot to this callback, which then hears both answers.
+    if (_passPayout == 0) return;
+    sendLevelEvent("win", _playedStageId);
     _screens->OpenResultWindow();
     PassStage();
 }
 
 void GameCtrl::PassStage() {
-    _passPending = false;
-    PlayerMgr::Instance().OnPassStage();
+    PlayerMgr::Instance().Payouts().pay(std::exchange(_passPayout, 0));
     _isPassStage = true;
 }
 
@@ -245,7 +251,7 @@ void GameCtrl::RaiseGameEnd() {
 void GameCtrl::FaildEndGame(bool openAdWindow) {
     if (!_inGaming) return;
     if (openAdWindow) {
-        sendLevelEvent("fail");
+        sendLevelEvent("fail", _playedStageId);
         _screens->OpenUseBoomWindow();
         return;
     }
@@ -260,8 +266,8 @@ void GameCtrl::FaildEndGame(bool openAdWindow) {
 
 void GameCtrl::GameReturnToMainPage() {
     // A stage won before its interstitial answered stays won; the result window is skipped.
-    if (_passPending) {
-        sendLevelEvent("win");
+    if (_passPayout != 0) {
+        sendLevelEvent("win", _playedStageId);
         PassStage();
     }
     const bool ended = _phase == Phase::Ended;

@@ -56,6 +56,9 @@ public:
     // The low-fuel warning is playing.
     bool InOilWarning() const { return _inOilWarning; }
     Phase StagePhase() const { return _phase; }
+    // The stage counter of the stage last started, as it stood then (0 before the first): what
+    // its end screen shows, also once the stage has been passed.
+    int PlayedStageNum() const { return _playedStageNum; }
     // The gun (made at the first stage of the run), the live bonus flyer, the stage's rig.
     Shooter* CurrentShooter() const { return _shooter.get(); }
     RewardFlyer* Flyer() const;
@@ -123,8 +126,12 @@ private:
     Foundation::Long2 _reward;
     int _buildPieceCount = 0;
     Phase _phase = Phase::Idle;
-    // The win's interstitial has not answered yet: leaving now still passes the stage.
-    bool _passPending = false;
+    // The pass of a won stage whose interstitial has not answered yet, in the player's payouts;
+    // 0 when none waits. Leaving now still passes the stage.
+    int _passPayout = 0;
+    // The stage counter and stage id of the stage played, as they stood at its start.
+    int _playedStageNum = 0;
+    int _playedStageId = 0;
     // Counts stage starts and leavings: an intro end, timer or advertisement answer from an
     // earlier one finds a different number and does nothing.
     std::uint64_t _stage = 0;

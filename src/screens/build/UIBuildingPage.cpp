@@ -15,6 +15,7 @@
 #include "gameplay/build/VoxelBuildingCtrl.h"
 #include "screens/common/ScreenText.h"
 #include "screens/common/TipsCtrl.h"
+#include "screens/common/WindowKeys.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "ui/EventTriggerListener.h"
 #include "ui/UIController.h"
@@ -219,8 +220,7 @@ void UIBuildingPage::OnBackBtnClick() {
 }
 
 void UIBuildingPage::update() {
-    const engine::Input& input = engine::Runtime::get().input();
-    if ((input.getKeyDown("Escape") || input.getKeyDown("Return")) && !_isCloseWin) OnBackBtnClick();
+    if (backKeyDown() && !_isCloseWin) OnBackBtnClick();
 }
 
 void UIBuildingPage::InitPieceAdBtn() {
@@ -255,7 +255,7 @@ void UIBuildingPage::StartAdTimer(int second) {
 }
 
 void UIBuildingPage::OnPieceAdBtnClick() {
-    if (!IAAMgr::Instance().IsRewardLoaded()) return;
+    if (backKeyDown() || !IAAMgr::Instance().IsRewardLoaded()) return;
     // Not bound to the page: pieces watched for are the player's even when the page has gone
     // before the answer comes. A second tap before the answer asks again; only the first answer
     // grants, the later ones find the offer cooling down.

@@ -1,4 +1,5 @@
 #include "screens/build/UIChangeBuildWindowItem.h"
+#include "screens/common/WindowKeys.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -108,7 +109,7 @@ void UIChangeBuildWindowItem::OnSelectChanged(const BaseEventArgs&) {
 }
 
 void UIChangeBuildWindowItem::OnSelfBtnClick() {
-    if (!_config) return;
+    if (!_config || backKeyDown()) return;
     PlayerMgr::Instance().SetCurrentSelectBuildingId(_config->id);
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_BuildWindow_SelectChanged));
 }

@@ -121,6 +121,7 @@ bool UIGameResultWindow::isWin() const {
 void UIGameResultWindow::InitWindow(const std::any&) {
     ++_opening;
     _isCloseWin = false;
+    _videoAsked = false;
     DestoryTimer();
     setActive(_gainBtn.get(), false);
     _btnTimer = Foundation::Timer::Register(
@@ -144,8 +145,10 @@ void UIGameResultWindow::InitText() {
     setText(_moneyText, moneyText(player.Money()));
     setText(_buildText, fmt::format("{}", player.BuildingPieceCount()));
 
+    // The stage that ended, also when a save while its interstitial played has passed it.
+    const int played = GameCtrl::Instance().PlayedStageNum();
     const StageMgr& stages = StageMgr::Instance();
-    const int n = std::min(player.CurrentStageNum(), stages.GetMaxId());
+    const int n = std::min(played > 0 ? played : player.CurrentStageNum(), stages.GetMaxId());
     const StageConfig* row = stages.GetStageConfig(n);
     _curStage = row ? std::optional<StageConfig>(*row) : std::nullopt;
     const float share = isWin() ? 1.0f : GameCtrl::Instance().CurrentProcess().Value();
@@ -231,14 +234,18 @@ engine::Vec3 UIGameResultWindow::claimStart() const {
 }
 
 void UIGameResultWindow::OnVedioBtnClick() {
-    if (_isCloseWin) return;
+    // One video at a time: a second tap before the answer asks for no second advertisement.
+    if (_isCloseWin || _videoAsked || backKeyDown()) return;
+    _videoAsked = true;
     _weightId = GetWeightId();
     if (_idleSpinAnim) _idleSpinAnim.pause();
     const std::uint64_t opening = _opening;
     IAAMgr::Instance().ShowRewardedVideo(
         "BossResultWindow", IAAMgr::AdCallback(*this, [this, opening](bool ok) {
+            if (opening != _opening) return;
+            _videoAsked = false;
             // A late answer after a claim, or for an earlier opening, claims nothing.
-            if (!ok || _isCloseWin || opening != _opening) return;
+            if (!ok || _isCloseWin) return;
             _isCloseWin = true;
             if (!PlayerMgr::Instance().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show",
@@ -308,6 +315,7 @@ void UIGameResultWindow::CloseWindow() {
 }
 
 void UIGameResultWindow::OnRemoveAdBtnClick() {
+    if (backKeyDown()) return;
     UIController* ui = UIController::Instance();
     if (ui && hasLayout(UIFramework::UIPrefabPath::UI_ShopPopup_Min))
         ui->OpenPopup<UIFramework::UIPopup>(UIFramework::UIPrefabPath::UI_ShopPopup_Min);

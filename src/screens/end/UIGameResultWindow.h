@@ -99,6 +99,7 @@ private:
     std::optional<StageConfig> _curStage;
     Foundation::TimerEvent _btnTimer;
     bool _isCloseWin = false;
+    bool _videoAsked = false;  // the video was asked for and has not answered
     // Counts the openings; an advertisement answer meant for an earlier one is dropped.
     std::uint64_t _opening = 0;
     int _moneyPayout = 0;  // the shown reward in the player's payouts

@@ -70,7 +70,7 @@ void UIUseBoomWindow::OnNoAllAds(const BaseEventArgs&) {
 }
 
 void UIUseBoomWindow::OnVedioBtnClick() {
-    if (_isCloseWin || !IAAMgr::Instance().IsRewardLoaded()) return;
+    if (_isCloseWin || backKeyDown() || !IAAMgr::Instance().IsRewardLoaded()) return;
     _isCloseWin = true;
     // The window closes at once; the answer acts on the stage, not on the window, so it is
     // kept after the window has gone, and acted on once.
@@ -78,12 +78,14 @@ void UIUseBoomWindow::OnVedioBtnClick() {
     IAAMgr::Instance().ShowRewardedVideo("UseBoom", IAAMgr::AdCallback([answered](bool ok) {
                                              if (*answered) return;
                                              *answered = true;
-                                             if (ok) {
+                                             // A stage left meanwhile (the back key while the
+                                             // advertisement played) takes no strike.
+                                             if (ok && GameCtrl::Instance().InGaming()) {
                                                  if (!PlayerMgr::Instance().GetIAPNoAllAd())
                                                      PlatformFactory::Instance().TAEventPropertie(
                                                          "vq_ad_show", Properties{{"ad_pos", "nuke"}});
                                                  SkillTrigger::Instance().TriggerSkill(SkillType::Nuclear);
-                                             } else {
+                                             } else if (!ok) {
                                                  GameCtrl::Instance().FaildEndGame(false);
                                              }
                                              engine::Time::setTimeScale(1);
@@ -100,6 +102,7 @@ void UIUseBoomWindow::OnCloseBtnClick() {
 }
 
 void UIUseBoomWindow::OnRemoveAdBtnClick() {
+    if (backKeyDown()) return;
     UIController* ui = UIController::Instance();
     if (ui && hasLayout(UIFramework::UIPrefabPath::UI_ShopPopup_Min))
         ui->OpenPopup<UIFramework::UIPopup>(UIFramework::UIPrefabPath::UI_ShopPopup_Min);

@@ -1,4 +1,5 @@
 #include "screens/handbook/UIHandbookItem.h"
+#include "screens/common/WindowKeys.h"
 
 #include "engine/scene/GameObject.h"
 #include "foundation/EventDispatcher.h"
@@ -69,7 +70,7 @@ void UIHandbookItem::ShowName() {
 }
 
 void UIHandbookItem::OnRewardBtnClick() {
-    if (!_isReward) return;
+    if (!_isReward || backKeyDown()) return;
     PlayerMgr::Instance().GainCityReward(_stageId);
     const engine::Vec3 at = _rewardBtn ? _rewardBtn->transform().position() : transform().position();
     EventDispatcher::Instance().TriggerEvent(

@@ -40,7 +40,7 @@ void UICommentWindow::OnCloseBtnClick() {
 }
 
 void UICommentWindow::OnConfirmBtnClick() {
-    if (_isCloseWin) return;
+    if (_isCloseWin || backKeyDown()) return;
     CloseWindow();
     PlatformFactory::Instance().showComment();
     PlayerMgr::Instance().SetIsShowComment(true);

@@ -28,6 +28,7 @@
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/ScreenText.h"
 #include "screens/common/TopInset.h"
+#include "screens/common/WindowKeys.h"
 #include "screens/handbook/UIHandbookWindow.h"
 #include "screens/lobby/UICommentWindow.h"
 #include "screens/lobby/UILoadingPage.h"
@@ -202,9 +203,7 @@ void UIMainPage::LvItemInit() {
 }
 
 void UIMainPage::update() {
-    engine::Input& input = engine::Runtime::get().input();
-    if ((input.getKeyDown("Escape") || input.getKeyDown("Return")) && !HasAnyActiveWindow())
-        engine::Runtime::get().app().quit();
+    if (backKeyDown() && !HasAnyActiveWindow()) engine::Runtime::get().app().quit();
 }
 
 void UIMainPage::playBtnTouched(engine::GameObject*, const std::any&, const std::vector<std::any>&) {
@@ -212,13 +211,14 @@ void UIMainPage::playBtnTouched(engine::GameObject*, const std::any&, const std:
 }
 
 void UIMainPage::OnPlayBtnClick() {
+    if (backKeyDown()) return;
     PlatformFactory::Instance().TAEventPropertie(
         "level", Properties{{"join", Foundation::FormatComposite("{0}", {player().CurrentStageNum()})}});
     GameCtrl::Instance().StartGame();
 }
 
 void UIMainPage::OnBuildBtnClick() {
-    if (!hasLayout(UIPrefabPath::UI_BuildingPage)) return;
+    if (backKeyDown() || !hasLayout(UIPrefabPath::UI_BuildingPage)) return;
     player().SetDefaultBuilding();
     UIController* ui = UIController::Instance();
     if (!ui) return;
@@ -228,7 +228,7 @@ void UIMainPage::OnBuildBtnClick() {
 
 template <class W>
 void UIMainPage::OpenWindowDelayed(UIFramework::MyButton* button, const std::string& path) {
-    if (!button || !hasLayout(path)) return;
+    if (!button || backKeyDown() || !hasLayout(path)) return;
     button->setInteractable(false);
     EventDispatcher::Instance().TriggerEvent(
         EventArgsTwo<bool, bool>(EnumEventType::Event_MainPage_ItemAnimation, false, false));

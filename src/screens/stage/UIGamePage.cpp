@@ -25,6 +25,7 @@
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/TopInset.h"
 #include "screens/common/UIFxCtrl.h"
+#include "screens/common/WindowKeys.h"
 #include "screens/end/UIUnlockSkillWindow.h"
 #include "screens/stage/UIGuideWindow.h"
 #include "ui/LanguageCtrl.h"
@@ -32,6 +33,8 @@
 #include "ui/UIController.h"
 
 #include <fmt/format.h>
+
+#include <cstdint>
 
 namespace Ruinfield {
 
@@ -173,6 +176,7 @@ void UIGamePage::InitPage(const std::any&) {
     else
         UpdateLvText();
     if (_leftLvText) _leftLvText->setText(fmt::format("{}", player.CurrentStageNum()));
+    // Counted wide: a counter at the largest an int holds still shows the one after it.
     if (_rightLvText) _rightLvText->setText(fmt::format("{}", std::int64_t{player.CurrentStageNum()} + 1));
     OnProcessChanged(0);
     OnRewardProcessChanged(0);
@@ -296,12 +300,17 @@ void UIGamePage::UnlockSkill() {
 
 void UIGamePage::OnAddOilBtnClick() {
     // Only a normal stage in play takes fuel: no advertisement is shown for nothing.
+    // One video at a time: a second tap before the answer asks for no second advertisement,
+    // whose answer would fill the tank twice.
     const GameCtrl& game = GameCtrl::Instance();
-    if (!game.InGaming() || game.CurrentStageType() != StageType::Normal ||
+    if (_oilAsked || !game.InGaming() || game.CurrentStageType() != StageType::Normal ||
         !IAAMgr::Instance().IsRewardLoaded())
         return;
+    _oilAsked = true;
     IAAMgr::Instance().ShowRewardedVideo(
-        "addOil", IAAMgr::AdCallback(*this, [](bool ok) {
+        "addOil", IAAMgr::AdCallback(*this, [this](bool ok) {
+            if (!_oilAsked) return;
+            _oilAsked = false;
             if (!ok) return;
             if (!PlayerMgr::Instance().GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "oil"}});
@@ -320,9 +329,7 @@ void UIGamePage::OnBackBtnClick() {
 }
 
 void UIGamePage::update() {
-    const auto& input = engine::Runtime::get().input();
-    if (!(input.getKeyDown("Escape") || input.getKeyDown("Return"))) return;
-    if (!_isCloseWin && !HasAnyActiveWindow()) OnBackBtnClick();
+    if (backKeyDown() && !_isCloseWin && !HasAnyActiveWindow()) OnBackBtnClick();
 }
 
 void UIGamePage::OnSettingBtnClick() {

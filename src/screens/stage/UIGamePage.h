@@ -117,6 +117,7 @@ private:
     std::optional<StageConfig> _stageConfig;
     engine::ObjectRef _effect;
     bool _isCloseWin = false;
+    bool _oilAsked = false;  // the add-fuel video was asked for and has not answered
     bool _pulseStarted = false;
     engine::Ref<UIGuideWindow> _guideWindow;
     Foundation::TimerEvent _timer_UseSkill102, _timer_LookOil103;
