@@ -102,6 +102,9 @@ void UIController::awake() {
         events = world.create("EventSystem");
         events->addComponent<engine::ui::EventSystem>();
     }
+    // Return is the back key with Escape: it closes or leaves, and presses no selected button.
+    if (auto* system = events->getComponent<engine::ui::EventSystem>())
+        system->setSubmitKeys({"Keypad Enter"});
     world.dontDestroyOnLoad(events);
     world.dontDestroyOnLoad(&gameObject());
 }

@@ -134,7 +134,9 @@ void EventSystem::sendToSelected(const Input& in) {
                                             [&e](IUpdateSelectedHandler& h) { h.onUpdateSelectedEvent(e); });
     // A handler may have changed the selection.
     if (GameObject* s = selected_.get()) move(in, s);
-    if (GameObject* s = selected_.get(); s && (in.getKeyDown("Return") || in.getKeyDown("Keypad Enter"))) {
+    const bool submitted = std::any_of(submitKeys_.begin(), submitKeys_.end(),
+                                       [&in](const std::string& key) { return in.getKeyDown(key); });
+    if (GameObject* s = selected_.get(); s && submitted) {
         BaseEventData submit;
         submit.selectedObject = s;
         events::execute<ISubmitHandler>(s, [&submit](ISubmitHandler& h) { h.onSubmitEvent(submit); });

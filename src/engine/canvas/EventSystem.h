@@ -7,13 +7,15 @@
 // one takes the drag (a scroll view under a button), the press is let go and no click comes.
 //
 // The selected object is updated each frame; the arrow keys move from it (at once, then
-// repeating while held), Return submits it and Escape cancels it.
+// repeating while held), Return (or the keys set instead) submits it and Escape cancels it.
 #pragma once
 
 #include "engine/canvas/EventData.h"
 #include "engine/scene/ComponentType.h"
 
 #include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -44,6 +46,11 @@ public:
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void setSelectedGameObject(GameObject* object);
 
+    // The keys that submit the selected object, by the input's names; a game whose back key is
+    // Return leaves it out, so that the key does not also press what a tap left selected.
+    void setSubmitKeys(std::vector<std::string> keys) { submitKeys_ = std::move(keys); }
+    const std::vector<std::string>& submitKeys() const { return submitKeys_; }
+
     int pixelDragThreshold() const { return dragThreshold_; }
     void setPixelDragThreshold(int px) { dragThreshold_ = px < 0 ? 0 : px; }
     // Logical pixels a wheel step scrolls by.
@@ -69,6 +76,7 @@ private:
     void sendToSelected(const Input& in);
     void move(const Input& in, GameObject* selected);
 
+    std::vector<std::string> submitKeys_{"Return", "Keypad Enter"};
     int dragThreshold_ = 10;
     int moves_ = 0;  // moves of the arrow keys held now
     float nextMove_ = 0;

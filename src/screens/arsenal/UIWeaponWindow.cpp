@@ -200,7 +200,6 @@ void UIWeaponWindow::SetCurrentSelectSkill(SkillType type) {
 }
 
 void UIWeaponWindow::OnSkillAdBtnClick() {
-    if (backKeyDown()) return;
     IAAMgr& ads = IAAMgr::Instance();
     if (!ads.IsRewardLoaded()) return;
     // The views count toward the skill selected when the advertisement was asked for, also when
@@ -216,12 +215,10 @@ void UIWeaponWindow::OnSkillAdBtnClick() {
 }
 
 void UIWeaponWindow::OnBuySkillBtnClick() {
-    if (backKeyDown()) return;
     player().OnBuySkill(_currentSelectSkillType);
 }
 
 void UIWeaponWindow::OnWeaponAdBtnClick() {
-    if (backKeyDown()) return;
     IAAMgr& ads = IAAMgr::Instance();
     if (player().IsAllWeaponUnlock() || _newUnlockWeaponId >= 0 || !ads.IsRewardLoaded()) return;
     ads.ShowRewardedVideo(

@@ -255,7 +255,7 @@ void UIBuildingPage::StartAdTimer(int second) {
 }
 
 void UIBuildingPage::OnPieceAdBtnClick() {
-    if (backKeyDown() || !IAAMgr::Instance().IsRewardLoaded()) return;
+    if (!IAAMgr::Instance().IsRewardLoaded()) return;
     // Not bound to the page: pieces watched for are the player's even when the page has gone
     // before the answer comes. A second tap before the answer asks again; only the first answer
     // grants, the later ones find the offer cooling down.

@@ -76,7 +76,6 @@ void UIChangeBuildWindow::OnSelectChanged(const BaseEventArgs&) {
 }
 
 void UIChangeBuildWindow::OnGotoBtnClick() {
-    if (backKeyDown()) return;
     UIController* ui = UIController::Instance();
     if (!ui) return;
     _isCloseWin = true;

@@ -1,5 +1,4 @@
 #include "screens/build/UIChangeBuildWindowItem.h"
-#include "screens/common/WindowKeys.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
@@ -109,7 +108,7 @@ void UIChangeBuildWindowItem::OnSelectChanged(const BaseEventArgs&) {
 }
 
 void UIChangeBuildWindowItem::OnSelfBtnClick() {
-    if (!_config || backKeyDown()) return;
+    if (!_config) return;
     PlayerMgr::Instance().SetCurrentSelectBuildingId(_config->id);
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_BuildWindow_SelectChanged));
 }

@@ -2,7 +2,6 @@
 // controller's active panel, and a closing window lets the lobby's widgets come back.
 #pragma once
 
-#include "engine/canvas/Toggle.h"
 #include "engine/scene/Runtime.h"
 #include "foundation/EventArgs.h"
 #include "foundation/EventDispatcher.h"
@@ -11,21 +10,11 @@
 
 namespace Ruinfield {
 
-// The back key (Escape or Return) went down this frame. Return also submits the selected
-// button, before any window hears the key: a button of a window whose Return is the back key
-// ignores a click in that frame, so the key does the window's back-key work alone.
+// The back key (Escape or Return) went down this frame. Return presses no selected button: the
+// controller takes it out of the event system's submit keys.
 inline bool backKeyDown() {
     const engine::Input& input = engine::Runtime::get().input();
     return input.getKeyDown("Escape") || input.getKeyDown("Return");
-}
-
-// Return, the back key, also flips a selected toggle: a switch (a toggle in no group) of such a
-// window is put back, unheard, when it changed in the frame the back key went down. True when
-// it was put back.
-inline bool backKeyUndoes(engine::ui::Toggle* toggle, bool on) {
-    if (!backKeyDown()) return false;
-    if (toggle) toggle->setIsOnWithoutNotify(!on);
-    return true;
 }
 
 // The back key went down this frame and `panel` is the one it is meant for: the active panel,

@@ -235,7 +235,7 @@ engine::Vec3 UIGameResultWindow::claimStart() const {
 
 void UIGameResultWindow::OnVedioBtnClick() {
     // One video at a time: a second tap before the answer asks for no second advertisement.
-    if (_isCloseWin || _videoAsked || backKeyDown()) return;
+    if (_isCloseWin || _videoAsked) return;
     _videoAsked = true;
     _weightId = GetWeightId();
     if (_idleSpinAnim) _idleSpinAnim.pause();
@@ -315,7 +315,6 @@ void UIGameResultWindow::CloseWindow() {
 }
 
 void UIGameResultWindow::OnRemoveAdBtnClick() {
-    if (backKeyDown()) return;
     UIController* ui = UIController::Instance();
     if (ui && hasLayout(UIFramework::UIPrefabPath::UI_ShopPopup_Min))
         ui->OpenPopup<UIFramework::UIPopup>(UIFramework::UIPrefabPath::UI_ShopPopup_Min);

@@ -70,7 +70,7 @@ void UIUseBoomWindow::OnNoAllAds(const BaseEventArgs&) {
 }
 
 void UIUseBoomWindow::OnVedioBtnClick() {
-    if (_isCloseWin || backKeyDown() || !IAAMgr::Instance().IsRewardLoaded()) return;
+    if (_isCloseWin || !IAAMgr::Instance().IsRewardLoaded()) return;
     _isCloseWin = true;
     // The window closes at once; the answer acts on the stage, not on the window, so it is
     // kept after the window has gone, and acted on once.
@@ -102,7 +102,6 @@ void UIUseBoomWindow::OnCloseBtnClick() {
 }
 
 void UIUseBoomWindow::OnRemoveAdBtnClick() {
-    if (backKeyDown()) return;
     UIController* ui = UIController::Instance();
     if (ui && hasLayout(UIFramework::UIPrefabPath::UI_ShopPopup_Min))
         ui->OpenPopup<UIFramework::UIPopup>(UIFramework::UIPrefabPath::UI_ShopPopup_Min);

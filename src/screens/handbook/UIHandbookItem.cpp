@@ -1,5 +1,4 @@
 #include "screens/handbook/UIHandbookItem.h"
-#include "screens/common/WindowKeys.h"
 
 #include "engine/scene/GameObject.h"
 #include "foundation/EventDispatcher.h"
@@ -70,7 +69,7 @@ void UIHandbookItem::ShowName() {
 }
 
 void UIHandbookItem::OnRewardBtnClick() {
-    if (!_isReward || backKeyDown()) return;
+    if (!_isReward) return;
     PlayerMgr::Instance().GainCityReward(_stageId);
     const engine::Vec3 at = _rewardBtn ? _rewardBtn->transform().position() : transform().position();
     EventDispatcher::Instance().TriggerEvent(

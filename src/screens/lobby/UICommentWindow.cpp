@@ -40,7 +40,7 @@ void UICommentWindow::OnCloseBtnClick() {
 }
 
 void UICommentWindow::OnConfirmBtnClick() {
-    if (_isCloseWin || backKeyDown()) return;
+    if (_isCloseWin) return;
     CloseWindow();
     PlatformFactory::Instance().showComment();
     PlayerMgr::Instance().SetIsShowComment(true);

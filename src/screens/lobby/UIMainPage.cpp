@@ -211,14 +211,13 @@ void UIMainPage::playBtnTouched(engine::GameObject*, const std::any&, const std:
 }
 
 void UIMainPage::OnPlayBtnClick() {
-    if (backKeyDown()) return;
     PlatformFactory::Instance().TAEventPropertie(
         "level", Properties{{"join", Foundation::FormatComposite("{0}", {player().CurrentStageNum()})}});
     GameCtrl::Instance().StartGame();
 }
 
 void UIMainPage::OnBuildBtnClick() {
-    if (backKeyDown() || !hasLayout(UIPrefabPath::UI_BuildingPage)) return;
+    if (!hasLayout(UIPrefabPath::UI_BuildingPage)) return;
     player().SetDefaultBuilding();
     UIController* ui = UIController::Instance();
     if (!ui) return;
@@ -228,7 +227,7 @@ void UIMainPage::OnBuildBtnClick() {
 
 template <class W>
 void UIMainPage::OpenWindowDelayed(UIFramework::MyButton* button, const std::string& path) {
-    if (!button || backKeyDown() || !hasLayout(path)) return;
+    if (!button || !hasLayout(path)) return;
     button->setInteractable(false);
     EventDispatcher::Instance().TriggerEvent(
         EventArgsTwo<bool, bool>(EnumEventType::Event_MainPage_ItemAnimation, false, false));

@@ -1,5 +1,4 @@
 #include "screens/lobby/UIMainPageUpItem.h"
-#include "screens/common/WindowKeys.h"
 
 #include "screens/common/RefuseShake.h"
 
@@ -144,7 +143,7 @@ void UIMainPageUpItem::SetGoActive(bool isMax, bool enough) {
 
 void UIMainPageUpItem::OnSelfBtnClick() {
     const UpItemConfig* config = _config;
-    if (!_kind || !config || backKeyDown()) return;
+    if (!_kind || !config) return;
     if (_btnType == MainPageBtnType::Ads) {
         if (_isAdsUp || _adAsked || !IAAMgr::Instance().IsRewardLoaded()) return;
         // One advertisement at a time per button. The answer is not bound to the button: a level

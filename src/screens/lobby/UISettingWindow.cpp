@@ -57,14 +57,12 @@ void UISettingWindow::InitWindow(const std::any&) {
 }
 
 void UISettingWindow::OnSoundValueChanged(bool isOn) {
-    if (backKeyUndoes(_soundOnBtn.get(), isOn)) return;
     PlayerMgr& player = PlayerMgr::Instance();
     player.SetVolumePlay(isOn);
     TarnFramework::AudioCtrl::Instance().SwitchAudioListener(player.IsVolumePlay());
 }
 
 void UISettingWindow::OnVibrateValueChanged(bool isOn) {
-    if (backKeyUndoes(_vibrateOnBtn.get(), isOn)) return;
     PlayerMgr::Instance().SetVibrate(isOn);
 }
 

@@ -1,5 +1,4 @@
 #include "screens/tasks/UITaskWindowItem_Daily.h"
-#include "screens/common/WindowKeys.h"
 
 #include "engine/scene/GameObject.h"
 #include "foundation/CompositeFormat.h"
@@ -136,7 +135,6 @@ void UITaskWindowItem_Daily::Claimed() {
 }
 
 void UITaskWindowItem_Daily::OnGainBtnClick() {
-    if (backKeyDown()) return;
     DailyTaskData* task = data();
     if (!task || !_config || task->isReward || task->isAgainReward || task->curNum < _config->questNum)
         return;
@@ -146,7 +144,6 @@ void UITaskWindowItem_Daily::OnGainBtnClick() {
 }
 
 void UITaskWindowItem_Daily::OnVedioBtnClick() {
-    if (backKeyDown()) return;
     if (!_config || !IAAMgr::Instance().IsRewardLoaded()) return;
     // Not bound to the row: the double reward watched for is the player's also when the window
     // has been dropped before the answer comes; it is then credited at once, with no flight.
