@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/GrowingCompound.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -176,6 +177,7 @@ struct FracturedBody::Compound final : BodyLink {
         object.setCollisionShape(&shape);
         object.setUserPointer(static_cast<BodyLink*>(this));
         object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+        growing_compound::mark(shape);
     }
     Collider* collider(int child) const override {
         if (child < 0 || child >= int(pieceOf.size())) return nullptr;
@@ -194,6 +196,7 @@ struct FracturedBody::Compound final : BodyLink {
         const int last = int(pieceOf.size()) - 1;
         // Bullet moves the last child into the freed place.
         shape.removeChildShapeByIndex(p.child);
+        growing_compound::mark(shape);
         if (p.child != last) {
             pieceOf[std::size_t(p.child)] = pieceOf[std::size_t(last)];
             (*pieces)[std::size_t(pieceOf[std::size_t(p.child)])].child = p.child;

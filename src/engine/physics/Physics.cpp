@@ -2,6 +2,7 @@
 
 #include "engine/core/Guard.h"
 #include "engine/core/Time.h"
+#include "engine/physics/GrowingCompound.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/ThreadedDispatcher.h"
 #include "engine/scene/GameObject.h"
@@ -299,7 +300,10 @@ struct Physics::Impl {
     bool apart = false;   // whether it simulates on the simulation thread
     SimulationThread simulation;
 
-    Impl() { world.getPairCache()->setOverlapFilterCallback(&filter); }
+    Impl() {
+        world.getPairCache()->setOverlapFilterCallback(&filter);
+        growing_compound::install(dispatcher);
+    }
 
     void syncCollider(Collider& c);
     // Takes a body out of the world before a shape it holds goes away; rebuilt at the next sync.
