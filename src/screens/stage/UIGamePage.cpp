@@ -407,6 +407,9 @@ void UIGamePage::OnGameEnd(const BaseEventArgs&) {
     hideFinger();
     if (FxAnimMoneyNode* burst = _animMoney.get()) burst->DestroyModel();
     _animMoney = {};
+    // The banner sits over every screen: it goes with its stage, not over the way back.
+    if (engine::GameObject* banner = _rewardLevelFx.get()) engine::Runtime::get().world().destroy(banner);
+    _rewardLevelFx = {};
 }
 
 void UIGamePage::OnGamePagePlayEffect(const BaseEventArgs&) {
@@ -436,6 +439,7 @@ void UIGamePage::PlayRewardLevelEffect() {
     go->transform().setLocalPosition(engine::Vec3(0));
     go->transform().setLocalScale(engine::Vec3(1));
     engine::ObjectRef ref = go;
+    _rewardLevelFx = go;
     AssetHelper::PlaySpineEffect(*go, engine::Action<>([ref] {
         if (engine::GameObject* g = ref.get()) engine::Runtime::get().world().destroy(g);
     }));

@@ -128,6 +128,7 @@ private:
     engine::Sequence _warningPulse;
     engine::Ref<engine::Transform> _envTrans;
     engine::Ref<FxAnimMoneyNode> _animMoney;  // the most recent crate coin burst
+    engine::ObjectRef _rewardLevelFx;         // the reward stage's banner while it plays
 };
 
 }  // namespace Ruinfield
