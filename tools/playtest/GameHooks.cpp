@@ -374,7 +374,7 @@ void addGameHooks(Hooks& hooks) {
         Ruinfield::RewardFlyer* flyer = flyingFlyer();
         s["flyer"] = flyer ? json{{"health", flyer->Health()}, {"rewardType", flyer->Config().rewardType}}
                            : json(nullptr);
-        // The effects shown over the screens now (flying coins, banners), by name.
+        // The effects active on the layer over every screen (flying coins, banners, the aim mark), by name.
         json effects = json::array();
         if (auto* ui = UIFramework::UIController::getInstance())
             if (engine::Transform* root = ui->FxRoot())
