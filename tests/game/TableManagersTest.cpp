@@ -88,6 +88,46 @@ TEST_F(TableManagers, RequiredTablesThrowAnErrorThatNamesThem) {
 
 // The reward tables are read in three guarded steps: a failed step is logged and the next still
 // runs; a stage layout that names a missing group stops the layouts there, keeping those before.
+// A crate's or a drone's money text that cannot be read is reported once, as the table loads,
+// and pays 0; it is never met again where a crate breaks or the drone is hit.
+TEST_F(TableManagers, BadMoneyTextsOfCratesAndDronesCountAsZero) {
+    struct Release {
+        ~Release() {
+            RewardStageMgr::Release();
+            FlyerMgr::Release();
+        }
+    } release;
+    writeTable(
+        Files::rewardItemConfig,
+        R"([{"id": 1, "health": 1, "rewardType": 1, "reward": "100,0", "prefabName": "CrateWood", "height": 1},
+                   {"id": 2, "health": 3, "rewardType": 1, "reward": "400,x", "prefabName": "CrateIron", "height": 1}])");
+    writeTable(Files::rewardItemArrConfig, "[]");
+    writeTable(Files::rewardStageConfig, "[]");
+    writeTable(Files::flyerConfig,
+               R"([{"id": 1, "speed": 3, "health": 3, "rewardType": 1, "rewardNum": "500,q"},
+                   {"id": 2, "speed": 3, "health": 2, "rewardType": 2, "rewardNum": "5,0"},
+                   {"id": 3, "speed": 3, "health": 3, "rewardType": 3, "rewardNum": "8"}])");
+    const auto errors = errorsOf([] {
+        RewardStageMgr::Instance().Init();
+        FlyerMgr::Instance().Init();
+    });
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_TRUE(errors[0].starts_with("the table JsonData/RewardItemConfig, row 2: reward \"400,x\""))
+        << errors[0];
+    EXPECT_TRUE(errors[1].starts_with("the table JsonData/FlyerConfig, row 1: rewardNum \"500,q\""))
+        << errors[1];
+    auto& crates = RewardStageMgr::Instance();
+    ASSERT_NE(crates.GetRewardItemConfig(1), nullptr);
+    ASSERT_NE(crates.GetRewardItemConfig(2), nullptr);
+    EXPECT_EQ(crates.GetRewardItemConfig(1)->reward, "100,0");
+    EXPECT_EQ(crates.GetRewardItemConfig(2)->reward, "0,0");
+    const auto& drones = FlyerMgr::Instance().ConfigList();
+    ASSERT_EQ(drones.size(), 3u);
+    EXPECT_EQ(drones[0].rewardNum, "0,0");
+    EXPECT_EQ(drones[1].rewardNum, "5,0");
+    EXPECT_EQ(drones[2].rewardNum, "8");
+}
+
 TEST_F(TableManagers, RewardTablesFailStepByStep) {
     writeTable(
         Files::rewardItemConfig,

@@ -374,6 +374,13 @@ void addGameHooks(Hooks& hooks) {
         Ruinfield::RewardFlyer* flyer = flyingFlyer();
         s["flyer"] = flyer ? json{{"health", flyer->Health()}, {"rewardType", flyer->Config().rewardType}}
                            : json(nullptr);
+        // The effects active on the layer over every screen (flying coins, banners, the aim mark), by name.
+        json effects = json::array();
+        if (auto* ui = UIFramework::UIController::getInstance())
+            if (engine::Transform* root = ui->FxRoot())
+                for (engine::Transform* child : root->children())
+                    if (child->gameObject().activeSelf()) effects.push_back(child->gameObject().name());
+        s["effects"] = std::move(effects);
         s["sounds"] = std::exchange(*sounds, {});
         // The sounds that loop: none of a stage's may stay behind it.
         json loops = json::array();

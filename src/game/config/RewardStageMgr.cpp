@@ -2,6 +2,7 @@
 
 #include "foundation/StringUtils.h"
 #include "game/config/Files.h"
+#include "game/config/MoneyTexts.h"
 #include "platform/TableReader.h"
 
 #include <stdexcept>
@@ -63,9 +64,20 @@ void RewardStageData::Init(const RewardStageConfig& config, std::vector<RewardAr
 }
 
 void RewardStageMgr::Init() {
-    TableReader::TryReadKeyed(Files::rewardItemConfig, &RewardItemConfig::id, _rewardItemConfigDic);
+    ReadCrateKinds();
     TableReader::TryReadKeyed(Files::rewardItemArrConfig, &RewardItemArrConfig::id, _rewardItemArrDic);
     ReadStageLayouts();
+}
+
+void RewardStageMgr::ReadCrateKinds() {
+    std::vector<RewardItemConfig> rows;
+    if (!TableReader::TryReadRows(Files::rewardItemConfig, rows)) return;
+    CheckMoneyTexts(Files::rewardItemConfig, rows, {{"reward", &RewardItemConfig::reward}});
+    try {
+        _rewardItemConfigDic = TableReader::KeyRows(Files::rewardItemConfig, rows, &RewardItemConfig::id);
+    } catch (const TableReadError& e) {
+        TableReader::LogFailure(e);
+    }
 }
 
 void RewardStageMgr::ReadStageLayouts() {

@@ -79,6 +79,8 @@ public:
     const RewardItemArrConfig* GetRewardItemArrConfig(int id) const;
 
 private:
+    // The crate kinds by id; a reward that is no money text is logged and pays 0.
+    void ReadCrateKinds();
     void ReadStageLayouts();
 
     std::map<int, RewardItemConfig> _rewardItemConfigDic;

@@ -345,12 +345,15 @@ void UIGamePage::flyReward(engine::Vec3 worldPos, engine::ui::Image* target, boo
     UIFxCtrl* fx = UIFxCtrl::Instance();
     engine::Camera* main = engine::Camera::main();
     auto* root = ui ? dynamic_cast<engine::ui::RectTransform*>(ui->FxRoot()) : nullptr;
-    if (!fx || !main || !root || !target) return;
-    engine::Camera* uiCam = ui->UICamera() ? ui->UICamera()->getComponent<engine::Camera>() : nullptr;
-    const engine::Vec2 p =
-        ViredoVodededod::CustomMathfTool::WorldToAnchorPosition(*main, uiCam, worldPos, *root);
-    fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, engine::Vec3(p.x, p.y, 0), EnumCoinType::Coin,
-                          std::move(credit), rectOf(target), true, withSprite ? target->sprite() : nullptr);
+    if (fx && main && root && target) {
+        engine::Camera* uiCam = ui->UICamera() ? ui->UICamera()->getComponent<engine::Camera>() : nullptr;
+        const engine::Vec2 p =
+            ViredoVodededod::CustomMathfTool::WorldToAnchorPosition(*main, uiCam, worldPos, *root);
+        if (fx->PlayAddCoinEffect(FxPrefabPath::fx_Coins, engine::Vec3(p.x, p.y, 0), EnumCoinType::Coin,
+                                  credit, rectOf(target), true, withSprite ? target->sprite() : nullptr))
+            return;
+    }
+    credit();
 }
 
 void UIGamePage::OnAddRewardFlyerMoney(const BaseEventArgs& e) {
@@ -375,17 +378,23 @@ void UIGamePage::OnAddRewardFlyerPiece(const BaseEventArgs& e) {
 }
 
 // A broken crate's coins jump out in the scene and fly to the money counter; the money is
-// credited when the last coin arrives. A burst still flying when the stage ends pays nothing.
+// credited when the last coin arrives. A burst still flying when the stage ends pays nothing; a
+// crate whose burst cannot be made (its effect is missing) pays at once.
 void UIGamePage::OnPlayAnimMoney(const BaseEventArgs& e) {
     const auto* args = dynamic_cast<const EventArgsTwo<engine::Vec3, std::string>*>(&e);
-    engine::ui::Image* money = _moneyImg.get();
-    if (!args || !money) return;
+    if (!args) return;
     const Long2 amount(args->param2);
     if (!_envTrans)
         if (engine::GameObject* env = engine::Runtime::get().world().find("Env"))
             _envTrans = &env->transform();
-    auto* node = ModelCreater::CreateModel<FxAnimMoneyNode>(FxPrefabPath::fx_AnimMoney, _envTrans.get());
-    if (!node) return;
+    engine::ui::Image* money = _moneyImg.get();
+    auto* node = money
+                     ? ModelCreater::CreateModel<FxAnimMoneyNode>(FxPrefabPath::fx_AnimMoney, _envTrans.get())
+                     : nullptr;
+    if (!node) {
+        PlayerMgr::Instance().AddCoin(CoinType::money, amount);
+        return;
+    }
     _animMoney = node;
     node->transform().setPosition(args->param1);
     node->Init(money->transform().position(), engine::Action<>(*this, [this, amount] {
@@ -398,6 +407,9 @@ void UIGamePage::OnGameEnd(const BaseEventArgs&) {
     hideFinger();
     if (FxAnimMoneyNode* burst = _animMoney.get()) burst->DestroyModel();
     _animMoney = {};
+    // The banner sits over every screen: it goes with its stage, not over the way back.
+    if (engine::GameObject* banner = _rewardLevelFx.get()) engine::Runtime::get().world().destroy(banner);
+    _rewardLevelFx = {};
 }
 
 void UIGamePage::OnGamePagePlayEffect(const BaseEventArgs&) {
@@ -427,6 +439,7 @@ void UIGamePage::PlayRewardLevelEffect() {
     go->transform().setLocalPosition(engine::Vec3(0));
     go->transform().setLocalScale(engine::Vec3(1));
     engine::ObjectRef ref = go;
+    _rewardLevelFx = go;
     AssetHelper::PlaySpineEffect(*go, engine::Action<>([ref] {
         if (engine::GameObject* g = ref.get()) engine::Runtime::get().world().destroy(g);
     }));

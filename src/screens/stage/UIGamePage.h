@@ -88,6 +88,8 @@ private:
     void OnBulletAimAtBuilding(const BaseEventArgs&) {}
     void OnGamePageClickGuide(const BaseEventArgs& e);
     void OnGamePageUseSkill(const BaseEventArgs&);
+    // Flies a drone's reward from the scene to a counter and credits it on arrival; a reward whose
+    // coins cannot fly (their effect is missing) is credited at once.
     void flyReward(engine::Vec3 worldPos, engine::ui::Image* target, bool withSprite,
                    engine::Action<> credit);
     void openGuideWindow(GuideType type);
@@ -126,6 +128,7 @@ private:
     engine::Sequence _warningPulse;
     engine::Ref<engine::Transform> _envTrans;
     engine::Ref<FxAnimMoneyNode> _animMoney;  // the most recent crate coin burst
+    engine::ObjectRef _rewardLevelFx;         // the reward stage's banner while it plays
 };
 
 }  // namespace Ruinfield
