@@ -43,23 +43,14 @@ TEST_F(ResultWindowShotTest, TheSwingingPointerLeavesTheMultipliersInSight) {
     wait(1);
     auto* pointer = dynamic_cast<engine::ui::RectTransform*>(w->Pointer());
     ASSERT_NE(pointer, nullptr);
-    // How far the pointer reaches from its pivot, at any angle of its swing (world units).
-    const engine::Vec3 pivot = pointer->position();
+    // How far the pointer reaches from its pivot, at any angle of its swing.
+    const engine::Vec2 pivot(pointer->position());
     const auto corners = pointer->worldCorners();
-    const float reach = std::max(glm::length(corners[1] - pivot), glm::length(corners[2] - pivot));
+    const float reach = std::max(glm::length(engine::Vec2(corners[1]) - pivot),
+                                 glm::length(engine::Vec2(corners[2]) - pivot));
     int labels = 0;
     for (auto* t : pointer->parent()->gameObject().getComponentsInChildren<engine::ui::Text>()) {
-        const auto* rt = dynamic_cast<const engine::ui::RectTransform*>(&t->transform());
-        ASSERT_NE(rt, nullptr);
-        // The text's own box (its outline included) around the rectangle's centre; labels stand upright.
-        const auto box = rt->worldCorners();
-        const engine::Vec3 centre = (box[0] + box[2]) * 0.5f;
-        const float scale = glm::length(box[3] - box[0]) / rt->rect().width;
-        const float halfW = (t->layout().width * 0.5f + 7) * scale,
-                    halfH = (t->layout().height * 0.5f + 7) * scale;
-        const float dx = std::max(std::abs(pivot.x - centre.x) - halfW, 0.0f);
-        const float dy = std::max(std::abs(pivot.y - centre.y) - halfH, 0.0f);
-        EXPECT_GT(std::hypot(dx, dy), reach) << t->text();
+        EXPECT_GT(drawnBoxOf(*t).distanceTo(pivot), reach) << t->text();
         ++labels;
     }
     EXPECT_EQ(labels, 4);
