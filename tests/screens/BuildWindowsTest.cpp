@@ -11,6 +11,8 @@
 #include "screens/build/UIBuidlCompleteWindow.h"
 #include "screens/build/UIBuildingPage.h"
 #include "screens/build/UIChangeBuildWindow.h"
+#include "screens/build/UIChangeBuildWindowItem.h"
+#include "ui/LanguageCtrl.h"
 #include "ui/MyButton.h"
 #include "ui/UIController.h"
 #include "ui/UIPrefabPath.h"
@@ -112,6 +114,34 @@ TEST_F(BuildWindowsTest, ReturnLeavesAloneWhateverButtonIsSelected) {
         const auto* choice = dynamic_cast<const UIChangeBuildWindow*>(ui->ActiveUIPanel());
         EXPECT_FALSE(choice && choice->IsActive) << name;
     }
+}
+
+TEST_F(BuildWindowsTest, TheBuildingNamesStayClearOfTheLockAndTheTick) {
+    using UIFramework::Language;
+    for (Language l : {Language::English, Language::ChineseSimplified, Language::ChineseTraditional,
+                       Language::Japanese, Language::Korean, Language::German, Language::French}) {
+        UIFramework::LanguageCtrl::Instance()->setLanguage(l);
+        auto* w = UIController::Instance()->OpenWindow<UIChangeBuildWindow>(
+            UIPrefabPath::UI_ChangeBuildWindow, {}, false, true);
+        ASSERT_NE(w, nullptr);
+        wait(1);
+        int cards = 0;
+        for (auto* card : w->gameObject().getComponentsInChildren<UIChangeBuildWindowItem>()) {
+            auto* name = card->transform().find("Item/Name")->gameObject().getComponent<engine::ui::Text>();
+            ASSERT_NE(name, nullptr);
+            const WorldBox drawn = drawnBoxOf(*name);
+            for (const char* icon : {"Item/Lock", "Item/Complete"}) {
+                const auto& rt =
+                    dynamic_cast<const engine::ui::RectTransform&>(*card->transform().find(icon));
+                EXPECT_FALSE(drawn.overlaps(boxOf(rt))) << name->text() << " and " << icon;
+            }
+            ++cards;
+        }
+        EXPECT_GE(cards, 4);
+        UIController::Instance()->CloseWindowByType<UIChangeBuildWindow>();
+        wait(1);
+    }
+    UIFramework::LanguageCtrl::Instance()->setLanguage(Language::English);
 }
 
 }  // namespace screens_test

@@ -48,6 +48,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -232,6 +234,32 @@ void ScreenFixture::expectTextsFit(engine::GameObject* root) {
     }
     UIFramework::LanguageCtrl::Instance()->setLanguage(Language::English);
     frame();
+}
+
+float WorldBox::distanceTo(engine::Vec2 p) const {
+    const float dx = std::max({min.x - p.x, p.x - max.x, 0.0f});
+    const float dy = std::max({min.y - p.y, p.y - max.y, 0.0f});
+    return std::hypot(dx, dy);
+}
+
+WorldBox boxOf(const engine::ui::RectTransform& rt) {
+    const auto c = rt.worldCorners();
+    return {{std::min(c[0].x, c[2].x), std::min(c[0].y, c[2].y)},
+            {std::max(c[0].x, c[2].x), std::max(c[0].y, c[2].y)}};
+}
+
+WorldBox drawnBoxOf(engine::ui::Text& text) {
+    const auto& rt = dynamic_cast<const engine::ui::RectTransform&>(text.transform());
+    const WorldBox whole = boxOf(rt);
+    const engine::ui::Rect r = rt.rect();
+    const float scale = (whole.max.x - whole.min.x) / r.width;
+    const engine::ui::TextLayout& l = text.layout();
+    const engine::Vec2 align = engine::ui::anchorFractions(text.alignment());
+    const float pad = text.outlineWidth();
+    const float left = (r.width - l.width) * align.x - pad,
+                bottom = (r.height - l.height) * (1 - align.y) - pad;
+    const engine::Vec2 min = whole.min + engine::Vec2(left, bottom) * scale;
+    return {min, min + engine::Vec2(l.width + 2 * pad, l.height + 2 * pad) * scale};
 }
 
 }  // namespace screens_test

@@ -7,6 +7,8 @@
 #include "../game/GameFixture.h"
 
 #include "engine/canvas/CanvasRenderer.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/host/Host.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
@@ -50,6 +52,20 @@ public:
 private:
     engine::Ref<Ruinfield::CameraFunc> rig_;
 };
+
+// A rectangle in world space, upright (the canvas turns nothing but the wheel's pointer).
+struct WorldBox {
+    engine::Vec2 min{0}, max{0};
+    bool overlaps(const WorldBox& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
+    // The distance from a point to the box, 0 inside it.
+    float distanceTo(engine::Vec2 p) const;
+};
+// Where a widget's rectangle lies.
+WorldBox boxOf(const engine::ui::RectTransform& rt);
+// Where a text's lines are drawn, outline included, within its rectangle.
+WorldBox drawnBoxOf(engine::ui::Text& text);
 
 class ScreenFixture : public ::testing::Test {
 protected:

@@ -63,11 +63,6 @@ std::u32string decodeUtf8(std::string_view s) {
     return out;
 }
 
-bool breaksAnywhere(char32_t c) {
-    return (c >= 0x1100 && c <= 0x11FF) || (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
-           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
-}
-
 FontLibrary& FontLibrary::get() {
     static FontLibrary library;
     return library;

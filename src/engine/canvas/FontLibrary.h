@@ -98,7 +98,5 @@ private:
 
 // UTF-8 to code points; malformed bytes become U+FFFD.
 std::u32string decodeUtf8(std::string_view s);
-// Characters between which a line may break anywhere (CJK scripts).
-bool breaksAnywhere(char32_t c);
 
 }  // namespace engine::ui

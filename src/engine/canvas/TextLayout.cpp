@@ -1,5 +1,7 @@
 #include "engine/canvas/TextLayout.h"
 
+#include "engine/canvas/LineBreaks.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -9,17 +11,6 @@ namespace {
 
 bool isSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000;
-}
-
-// Characters that may not start a line, and those that may not end one.
-bool noBreakBefore(char32_t c) {
-    static constexpr std::u32string_view k =
-        U"，。、！？：；）」』】〉》〕…・ー,.!?:;)]}%'\"ゃゅょっぁぃぅぇぉャュョッァィゥェォ";
-    return k.find(c) != std::u32string_view::npos;
-}
-bool noBreakAfter(char32_t c) {
-    static constexpr std::u32string_view k = U"（「『【〈《〔([{";
-    return k.find(c) != std::u32string_view::npos;
 }
 
 struct Line {
@@ -32,12 +23,14 @@ struct Paragraph {
     std::size_t start = 0;  // its first character in the whole text
     std::u32string chars;
     std::vector<ShapedGlyph> glyphs;
-    std::vector<float> advance;  // per character, in em; a cluster's width sits on its first
+    std::vector<float> advance;     // per character, in em; a cluster's width sits on its first
+    std::vector<bool> breakBefore;  // per character, whether a line may begin there
 };
 
 std::vector<Paragraph> shapeParagraphs(std::string_view text, const std::string& family) {
     std::vector<Paragraph> out;
     const std::u32string all = decodeUtf8(text);
+    const std::string& language = FontLibrary::get().language();
     std::size_t start = 0;
     for (;;) {
         const std::size_t nl = all.find(U'\n', start);
@@ -49,6 +42,7 @@ std::vector<Paragraph> shapeParagraphs(std::string_view text, const std::string&
         p.advance.assign(p.chars.size(), 0);
         for (const auto& g : p.glyphs)
             if (g.cluster < p.advance.size()) p.advance[g.cluster] += g.advance;
+        p.breakBefore = lineBreaks(p.chars, language);
         out.push_back(std::move(p));
         if (nl == std::u32string::npos) break;
         start = nl + 1;
@@ -80,13 +74,7 @@ std::vector<Line> breakLines(const Paragraph& p, float size, float maxWidth) {
         float w = 0;
         std::size_t i = begin;
         for (; i < n; ++i) {
-            if (i > begin) {
-                const char32_t a = p.chars[i - 1], b = p.chars[i];
-                const bool allowed =
-                    (isSpace(a) && !isSpace(b)) || ((breaksAnywhere(a) || breaksAnywhere(b)) && !isSpace(b) &&
-                                                    !noBreakBefore(b) && !noBreakAfter(a));
-                if (allowed) lastBreak = i;
-            }
+            if (i > begin && p.breakBefore[i]) lastBreak = i;
             w += p.advance[i] * size;
             if (w > maxWidth + 0.01f && !isSpace(p.chars[i]) && i > begin) break;
         }
@@ -99,6 +87,23 @@ std::vector<Line> breakLines(const Paragraph& p, float size, float maxWidth) {
         lines.push_back({begin, cut, widthOf(begin, cut), forced});
         begin = cut;
         while (begin < n && isSpace(p.chars[begin])) ++begin;  // the break eats the spaces
+    }
+    // A paragraph does not end on a line of one lone character (a kana and its full stop): the
+    // line before gives up its last piece to it, where that fits.
+    if (lines.size() >= 2 && maxWidth > 0) {
+        Line& prev = lines[lines.size() - 2];
+        Line& last = lines.back();
+        const auto letters =
+            std::count_if(p.chars.begin() + static_cast<std::ptrdiff_t>(last.begin),
+                          p.chars.begin() + static_cast<std::ptrdiff_t>(last.end), isWordCharacter);
+        if (!prev.forced && letters == 1) {
+            std::size_t j = prev.end - 1;
+            while (j > prev.begin && !p.breakBefore[j]) --j;
+            if (j > prev.begin && widthOf(j, last.end) <= maxWidth + 0.01f) {
+                prev = {prev.begin, j, widthOf(prev.begin, j)};
+                last = {j, last.end, widthOf(j, last.end)};
+            }
+        }
     }
     return lines;
 }

@@ -1,6 +1,6 @@
-// Lays a text out in a rectangle: shaped, broken into lines (Latin at spaces, CJK between
-// any two characters), aligned, and shrunk to fit when asked: to a size that keeps every word
-// whole where one does.
+// Lays a text out in a rectangle: shaped, broken into lines where the language allows it
+// (LineBreaks.h), aligned, and shrunk to fit when asked: to a size that keeps every word whole
+// where one does.
 #pragma once
 
 #include "engine/canvas/FontLibrary.h"

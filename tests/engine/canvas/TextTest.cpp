@@ -5,6 +5,8 @@
 #include "engine/canvas/TextLayout.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace canvastest {
 
@@ -49,6 +51,70 @@ TEST_F(TextTest, LatinWrapsAtSpacesAndCjkBetweenCharacters) {
     const TextLayout longWord = layoutText("Supercalifragilisticexpialidocious", s, narrow);
     EXPECT_GT(lineCount(longWord), 1u);
     for (float w : longWord.lineWidths) EXPECT_LE(w, 300.5f);
+}
+
+namespace {
+// The characters of each line of a layout, top line first.
+std::vector<std::u32string> linesOf(const TextLayout& l, std::string_view text) {
+    const std::u32string chars = decodeUtf8(text);
+    std::vector<std::pair<float, std::u32string>> lines;  // baseline, characters
+    for (const auto& g : l.glyphs) {
+        if (lines.empty() || std::abs(lines.back().first - g.pen.y) > 1) lines.push_back({g.pen.y, {}});
+        lines.back().second += chars[static_cast<std::size_t>(g.character)];
+    }
+    std::vector<std::u32string> out;
+    for (auto& [y, line] : lines) out.push_back(std::move(line));
+    return out;
+}
+}  // namespace
+
+TEST_F(TextTest, LinesBreakWhereTheLanguageAllows) {
+    TextSettings s;
+    s.fontSize = 40;
+    s.truncate = false;
+    struct Case {
+        const char* language;
+        std::string_view text;
+    };
+    const Case cases[] = {
+        {"ko", "네트워크를 확인하고 다시 시도하세요."},
+        {"ko", "건물 부수기가 즐거웠다면 별 다섯 개를 주세요!"},
+        {"ja", "接続を確認してもう一度お試しください。"},
+        {"ja", "ちょっと「テスト」です、ね。ビルを壊しましょう！"},
+    };
+    const std::u32string noStart = U"。、！？」』）ゃゅょっャュョッー";
+    for (const auto& c : cases) {
+        FontLibrary::get().setLanguage(c.language);
+        const std::u32string chars = decodeUtf8(c.text);
+        // From about one word's width up to the whole text's.
+        for (float width = 220; width <= 1000; width += 10) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(width));
+            const auto lines = linesOf(layoutText(c.text, s, {0, 0, width, 2000}), c.text);
+            ASSERT_FALSE(lines.empty());
+            std::size_t at = 0;  // where the line starts in the text
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                while (chars[at] == U' ') ++at;
+                if (i > 0) {
+                    EXPECT_EQ(noStart.find(lines[i][0]), std::u32string::npos)
+                        << "a line starts with a closing mark";
+                    // Korean words are spaced, and a line breaks only between them.
+                    if (std::string_view(c.language) == "ko") {
+                        EXPECT_EQ(chars[at - 1], U' ');
+                    }
+                }
+                at += lines[i].size();
+            }
+            // The last line is more than a lone character and its full stop.
+            if (lines.size() > 1) {
+                const auto& last = lines.back();
+                EXPECT_GT(
+                    std::count_if(last.begin(), last.end(),
+                                  [&](char32_t ch) { return noStart.find(ch) == std::u32string::npos; }),
+                    1);
+            }
+        }
+    }
+    FontLibrary::get().setLanguage("en");
 }
 
 TEST_F(TextTest, BestFitShrinksLongTextAndKeepsShortTextLarge) {
