@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace Ruinfield;
@@ -59,6 +61,15 @@ TEST_F(Wallet, PiecesAreUsedOnlyWhenEnoughAreHeld) {
     pm().UseBuildingPiece(5);
     EXPECT_EQ(pm().BuildingPieceCount(), 0);
     EXPECT_EQ(takeEvents(), (std::vector<int>{3, 3, 3}));
+}
+
+TEST_F(Wallet, PiecesSavedAtTheLargestCountStayThere) {
+    constexpr int kLargest = std::numeric_limits<int>::max();
+    pm().AddBuildingPiece(kLargest - 1);
+    pm().AddBuildingPiece(38);
+    EXPECT_EQ(pm().BuildingPieceCount(), kLargest);
+    pm().UseBuildingPiece(kLargest);
+    EXPECT_EQ(pm().BuildingPieceCount(), 0);
 }
 
 TEST_F(Wallet, ASmallIncomeDoesNotDisturbAHugeBalance) {
