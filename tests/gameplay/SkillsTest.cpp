@@ -1,5 +1,5 @@
 // Skills fired through the trigger: which types exist, and the nuclear strike, the meteorite
-// and the pendulum ball in a real stage.
+// and the pendulum ball in a real stage; a meteorite or bomb that lands on a reward crate.
 #include "StageFixture.h"
 
 #include "engine/core/Time.h"
@@ -8,12 +8,17 @@
 #include "foundation/ResourceManager.h"
 #include "game/player/PlayerMgr.h"
 #include "game/res/ResourcePaths.h"
+#include "gameplay/skills/DensityBombingSkill.h"
 #include "gameplay/skills/MeteoriteSkill.h"
 #include "gameplay/skills/NuclearSkill.h"
 #include "gameplay/skills/PendulumBobSkill.h"
 #include "gameplay/skills/SkillTrigger.h"
+#include "gameplay/stage/ModelCreater.h"
+#include "gameplay/stage/RewardItem.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace gameplay_test {
 namespace {
@@ -117,6 +122,62 @@ TEST_F(SkillsTest, ThePendulumSwingsOnceFromItsStartAngleToSixtyDegrees) {
     EXPECT_TRUE(bob->HasHit());
     EXPECT_GT(world().findObjectOfType<engine::FracturedBody>()->countInState(engine::FragmentState::Dynamic),
               0);
+}
+
+// A crate removes the projectile that touches it; when the projectile's own strike on that
+// crate has ended it in the same step, there is nothing left to remove: one strike, one effect.
+TEST_F(SkillsTest, AMeteoriteOrBombLandingOnACrateStrikesOnce) {
+    ASSERT_TRUE(loadScene("Scenes/Stage_Kyoto"));
+    const engine::Vec3 spot{-30, 0, -25};  // open ground beside the plot
+    RewardItemConfig sturdy;
+    sturdy.health = 100;
+    AttackData data;
+    data.speed = 20;
+    data.attackRadius = 2;
+    const struct {
+        const char* what;
+        bool meteorite;
+        const char* effect;
+    } cases[] = {
+        {"meteorite", true, FxPrefabPath::fx_normalBulletHit},
+        {"bomb", false, "Prefabs/Effect/Fx_densityBombingHit"},
+    };
+    engine::Trackable receiver;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        engine::GameObject* crateGo =
+            ModelCreater::CreateObject(std::string(PrefabPath::rewardItemPath) + "CrateWood", nullptr);
+        ASSERT_NE(crateGo, nullptr);
+        crateGo->transform().setPosition(spot);
+        auto* crate = crateGo->getComponent<RewardItem>();
+        ASSERT_NE(crate, nullptr);
+        crate->Init(sturdy);
+        frame();
+        int told = 0;
+        const engine::Vec3 above = spot + engine::Vec3(0, 8, 0);
+        std::function<bool()> alive;
+        if (c.meteorite) {
+            auto* rock = ModelCreater::CreateModel<Meteorite>(PrefabName::meteorite);
+            ASSERT_NE(rock, nullptr);
+            rock->transform().setPosition(above);
+            rock->Init({0, -1, 0}, data, engine::Action<Meteorite*>(receiver, [&](Meteorite*) { ++told; }));
+            alive = [rock] { return rock->Alive(); };
+        } else {
+            auto* bomb = ModelCreater::CreateModel<DensityBombingBullet>(PrefabName::densityBombingBullet);
+            ASSERT_NE(bomb, nullptr);
+            bomb->transform().setPosition(above);
+            bomb->Init(
+                data, spot,
+                engine::Action<DensityBombingBullet*>(receiver, [&](DensityBombingBullet*) { ++told; }));
+            alive = [bomb] { return bomb->Alive(); };
+        }
+        ASSERT_TRUE(runUntil([&] { return !alive(); }, 5));
+        frame();
+        EXPECT_EQ(told, 1);
+        EXPECT_LT(crate->CurrentHealth(), sturdy.health);  // it was the crate that was struck
+        EXPECT_EQ(inUse(c.effect), 1);
+        ModelCreater::DestroyModel(crateGo);
+    }
 }
 
 }  // namespace

@@ -171,6 +171,8 @@ void DensityBombingBullet::OnBulletDeath() {
 }
 
 void DensityBombingBullet::DestroyBullet() {
+    // Its own blast on the crate may have ended it already, in the same physics step.
+    if (!_alive) return;
     _alive = false;
     ModelCreater::CreateParticle(_hitFxPath, transform().position(), nullptr, -1);
     OnBulletDeath();

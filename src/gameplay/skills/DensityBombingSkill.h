@@ -31,7 +31,7 @@ public:
     // The arc: a fixed horizontal speed, rising _dHeight above the start before it falls.
     void InitMoveProperties();
     void OnBulletDeath();
-    // A reward crate took it: the hit effect, no blast.
+    // A reward crate took it: the hit effect, no blast. Nothing once it has ended.
     void DestroyBullet() override;
 
     engine::Vec3 TargetPos() const { return _targetPos; }

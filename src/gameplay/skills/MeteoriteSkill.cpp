@@ -72,6 +72,8 @@ void Meteorite::onTriggerEnter(engine::Collider& other) {
 }
 
 void Meteorite::DestroyBullet() {
+    // Its own strike on the crate may have ended it already, in the same physics step.
+    if (!_alive) return;
     StageSounds::PlayMeteoriteHit();
     const engine::Vec3 here = transform().position();
     ModelCreater::CreateParticle(FxPrefabPath::fx_normalBulletHit, here, nullptr, -1);

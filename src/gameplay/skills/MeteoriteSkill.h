@@ -17,7 +17,8 @@ class Meteorite : public SkillProjectile<Meteorite>, public IBulletDestroy {
     RF_COMPONENT(Meteorite, SkillProjectile<Meteorite>)
 public:
     void Init(engine::Vec3 moveDir, const AttackData& attackData, engine::Action<Meteorite*> destroyCallback);
-    // A reward crate took it: sound, effect and shake, no blast and no hit query.
+    // A reward crate took it: sound, effect and shake, no blast and no hit query. Nothing once
+    // it has ended.
     void DestroyBullet() override;
     void CheckHitObject();
 

@@ -25,9 +25,7 @@ bool PendulumBobSkill::Enable() {
 }
 
 void PendulumBobSkill::ReleaseSkill() {
-    if (!_skillConfig) return;
-    const AttackProperties* props =
-        AttackPropertiesMgr::Instance().GetAttackProperties(_skillConfig->attackId);
+    const std::optional<AttackProperties> props = AttackRow();
     if (!props) return;
     PendulumBob* p = ModelCreater::CreateModel<PendulumBob>(PrefabName::pendulumBob);
     if (!p) return;

@@ -8,12 +8,15 @@
 
 namespace Ruinfield {
 
-std::optional<AttackData> SkillAttackData(const SkillConfig& row) {
+const AttackProperties* SkillAttackRow(const SkillConfig& row) {
     const AttackProperties* props = AttackPropertiesMgr::Instance().GetAttackProperties(row.attackId);
-    if (!props) {
-        engine::Log::error("skill {}: no attack row {}", row.id, row.attackId);
-        return std::nullopt;
-    }
+    if (!props) engine::Log::error("skill {}: no attack row {}", row.id, row.attackId);
+    return props;
+}
+
+std::optional<AttackData> SkillAttackData(const SkillConfig& row) {
+    const AttackProperties* props = SkillAttackRow(row);
+    if (!props) return std::nullopt;
     AttackData data;
     data.Init(*props);
     return data;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/config/AttackData.h"
+#include "game/config/AttackPropertiesMgr.h"
 
 #include <optional>
 
@@ -14,6 +15,8 @@ namespace Ruinfield {
 
 struct SkillConfig;
 
+// The attack row that the skill's row names; null, and logged, when the attack table lacks it.
+const AttackProperties* SkillAttackRow(const SkillConfig& row);
 // The attack data of the row's attackId; none when the attack table has no such row.
 std::optional<AttackData> SkillAttackData(const SkillConfig& row);
 // The world x of the main camera; skills appear in front of it.

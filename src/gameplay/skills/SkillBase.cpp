@@ -1,5 +1,7 @@
 #include "gameplay/skills/SkillBase.h"
 
+#include "gameplay/skills/SkillAttack.h"
+
 namespace Ruinfield {
 
 using ViredoVodededod::Extension;
@@ -40,7 +42,7 @@ bool SkillBase::ReadConfig(bool withStayTime) {
 
 std::optional<AttackProperties> SkillBase::AttackRow() const {
     if (!_skillConfig) return std::nullopt;
-    const AttackProperties* row = AttackPropertiesMgr::Instance().GetAttackProperties(_skillConfig->attackId);
+    const AttackProperties* row = SkillAttackRow(*_skillConfig);
     return row ? std::optional<AttackProperties>(*row) : std::nullopt;
 }
 

@@ -35,7 +35,7 @@ public:
 protected:
     // Reads the skill's table row into _skillConfig and, when asked, its stay time.
     bool ReadConfig(bool withStayTime);
-    // The attack row that the table row names; none without either.
+    // The attack row that the table row names; none without either, and a missing one is logged.
     std::optional<AttackProperties> AttackRow() const;
 
     float _stayTime = 0;  // seconds
