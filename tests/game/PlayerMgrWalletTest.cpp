@@ -63,11 +63,31 @@ TEST_F(Wallet, PiecesAreUsedOnlyWhenEnoughAreHeld) {
     EXPECT_EQ(takeEvents(), (std::vector<int>{3, 3, 3}));
 }
 
-TEST_F(Wallet, PiecesSavedAtTheLargestCountStayThere) {
+// Counts that a damaged or edited save left at the largest an int holds stay there at their next
+// step instead of overflowing; pieces are still spent as before.
+TEST_F(Wallet, CountsSavedAtTheLargestStayThere) {
     constexpr int kLargest = std::numeric_limits<int>::max();
-    pm().AddBuildingPiece(kLargest - 1);
+    PlayerMgr::OnRecordRead = [](Player& p) {
+        p.buildingPieceCount = kLargest - 1;
+        p.currentStageNum = kLargest;
+        p.enterBuildingPageCount = kLargest;
+    };
+    restartPlayer();
+    PlayerMgr::OnRecordRead = nullptr;
+    const Player& p = *pm().GetPlayer();
     pm().AddBuildingPiece(38);
-    EXPECT_EQ(pm().BuildingPieceCount(), kLargest);
+    pm().OnPassStage();
+    // The day's counts start at 0 on a new day: they reach the top by their own steps.
+    pm().OnTaskDataChanged(QuestType::UseSkill, kLargest);
+    pm().OnTaskDataChanged(QuestType::UseSkill, 1);
+    pm().AddTaskPro(kLargest);
+    pm().AddTaskPro(5);
+    pm().EnterBuildPage();
+    EXPECT_EQ(p.buildingPieceCount, kLargest);
+    EXPECT_EQ(p.currentStageNum, kLargest);
+    EXPECT_EQ(p.useProp_daily, kLargest);
+    EXPECT_EQ(p.taskProNum_daily, kLargest);
+    EXPECT_EQ(p.enterBuildingPageCount, kLargest);
     pm().UseBuildingPiece(kLargest);
     EXPECT_EQ(pm().BuildingPieceCount(), 0);
 }

@@ -5,7 +5,9 @@
 #include "foundation/DateTime.h"
 #include "foundation/Long2.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -13,6 +15,13 @@
 namespace Ruinfield {
 
 using Foundation::Long2;
+
+// A saved count moved by `by`, held within what its field holds: a count that a damaged or edited
+// save left at the top stays there instead of overflowing.
+inline std::int32_t CountPlus(std::int32_t count, std::int64_t by) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(count + by, Limits::min(), Limits::max()));
+}
 
 enum class SkillType : std::int32_t {
     None = 0,

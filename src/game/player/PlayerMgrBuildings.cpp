@@ -100,7 +100,7 @@ bool PlayerMgr::IsHaveBuild() {
 }
 
 void PlayerMgr::EnterBuildPage() {
-    _player->enterBuildingPageCount += 1;
+    _player->enterBuildingPageCount = CountPlus(_player->enterBuildingPageCount, 1);
     report("buildpage", "join", _player->enterBuildingPageCount);
 }
 

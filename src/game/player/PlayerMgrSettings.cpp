@@ -93,7 +93,7 @@ void PlayerMgr::CheckPassLevelAdjust() {
 void PlayerMgr::UpdateAdjustWatchAd() {
     // Another day, also one ahead of a clock set back, starts the count again.
     if (DaysToNow(_player->lastAdsTime) != 0) _player->adjust_dailyWatchAd = 0;
-    _player->adjust_dailyWatchAd += 1;
+    _player->adjust_dailyWatchAd = CountPlus(_player->adjust_dailyWatchAd, 1);
     _player->lastAdsTime = Now();
 }
 

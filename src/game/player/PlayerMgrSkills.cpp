@@ -105,7 +105,7 @@ int PlayerMgr::GetSkillWatchAdTimes(SkillType type) const {
 void PlayerMgr::OnWatchSkillAd(SkillType type) {
     SkillUse* use = FindSkill(type);
     if (!use) return;
-    const int count = ++use->watchAdTimes;
+    const int count = use->watchAdTimes = CountPlus(use->watchAdTimes, 1);
     const SkillConfig* row = SkillMgr::Instance().GetSkillConfig(type);
     if (row && count >= row->watchAdTimes) UnlockSkill(type);  // sorting may move the record
     EventDispatcher::Instance().TriggerEvent(

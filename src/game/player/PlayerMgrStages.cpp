@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Ruinfield {
 
@@ -21,8 +20,7 @@ void PlayerMgr::InitCurrentStageData() {
 }
 
 void PlayerMgr::OnPassStage() {
-    // A counter at the largest it can hold (a save set so) stays there rather than overflowing.
-    if (_player->currentStageNum < std::numeric_limits<int>::max()) _player->currentStageNum += 1;
+    _player->currentStageNum = CountPlus(_player->currentStageNum, 1);
     InitCurrentStageData();
     InitContinentCitys();
     CheckPassLevelAdjust();

@@ -35,7 +35,7 @@ std::int32_t* PlayerMgr::DailyCounter(QuestType type) {
 void PlayerMgr::OnTaskDataChanged(QuestType questType, int changedNum) {
     std::int32_t* counter = DailyCounter(questType);
     if (!counter) return;
-    *counter += changedNum;
+    *counter = CountPlus(*counter, changedNum);
     RefreshTaskListData(questType, *counter);
 }
 
@@ -91,7 +91,7 @@ void PlayerMgr::OnTaskGainReward_Daily() {
 }
 
 void PlayerMgr::AddTaskPro(int num) {
-    _player->taskProNum_daily += num;
+    _player->taskProNum_daily = CountPlus(_player->taskProNum_daily, num);
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Task_Daily_AddProNum));
 }
 

@@ -3,9 +3,6 @@
 #include "foundation/EventDispatcher.h"
 #include "game/player/PlayerMgr.h"
 
-#include <algorithm>
-#include <limits>
-
 namespace Ruinfield {
 
 namespace {
@@ -57,10 +54,7 @@ bool PlayerMgr::IsEnoughCoin(CoinType coinType, const Long2& cost) const {
 }
 
 void PlayerMgr::AddBuildingPiece(int count) {
-    // A count saved at the largest an int holds stays there instead of overflowing.
-    const long long sum = static_cast<long long>(_player->buildingPieceCount) + count;
-    _player->buildingPieceCount = static_cast<int>(
-        std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    _player->buildingPieceCount = CountPlus(_player->buildingPieceCount, count);
     raise(EnumEventType::Event_Player_BuildPiece);
 }
 
