@@ -13,6 +13,7 @@
 #include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "platform/PlatformFactory.h"
 #include "screens/arsenal/UIRandomWeaponController.h"
+#include "screens/common/LayoutCheck.h"
 #include "screens/common/WindowKeys.h"
 #include "ui/UIController.h"
 
@@ -42,6 +43,14 @@ PlayerMgr& player() {
 
 std::string moneyText(const Long2& v) {
     return UnitConvertMgr::Instance().GetIntValue(v, 0);
+}
+
+// Opens an unlock celebration over the arsenal; false when it cannot open (its layout is
+// missing), so that the unlock goes on at once without it.
+bool openCelebration(const std::string& path, const std::string* icon) {
+    UIController* ui = UIController::Instance();
+    if (!ui || !icon || !hasLayout(path)) return false;
+    return ui->OpenWindow<UIFramework::UIWindow>(path, std::any(*icon)) != nullptr;
 }
 
 int rowsFor(std::size_t count, int perRow) {
@@ -259,8 +268,8 @@ void UIWeaponWindow::OnReelStopped() {
     if (id < 0) return;
     player().Payouts().pay(_unlockPayout);
     const WeaponConfig* row = WeaponMgr::Instance().GetWeaponConfig(id);
-    if (UIController* ui = UIController::Instance(); ui && row)
-        ui->OpenWindow<UIFramework::UIWindow>(UIPrefabPath::UI_UnlockWeaponWindow, std::any(row->icon));
+    if (!openCelebration(UIPrefabPath::UI_UnlockWeaponWindow, row ? &row->icon : nullptr))
+        OnUnlockWeaponWindowClose(BaseEventArgs(EnumEventType::Event_UnlockWeaponWindow_Close));
 }
 
 void UIWeaponWindow::RefreshWeaponAdBtn() {
@@ -305,8 +314,8 @@ void UIWeaponWindow::OnSkillUnlock(const BaseEventArgs& args) {
     setActive(_buySkillBtnNode, false);
     setActive(_skillAdBtn.get(), false);
     const SkillConfig* row = SkillMgr::Instance().GetSkillConfig(e->param1);
-    if (UIController* ui = UIController::Instance(); ui && row)
-        ui->OpenWindow<UIFramework::UIWindow>(UIPrefabPath::UI_UnlockSkillWindow, std::any(row->icon));
+    if (!openCelebration(UIPrefabPath::UI_UnlockSkillWindow, row ? &row->icon : nullptr))
+        OnUnlockSkillWindowClose(BaseEventArgs(EnumEventType::Event_UnlockSkillWindow_Close));
 }
 
 void UIWeaponWindow::OnWeaponUnlock(const BaseEventArgs&) {
