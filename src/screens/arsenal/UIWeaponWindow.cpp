@@ -53,6 +53,12 @@ bool openCelebration(const std::string& path, const std::string* icon) {
     return ui->OpenWindow<UIFramework::UIWindow>(path, std::any(*icon)) != nullptr;
 }
 
+// An unlock plays on its own tab's grid, which a late answer may find hidden: the tab is
+// turned to as a tap on it would.
+void turnTo(const engine::Ref<engine::ui::Toggle>& tab) {
+    if (engine::ui::Toggle* t = tab.get(); t && !t->isOn()) t->setIsOn(true);
+}
+
 int rowsFor(std::size_t count, int perRow) {
     return perRow > 0 ? static_cast<int>((count + std::size_t(perRow) - 1) / std::size_t(perRow)) : 0;
 }
@@ -255,6 +261,7 @@ void UIWeaponWindow::OnWeaponAdWatched(int id) {
     // not stopped by then.
     _unlockPayout = player().Payouts().add(this, [id] { PlayerMgr::Instance().UnlockWeapon(id); });
     setActive(_maskGo, true);
+    turnTo(_weaponTab);
     if (UIRandomWeaponController* reel = _weaponController.get()) {
         reel->gameObject().setActive(true);
         reel->Init(id, engine::Action<>(this, &UIWeaponWindow::OnReelStopped));
@@ -310,6 +317,7 @@ void UIWeaponWindow::OnSkillUnlock(const BaseEventArgs& args) {
     if (e->param1 != _currentSelectSkillType)
         EventDispatcher::Instance().TriggerEvent(
             EventArgsOne<SkillType>(EnumEventType::Event_WeaponWindow_SelectSkill, e->param1));
+    turnTo(_skillTab);
     setActive(_maskGo, true);
     setActive(_buySkillBtnNode, false);
     setActive(_skillAdBtn.get(), false);
