@@ -57,6 +57,12 @@ void UIArsenalItem::InitData(int index) {
     onBound();
 }
 
+void UIArsenalItem::Refresh() {
+    if (_currentConfigIndex < 0 || _currentConfigIndex >= tableSize()) return;
+    setLock(bindEntry(_currentConfigIndex));
+    onBound();
+}
+
 void UIArsenalItem::setLock(bool locked) {
     setActive(_lockGo, locked);
 }

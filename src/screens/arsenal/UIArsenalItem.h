@@ -26,6 +26,9 @@ public:
     int ConfigIndex() const { return _currentConfigIndex; }
     bool Selected() const { return _selected; }
     bool LockShown() const;
+    // Shows the bound entry again from the record: an unlock may have come while the window
+    // was closed.
+    void Refresh();
 
 protected:
     void awake() override;

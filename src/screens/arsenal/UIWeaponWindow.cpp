@@ -12,6 +12,7 @@
 #include "game/res/ResourcePaths.h"
 #include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/arsenal/UIArsenalItem.h"
 #include "screens/arsenal/UIRandomWeaponController.h"
 #include "screens/common/LayoutCheck.h"
 #include "screens/common/WindowKeys.h"
@@ -137,6 +138,8 @@ void UIWeaponWindow::InitWindow(const std::any&) {
     // An unlock whose reel had not stopped when the window last closed (an answer that came
     // late, or a close during the spin) ends with the opening: its weapon is granted without it.
     if (std::exchange(_newUnlockWeaponId, -1) >= 0) player().Payouts().pay(_unlockPayout);
+    // Late answers unlock while the window is closed; its cells show the record as it is now.
+    for (UIArsenalItem* cell : gameObject().getComponentsInChildren<UIArsenalItem>(true)) cell->Refresh();
     setActive(_weaponController.get(), false);
     RefreshWeaponAdBtn();
 }
