@@ -144,6 +144,12 @@ void UITaskWindow::showCountDown() {
                                                {TimeUtils::secondsToString2(std::max(0, _restCD))}));
 }
 
+UITaskWindowItem_Daily* UITaskWindow::RowOf(int taskConfigId) const {
+    for (const auto& row : _dailyTaskList)
+        if (UITaskWindowItem_Daily* r = row.get(); r && r->TaskConfigId() == taskConfigId) return r;
+    return nullptr;
+}
+
 engine::ui::RectTransform* UITaskWindow::MoneyTrans() const {
     return _moneyImg ? dynamic_cast<engine::ui::RectTransform*>(&_moneyImg->transform()) : nullptr;
 }
