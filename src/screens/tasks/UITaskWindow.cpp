@@ -63,6 +63,11 @@ void UITaskWindow::onDestroy() {
     player().Payouts().settle(this);
 }
 
+void UITaskWindow::onApplicationPause(bool paused) {
+    // The count-down stood still while the game was away; the clock did not.
+    if (!paused && _timer) RefreshCountDown();
+}
+
 void UITaskWindow::listen(bool add) {
     EventDispatcher::Instance().SetListeners(
         add, this,
