@@ -181,4 +181,39 @@ TEST_F(LobbyReturnKeyTest, ReturnOverTheLobbyQuitsWhateverIsSelected) {
     }
 }
 
+// The keypad's Enter still submits, but only what a finger could press: a lobby button left
+// selected under a window, or one the arrow keys would reach beneath it, is not pressed.
+TEST_F(LobbyReturnKeyTest, TheSubmitKeyPressesNothingUnderAWindow) {
+    engine::ui::EventSystem& events = *engine::ui::EventSystem::current();
+    engine::GameObject& power = page_->_powerItem->_selfBtn->gameObject();
+    const int level = PlayerMgr::Instance().PowerLv();
+    auto* window = UIController::Instance()->OpenWindow<UISettingWindow>(UIPrefabPath::UI_SettingWindow, {},
+                                                                         false, true);
+    ASSERT_NE(window, nullptr);
+    wait(1);
+    events.setSelectedGameObject(&power);
+    pressKey("Keypad Enter");
+    wait(1);
+    EXPECT_EQ(PlayerMgr::Instance().PowerLv(), level);
+    EXPECT_EQ(UIController::Instance()->CurrentPage(), page_);
+    // From a control of the window the arrows stay within it.
+    for (const char* arrow : {"Down", "Left", "Right", "Up", "Down", "Down"}) {
+        events.setSelectedGameObject(&window->_closeBtn->gameObject());
+        pressKey(arrow);
+        engine::GameObject* now = events.currentSelectedGameObject();
+        ASSERT_NE(now, nullptr) << arrow;
+        EXPECT_TRUE(now->transform().isChildOf(&window->transform())) << arrow << ": " << now->name();
+    }
+    events.setSelectedGameObject(nullptr);
+    pressKey("Escape");
+    wait(1);
+    ASSERT_FALSE(page_->HasAnyActiveWindow());
+    // Uncovered, the key presses the button.
+    events.setSelectedGameObject(&power);
+    pressKey("Keypad Enter");
+    wait(1);
+    EXPECT_EQ(PlayerMgr::Instance().PowerLv(), level + 1);
+    events.setSelectedGameObject(nullptr);
+}
+
 }  // namespace screens_test

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/ExecuteEvents.h"
 #include "engine/canvas/GraphicRaycaster.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Runtime.h"
@@ -60,6 +61,14 @@ bool EventSystem::isPointerOverUI(int fingerId) const {
 const PointerEventData* EventSystem::pointer(int fingerId) const {
     auto it = pointers_.find(fingerId);
     return it == pointers_.end() ? nullptr : &it->second;
+}
+
+bool EventSystem::reachable(const GameObject& object) {
+    const auto* rect = dynamic_cast<const RectTransform*>(&object.transform());
+    if (!rect) return true;
+    const auto c = rect->worldCorners();
+    const auto hits = GraphicRaycaster::raycastAll(uiWorldToScreen((c[0] + c[2]) * 0.5f));
+    return !hits.empty() && events::handlerInParents<ISelectHandler>(hits.front().object.get()) == &object;
 }
 
 void EventSystem::setSelectedGameObject(GameObject* object) {
@@ -136,7 +145,7 @@ void EventSystem::sendToSelected(const Input& in) {
     if (GameObject* s = selected_.get()) move(in, s);
     const bool submitted = std::any_of(submitKeys_.begin(), submitKeys_.end(),
                                        [&in](const std::string& key) { return in.getKeyDown(key); });
-    if (GameObject* s = selected_.get(); s && submitted) {
+    if (GameObject* s = selected_.get(); s && submitted && reachable(*s)) {
         BaseEventData submit;
         submit.selectedObject = s;
         events::execute<ISubmitHandler>(s, [&submit](ISubmitHandler& h) { h.onSubmitEvent(submit); });

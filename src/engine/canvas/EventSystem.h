@@ -7,7 +7,8 @@
 // one takes the drag (a scroll view under a button), the press is let go and no click comes.
 //
 // The selected object is updated each frame; the arrow keys move from it (at once, then
-// repeating while held), Return (or the keys set instead) submits it and Escape cancels it.
+// repeating while held), Return (or the keys set instead) submits it and Escape cancels it;
+// a selected object that something covers is not submitted, and the keys move to none.
 #pragma once
 
 #include "engine/canvas/EventData.h"
@@ -42,6 +43,10 @@ public:
     bool isPointerOverUI(int fingerId) const;
     // Whether a screen point, as the input reports it, is over a UI target.
     static bool isPointOverUI(Vec2 screenPosition);
+
+    // Whether a touch at the object's centre would reach it, with no window or other graphic
+    // over it. The keys act only on what a finger could press.
+    static bool reachable(const GameObject& object);
 
     GameObject* currentSelectedGameObject() const { return selected_.get(); }
     void setSelectedGameObject(GameObject* object);

@@ -199,7 +199,9 @@ Selectable* Selectable::findSelectable(Vec3 direction) const {
     Selectable* best = nullptr;
     float bestScore = -INFINITY;
     for (Selectable* s : g_enabled) {
-        if (s == this || !s->isInteractable() || !s->isActiveAndEnabled() || s->destroying()) continue;
+        if (s == this || !s->isInteractable() || !s->isActiveAndEnabled() || s->destroying() ||
+            !EventSystem::reachable(s->gameObject()))
+            continue;
         const Vec3 to = centreOf(*s, dynamic_cast<const RectTransform*>(&s->transform())) - from;
         const float along = glm::dot(dir, to);
         if (along <= 0) continue;

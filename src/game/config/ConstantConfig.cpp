@@ -1,6 +1,7 @@
 #include "game/config/ConstantConfig.h"
 
 #include "game/config/Files.h"
+#include "game/config/MoneyTexts.h"
 #include "platform/TableReader.h"
 
 namespace Ruinfield {
@@ -36,6 +37,8 @@ void ConstantMgr::Init() {
         throw TableReadError(Files::constantConfig, e.what());
     }
     if (OnConfigRead && Config) OnConfigRead(*Config);
+    // Its one money text, checked as it loads as the tables' are: the random box pays it.
+    if (Config) CheckMoneyText(Files::constantConfig, 1, "boxMoneyNum", Config->boxMoneyNum);
 }
 
 const ConstantConfig& ConstantMgr::Current() {

@@ -1,6 +1,7 @@
 #include "game/config/SkillMgr.h"
 
 #include "game/config/Files.h"
+#include "game/config/MoneyTexts.h"
 #include "platform/TableReader.h"
 
 #include <algorithm>
@@ -17,6 +18,10 @@ void SkillConfig::describe(engine::Fields<SkillConfig>& f) {
 
 void SkillMgr::ReadFile() {
     std::vector<SkillConfig> rows = TableReader::ReadRows<SkillConfig>(Files::skillConfig);
+    // A skill bought with money has its price there; one sold in the shop names its goods row.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (!rows[i].needPurchase)
+            CheckMoneyText(Files::skillConfig, i + 1, "unlockCost", rows[i].unlockCost);
     _skillConfigDict = TableReader::KeyRows(Files::skillConfig, rows, &SkillConfig::type);
     std::erase_if(rows, [](const SkillConfig& r) { return !r.needUnlock; });
     _needUnlockConfigList = std::move(rows);

@@ -64,13 +64,21 @@ void UIShopPopupGoodsItem::InitData() {
                 icon->setSprite(AssetHelper::GetSkillIcon(row->icon));
         }
     }
-    if (!_hasGrayBtn) return;
+    if (_hasGrayBtn) ShowCooldown();
+}
+
+void UIShopPopupGoodsItem::ShowCooldown() {
     if (const int left = AdGoodsCooldownLeft(_goodsId); left > 0) {
         StartAdTimer(left);
         return;
     }
     DestoryAdTimer();
     showReady(true);
+}
+
+void UIShopPopupGoodsItem::onApplicationPause(bool paused) {
+    // The count-down stood still while the game was away; the saved start time says what is left.
+    if (!paused && _coolingDown) ShowCooldown();
 }
 
 void UIShopPopupGoodsItem::showReady(bool ready) {

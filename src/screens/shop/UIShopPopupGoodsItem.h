@@ -45,11 +45,14 @@ public:
 protected:
     void awake() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     // Grants the goods of a watched advertisement and starts the cool-down.
     void OnAdWatched();
     void showReady(bool ready);
+    // The cool-down as the saved start time has it now: counting down, or over.
+    void ShowCooldown();
 
     const ShopGoodsConfig* _config = nullptr;
     Foundation::Long2 _money;

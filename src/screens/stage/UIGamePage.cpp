@@ -27,6 +27,7 @@
 #include "screens/common/UIFxCtrl.h"
 #include "screens/common/WindowKeys.h"
 #include "screens/end/UIUnlockSkillWindow.h"
+#include "screens/end/UIUseBoomWindow.h"
 #include "screens/stage/UIGuideWindow.h"
 #include "ui/LanguageCtrl.h"
 #include "ui/MyText.h"
@@ -462,6 +463,11 @@ void UIGamePage::OnPlaneAnimEnd(const BaseEventArgs&) {
     }
 }
 
+bool UIGamePage::FuelOutOfferOpen() const {
+    const UIUseBoomWindow* offer = GetWindowByType<UIUseBoomWindow>();
+    return offer && offer->IsActive;
+}
+
 void UIGamePage::openGuideWindow(GuideType type) {
     if (UIController* ui = UIController::Instance())
         _guideWindow = ui->OpenWindow<UIGuideWindow>(UIFramework::UIPrefabPath::UI_GuideWindow, type, false,
@@ -510,7 +516,10 @@ void UIGamePage::OnShooterFire(const BaseEventArgs&) {
 
 void UIGamePage::PlayGuideUseSkill_102() {
     GameGuideCtrl* guide = GameGuideCtrl::Instance();
-    if (!GameCtrl::Instance().InGaming() || !guide || guide->CheckComplete(GuideType::UseSkill_102)) return;
+    // With the fuel out the stage is lost unless the offer is taken: the step does not close it.
+    if (!GameCtrl::Instance().InGaming() || FuelOutOfferOpen() || !guide ||
+        guide->CheckComplete(GuideType::UseSkill_102))
+        return;
     openGuideWindow(GuideType::UseSkill_102);
     engine::Time::setTimeScale(0);
     EventDispatcher::Instance().TriggerEvent(
@@ -553,7 +562,9 @@ void UIGamePage::OnGamePageUseSkill(const BaseEventArgs&) {
 
 void UIGamePage::PlayGuideLookOil_103() {
     GameGuideCtrl* guide = GameGuideCtrl::Instance();
-    if (!GameCtrl::Instance().InGaming() || !guide || guide->CheckComplete(GuideType::LookOil_103)) return;
+    if (!GameCtrl::Instance().InGaming() || FuelOutOfferOpen() || !guide ||
+        guide->CheckComplete(GuideType::LookOil_103))
+        return;
     openGuideWindow(GuideType::LookOil_103);
     engine::Time::setTimeScale(0);
     GuideClick(_oilIcon.get(), engine::Vec3(0));

@@ -92,6 +92,8 @@ private:
     // coins cannot fly (their effect is missing) is credited at once.
     void flyReward(engine::Vec3 worldPos, engine::ui::Image* target, bool withSprite,
                    engine::Action<> credit);
+    // The fuel-out offer is up: the stage waits on its answer.
+    bool FuelOutOfferOpen() const;
     void openGuideWindow(GuideType type);
     void closeGuideWindow();
     void hideFinger();

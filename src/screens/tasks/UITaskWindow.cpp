@@ -63,6 +63,11 @@ void UITaskWindow::onDestroy() {
     player().Payouts().settle(this);
 }
 
+void UITaskWindow::onApplicationPause(bool paused) {
+    // The count-down stood still while the game was away; the clock did not.
+    if (!paused && _timer) RefreshCountDown();
+}
+
 void UITaskWindow::listen(bool add) {
     EventDispatcher::Instance().SetListeners(
         add, this,
@@ -142,6 +147,12 @@ void UITaskWindow::showCountDown() {
     if (engine::ui::Text* t = _refreshDescText.get())
         t->setText(Foundation::FormatComposite(languageText(kRefreshTextId, "{0}"),
                                                {TimeUtils::secondsToString2(std::max(0, _restCD))}));
+}
+
+UITaskWindowItem_Daily* UITaskWindow::RowOf(int taskConfigId) const {
+    for (const auto& row : _dailyTaskList)
+        if (UITaskWindowItem_Daily* r = row.get(); r && r->TaskConfigId() == taskConfigId) return r;
+    return nullptr;
 }
 
 engine::ui::RectTransform* UITaskWindow::MoneyTrans() const {

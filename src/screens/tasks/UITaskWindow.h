@@ -37,6 +37,8 @@ public:
     // Credits a task's or chest's reward of `amount`: money, diamonds or building pieces.
     static void Credit(RewardType type, int amount);
 
+    // The row bound to the task of that row id, if one is.
+    UITaskWindowItem_Daily* RowOf(int taskConfigId) const;
     engine::ui::RectTransform* MoneyTrans() const;
     engine::ui::RectTransform* BuildTrans() const;
     int RestCD() const { return _restCD; }
@@ -60,6 +62,7 @@ protected:
     void awake() override;
     void update() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     void listen(bool add);

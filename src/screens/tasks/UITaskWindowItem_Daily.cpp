@@ -160,6 +160,11 @@ void UITaskWindowItem_Daily::OnVedioBtnClick() {
             if (!player.GetIAPNoAllAd())
                 PlatformFactory::Instance().TAEventPropertie("vq_ad_show", Properties{{"ad_pos", "task"}});
             UITaskWindowItem_Daily* r = row.get();
+            // A window opened again since the tap has bound its rows afresh, in the list's new order.
+            if (r && r->_taskConfigId != id) {
+                const UITaskWindow* window = r->gameObject().getComponentInParent<UITaskWindow>();
+                r = window ? window->RowOf(id) : nullptr;
+            }
             if (!r) {
                 // Marked first: what the credits raise may re-sort the list.
                 task->isAgainReward = true;

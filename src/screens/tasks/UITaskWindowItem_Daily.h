@@ -27,6 +27,7 @@ public:
     void OnGotoBtnClick();
 
     const DailyTaskData* Data() const;
+    int TaskConfigId() const { return _taskConfigId; }
 
 protected:
     void awake() override;
