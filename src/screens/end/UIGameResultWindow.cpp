@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Ruinfield {
 
@@ -42,6 +43,15 @@ void setText(const engine::Ref<engine::ui::Text>& t, std::string s) {
 
 void setActive(engine::Component* c, bool on) {
     if (c) c->gameObject().setActive(on);
+}
+
+// Whole pieces of `times` x `count`, held within what a count holds: a large row multiplied at
+// the wheel stays at the top instead of wrapping to a negative count, which would pay nothing.
+int piecesTimes(float times, int count) {
+    const float v = std::floor(times * float(count));
+    if (!(v > 0)) return 0;
+    if (v >= float(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return int(v);
 }
 
 }  // namespace
@@ -153,7 +163,7 @@ void UIGameResultWindow::InitText() {
     _curStage = row ? std::optional<StageConfig>(*row) : std::nullopt;
     const float share = isWin() ? 1.0f : GameCtrl::Instance().CurrentProcess().Value();
     _rewardMoney = _curStage ? Long2(_curStage->moneyReward) * share : Long2::zero;
-    _rewardBuildPiece = _curStage ? int(std::floor(share * float(_curStage->buildPiece))) : 0;
+    _rewardBuildPiece = _curStage ? piecesTimes(share, _curStage->buildPiece) : 0;
     setText(_moneyText_reward, moneyText(_rewardMoney));
     setText(_buildText_reward, fmt::format("{}", _rewardBuildPiece));
     // The shown reward is the player's from now on, whether it is claimed, multiplied, or the
@@ -220,7 +230,7 @@ void UIGameResultWindow::fixedUpdate() {
     const float times =
         nowWeightId < int(_trunTableTimes.size()) ? _trunTableTimes[std::size_t(nowWeightId)] : 1.0f;
     nowMoney = _rewardMoney * times;
-    nowBuildPiece = int(std::floor(times * float(_rewardBuildPiece)));
+    nowBuildPiece = piecesTimes(times, _rewardBuildPiece);
     setText(_btnMoneyText, moneyText(nowMoney));
     setText(_btnBuildText, fmt::format("{}", nowBuildPiece));
 }
@@ -252,7 +262,7 @@ void UIGameResultWindow::OnVedioBtnClick() {
                                                              Properties{{"ad_pos", "doublegold"}});
             const float times =
                 _weightId < int(_trunTableTimes.size()) ? _trunTableTimes[std::size_t(_weightId)] : 1.0f;
-            GainReward(claimStart(), _rewardMoney * times, int(std::floor(times * float(_rewardBuildPiece))));
+            GainReward(claimStart(), _rewardMoney * times, piecesTimes(times, _rewardBuildPiece));
         }));
 }
 
