@@ -157,11 +157,18 @@ void UIBuildingPage::OnChooseBtnClick() {
     _chooseTimer = ViredoVodededod::Extension::StartTimer(
         this, kChooseDelay, 1, {},
         engine::Action<>(*this,
-                         [pressed] {
+                         [this, pressed] {
                              if (UIFramework::MyButton* b = pressed.get()) b->setInteractable(true);
-                             if (UIController* ui = UIController::Instance())
-                                 ui->OpenWindow<UIFramework::UIWindow>(UIPrefabPath::UI_ChangeBuildWindow,
-                                                                       std::any(false), false, true, false);
+                             UIController* ui = UIController::Instance();
+                             if (!ui) return;
+                             // A window opened over the page during the delay (a building's
+                             // completion) keeps the screen: the choice would hide it unconfirmed.
+                             if (TopOpenWindow()) {
+                                 raiseLobbyWidgetsBack();
+                                 return;
+                             }
+                             ui->OpenWindow<UIFramework::UIWindow>(UIPrefabPath::UI_ChangeBuildWindow,
+                                                                   std::any(false), false, true, false);
                          }),
         true);
 }
