@@ -102,6 +102,8 @@ Playtest::~Playtest() {
 // The virtual clock is the real one: it runs on in the background, where the runtime runs no
 // frame and the game's own clocks stand still, and the wall clock follows it.
 void Playtest::frame() {
+    // An ending asked for from outside quits the game, which ends every command that waits.
+    if (hooks_.interrupted && hooks_.interrupted()) runtime_.app().quit();
     clock_ += kFrameSeconds;
     if (!drawing_) {
         runtime_.frame(false);
@@ -726,19 +728,22 @@ json Playtest::execute(const std::string& line) {
 }
 
 bool Playtest::run(std::istream& in, std::ostream& out, bool stopOnFailure) {
+    auto interrupted = [this] { return hooks_.interrupted && hooks_.interrupted(); };
     bool allOk = true;
     std::string line;
-    while (std::getline(in, line)) {
+    while (!interrupted() && std::getline(in, line)) {
         const auto first = line.find_first_not_of(" \t\r");
         if (first == std::string::npos || line[first] == '#') continue;
         json answer = execute(line.substr(first));
         out << answer.dump() << std::endl;
         if (!answer.value("ok", false)) {
             allOk = false;
-            if (stopOnFailure) return false;
+            if (stopOnFailure) break;
         }
     }
-    return allOk;
+    if (!interrupted()) return allOk;
+    out << fail("the run was ended by a signal").dump() << std::endl;
+    return false;
 }
 
 }  // namespace ruinfield::playtest

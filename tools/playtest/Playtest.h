@@ -47,6 +47,9 @@ struct Hooks {
     std::function<bool(engine::GameObject&)> whole;
     // True while nothing holds the screen: an until waits for it as well as for its class.
     std::function<bool()> settled;
+    // True once the process was asked to end (SIGINT, SIGTERM): the game quits in the ordinary
+    // way and the run stops.
+    std::function<bool()> interrupted;
     // The text an object shows, if it shows one and is visible.
     std::function<std::optional<std::string>(engine::GameObject&)> textOf;
     // Commands of the layers above the engine, by name. Setup commands may come before the

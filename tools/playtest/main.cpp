@@ -18,6 +18,7 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -133,6 +134,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "ruinfield-playtest: %s\n", error.c_str());
         return 1;
     }
+    // The host's handlers only note SIGINT and SIGTERM; taken without a restart of the call
+    // they interrupt, they also end a wait for the next line on standard input.
+    for (int signal : {SIGINT, SIGTERM}) {
+        struct sigaction action {};
+        ::sigaction(signal, nullptr, &action);
+        action.sa_flags &= ~SA_RESTART;
+        ::sigaction(signal, &action, nullptr);
+    }
     ruinfield::Game game(options);
     engine::Renderer& renderer = game.attach(host);
 
@@ -182,6 +191,7 @@ int main(int argc, char** argv) {
         }
         return true;
     };
+    hooks.interrupted = [] { return engine::Host::signalled(); };
     hooks.settled = [] {
         UIFramework::UIController* ui = UIFramework::UIController::getInstance();
         engine::GameObject* blocker = ui ? ui->Blocker() : nullptr;
