@@ -7,10 +7,11 @@
 
 namespace ruinfield {
 
-// A required table that cannot be read.
+// A required table, or a screen that the start cannot do without, that cannot be read.
 struct ConfigError {
     std::string table;  // its resource path
     std::string why;
+    std::string kind = "table";  // what it is, as the message names it
 };
 
 // Calls Init on each manager in order. A required table that is missing or unreadable stops

@@ -70,10 +70,10 @@ bool Game::start() {
         return false;
     }
     // The launcher's configuration step ran as the scene woke. The engine's log is quiet by
-    // now, so a table that stops the start is told on stderr.
+    // now, so a table or a screen that stops the start is told on stderr.
     if (const auto& error = GameLauncher::LaunchError()) {
-        std::fprintf(stderr, "ruinfield: the table %s cannot be read: %s\n", error->table.c_str(),
-                     error->why.c_str());
+        std::fprintf(stderr, "ruinfield: the %s %s cannot be read: %s\n", error->kind.c_str(),
+                     error->table.c_str(), error->why.c_str());
         return false;
     }
     return true;

@@ -11,6 +11,7 @@
 #include "gameplay/preview/WeaponPreviewCtrl.h"
 #include "gameplay/stage/GunCtrl.h"
 #include "platform/PlatformFactory.h"
+#include "screens/common/LayoutCheck.h"
 #include "screens/common/UIFxCtrl.h"
 #include "screens/lobby/UILoadingPage.h"
 #include "ui/RedDotCtrl.h"
@@ -62,6 +63,15 @@ void GameLauncher::InitCtrl() {
 }
 
 void GameLauncher::StartGame() {
+    // The loading page leads to the lobby, and every other screen is reached from there: without
+    // either layout the game would show nothing, so the start stops here and names it.
+    for (const std::string* layout :
+         {&UIFramework::UIPrefabPath::UI_LoadingPage, &UIFramework::UIPrefabPath::UI_MainPage}) {
+        if (Ruinfield::hasLayout(*layout)) continue;
+        launchError() = ConfigError{*layout, "the layout is missing or unreadable", "screen"};
+        engine::Runtime::get().app().quit();
+        return;
+    }
     // Without an argument the page loads the current stage's scene and then opens the lobby.
     if (auto* ui = UIFramework::UIController::Instance())
         ui->OpenPage<Ruinfield::UILoadingPage>(UIFramework::UIPrefabPath::UI_LoadingPage);

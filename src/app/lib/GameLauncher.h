@@ -17,7 +17,7 @@ public:
     // Two back presses closer than this, in real seconds, quit.
     static constexpr float kQuitPressWindow = 0.7f;
 
-    // The required table that stopped the launch step, if one did.
+    // The required table or first screen that stopped the launch step, if one did.
     static const std::optional<ConfigError>& LaunchError();
 
 protected:
