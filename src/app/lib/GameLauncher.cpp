@@ -63,10 +63,12 @@ void GameLauncher::InitCtrl() {
 }
 
 void GameLauncher::StartGame() {
-    // The loading page leads to the lobby, and every other screen is reached from there: without
-    // either layout the game would show nothing, so the start stops here and names it.
+    // The loading page leads to the lobby, from which every other screen is reached, and every
+    // stage plays on the in-game page: without one of them the game would come to a screen with
+    // nothing on it, so the start stops here and names the layout.
     for (const std::string* layout :
-         {&UIFramework::UIPrefabPath::UI_LoadingPage, &UIFramework::UIPrefabPath::UI_MainPage}) {
+         {&UIFramework::UIPrefabPath::UI_LoadingPage, &UIFramework::UIPrefabPath::UI_MainPage,
+          &UIFramework::UIPrefabPath::UI_GamePage}) {
         if (Ruinfield::hasLayout(*layout)) continue;
         launchError() = ConfigError{*layout, "the layout is missing or unreadable", "screen"};
         engine::Runtime::get().app().quit();
