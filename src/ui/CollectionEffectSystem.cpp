@@ -21,6 +21,7 @@ constexpr const char* kSparkle = "Prefabs/Effect/fx_rewardEffect";
 }
 
 struct CollectionEffectSystem::Flight {
+    unsigned play = 0;
     int i = 0;
     engine::Ref<RectTransform> target;
     engine::Action<> onArrive;
@@ -87,7 +88,9 @@ void CollectionEffectSystem::Init() {
 }
 
 void CollectionEffectSystem::Reset() {
+    ++play_;
     for (engine::Transform* c : transform().children()) {
+        engine::Tweens::killTarget(*c);
         c->setLocalPosition(Vec3(0));
         c->gameObject().setActive(false);
     }
@@ -134,6 +137,7 @@ Vec3 CollectionEffectSystem::GetRandomPoint() const {
 
 void CollectionEffectSystem::MoveTo(RectTransform* pos, engine::Action<> OnPerParticleArrive) {
     auto flight = std::make_shared<Flight>();
+    flight->play = play_;
     flight->target = pos;
     flight->onArrive = std::move(OnPerParticleArrive);
     startRoutine(bursts(flight));
@@ -143,6 +147,7 @@ engine::Routine CollectionEffectSystem::bursts(std::shared_ptr<Flight> flight) {
     const int count = m_ParticlesCount;
     for (int n = 0; n < count; ++n) {
         co_await engine::WaitSeconds{m_ExplosionQueuingTime};
+        if (!current(*flight)) co_return;
         const int i = flight->i;
         if (RectTransform* child = GetChild(i)) {
             child->gameObject().setActive(true);
@@ -155,6 +160,7 @@ engine::Routine CollectionEffectSystem::bursts(std::shared_ptr<Flight> flight) {
 
 engine::Routine CollectionEffectSystem::departure(std::shared_ptr<Flight> flight, int index, float wait) {
     co_await engine::WaitSeconds{wait};
+    if (!current(*flight)) co_return;
     RectTransform* target = flight->target.get();
     if (!target) {
         returnToPool();
@@ -168,6 +174,8 @@ engine::Routine CollectionEffectSystem::departure(std::shared_ptr<Flight> flight
 }
 
 void CollectionEffectSystem::arrive(const std::shared_ptr<Flight>& flight, int index) {
+    // The image may already fly for a later play.
+    if (!current(*flight)) return;
     flight->onArrive();
     if (RectTransform* target = flight->target.get()) {
         if (m_IsPlayGatherAudio && ruinfield::ui::UIServices::playSingleSound2D)
@@ -189,18 +197,25 @@ void CollectionEffectSystem::arrive(const std::shared_ptr<Flight>& flight, int i
 void CollectionEffectSystem::pulseEnd(const std::shared_ptr<Flight>& flight, int index) {
     RectTransform* target = flight->target.get();
     if (!target) {
-        returnToPool();
+        if (current(*flight)) returnToPool();
         return;
     }
+    // The counter shrinks back also after its flight has ended.
     engine::Tweens::scale(*target, Vec3(1), 0.1f)
         .setIgnoreTimeScale()
-        .onComplete(engine::Action<>(*this, [this, index] {
+        .onComplete(engine::Action<>(*this, [this, flight, index] {
+            if (!current(*flight)) return;
             if (index == 0) m_OnPerParticleComplete();
             if (index == m_ParticlesCount - 1) returnToPool();
         }));
 }
 
+bool CollectionEffectSystem::current(const Flight& flight) const {
+    return flight.play == play_;
+}
+
 void CollectionEffectSystem::returnToPool() {
+    ++play_;
     if (ResourceManager* rm = ResourceManager::Instance()) rm->ReturnObjectToPool(&gameObject());
 }
 

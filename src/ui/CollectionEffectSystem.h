@@ -87,9 +87,13 @@ private:
     void arrive(const std::shared_ptr<Flight>& flight, int index);
     void pulseEnd(const std::shared_ptr<Flight>& flight, int index);
     void returnToPool();
+    // Whether the flight belongs to the play under way: a new play, and the effect's return to
+    // its pool, end the earlier ones, whose images and timers then touch nothing.
+    bool current(const Flight& flight) const;
 
     mutable std::shared_ptr<engine::ui::Sprite> sprite_;
     bool initialised_ = false;
+    unsigned play_ = 0;  // counts the resets and pool returns
 };
 
 }  // namespace TarnFramework

@@ -90,7 +90,7 @@ TEST_F(ShooterTest, WithoutItsAttackRowTheGunStaysUnarmed) {
     shooter.Dispose();
 }
 
-TEST_F(ShooterTest, ATouchThatBeginsOnTheUiNeverFires) {
+TEST_F(ShooterTest, ATouchThatBeginsOnTheUiNeverFiresNorDoesASecondFinger) {
     engine::ui::registerCanvasComponents(rt->registry());
     const auto layout = nlohmann::json::parse(R"({"name": "Hud", "transform": {"type": "RectTransform"},
         "components": [{"type": "Canvas", "renderMode": "ScreenSpaceOverlay"}, {"type": "GraphicRaycaster"}],
@@ -122,6 +122,22 @@ TEST_F(ShooterTest, ATouchThatBeginsOnTheUiNeverFires) {
     rt->input().pointerUp(0, {270, h * 0.6f});
     frame();
     EXPECT_EQ(count(takeEvents(), 64), 1);
+    // A second finger taps the button while the first holds the scene, and outlasts it: the
+    // first one's release fires, the second one's lift, now the only touch, does not.
+    frames(static_cast<int>(shooter.AttackCD() * 30) + 2);
+    rt->input().pointerDown(0, {270, h * 0.6f});
+    frame();
+    rt->input().pointerDown(1, {270, h * 0.1f});
+    frame();
+    rt->input().pointerUp(0, {270, h * 0.6f});
+    frame();
+    EXPECT_EQ(count(takeEvents(), 64), 1);
+    frames(static_cast<int>(shooter.AttackCD() * 30) + 2);
+    rt->input().pointerMove(1, {270, h * 0.12f});
+    frame();
+    rt->input().pointerUp(1, {270, h * 0.12f});
+    frame();
+    EXPECT_EQ(count(takeEvents(), 64), 0);
     shooter.Dispose();
 }
 

@@ -30,6 +30,31 @@ TEST_F(EffectsAndTipsTest, ACoinFlightWithoutATargetShowsNothingAndNeverCredits)
     EXPECT_EQ(ResourceManager::Instance()->FindPool(FxPrefabPath::fx_Coins), nullptr);
 }
 
+TEST_F(EffectsAndTipsTest, CoinsThatLostTheirCounterLeaveTheNextFlightOfTheirCopyAlone) {
+    auto counter = [this](const char* name) {
+        engine::GameObject* o =
+            rt_->world().create(name, &host()->transform(), std::make_unique<engine::ui::RectTransform>());
+        return dynamic_cast<engine::ui::RectTransform*>(&o->transform());
+    };
+    engine::ui::RectTransform* gone = counter("Gone");
+    engine::ui::RectTransform* kept = counter("Kept");
+    int first = 0, second = 0;
+    UIFxCtrl& fx = *UIFxCtrl::Instance();
+    ASSERT_TRUE(fx.PlayAddCoinEffect(FxPrefabPath::fx_Coins, Vec3(0), EnumCoinType::Coin,
+                                     engine::Action<>([&] { ++first; }), gone, true));
+    // The first coin is on its way home when its counter goes; the next coin to leave finds it
+    // gone and sends the copy back to its pool, where the next reward takes it again.
+    for (int i = 0; i < 45; ++i) frame(0.01);
+    rt_->world().destroy(&gone->gameObject());
+    for (int i = 0; i < 15; ++i) frame(0.01);
+    ASSERT_TRUE(fx.PlayAddCoinEffect(FxPrefabPath::fx_Coins, Vec3(0), EnumCoinType::Coin,
+                                     engine::Action<>([&] { ++second; }), kept, true));
+    wait(4);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+    EXPECT_EQ(ResourceManager::Instance()->FindPool(FxPrefabPath::fx_Coins)->ObjectsInUse(), 0);
+}
+
 TEST_F(EffectsAndTipsTest, TheBuildPiecePathSwingsLeftAndEndsOnItsEnd) {
     const Vec3 s(100, 200, 0);
     const auto path = UIFxCtrl::BuildPiecePath(s, s);
@@ -60,6 +85,12 @@ TEST_F(EffectsAndTipsTest, TheAimMarkPulsesAtEachShotEvenWhileFrozenAndHidesAtTh
     mark->InitPos({engine::Vec2(300, 500)});
     EXPECT_FLOAT_EQ(mark->Img()->color().w, 1.0f);
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_End));
+    EXPECT_FLOAT_EQ(mark->Img()->color().w, 0.0f);
+    // A stage that ends in the middle of a pulse: the mark stays hidden over the way back.
+    mark->InitAnimation({engine::Vec2(300, 500)});
+    frame(0.05);
+    EventDispatcher::Instance().TriggerEvent(BaseEventArgs(EnumEventType::Event_Game_End));
+    frame(0.05);
     EXPECT_FLOAT_EQ(mark->Img()->color().w, 0.0f);
 }
 

@@ -4,6 +4,8 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Runtime.h"
 
+#include <utility>
+
 namespace Ruinfield {
 
 bool PlayerInputManager::PointerOverUI(engine::Vec2 mousePosition) const {
@@ -34,7 +36,9 @@ void PlayerInputManager::update() {
             if (_beginTouch) _onPlayerTouchMove.Trigger(pointer);
             break;
         case engine::TouchPhase::Ended:
-            if (_beginTouch) _onPlayerTouchEnd.Trigger(pointer);
+            // The touch is over: a second finger still down, which becomes the first without
+            // a beginning of its own, moves and lifts unheard.
+            if (std::exchange(_beginTouch, false)) _onPlayerTouchEnd.Trigger(pointer);
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 // Turns the first finger into three events (begin, move, end) for the stage, and drops a touch
-// that begins on the UI, together with its moves and its end.
+// that begins on the UI, together with its moves and its end, and a second finger that is left
+// on the screen when the first lifts.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -22,6 +22,8 @@ void UIFxTouchAimModel::onDestroy() {
 }
 
 void UIFxTouchAimModel::OnGameEnd(const BaseEventArgs&) {
+    // A pulse still running would fade the mark back in over the way out of the stage.
+    _sequence.kill();
     if (_img) SetAlpha(*_img, 0);
 }
 
