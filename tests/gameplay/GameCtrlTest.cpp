@@ -8,6 +8,7 @@
 #include "engine/scene/Runtime.h"
 #include "foundation/EventDispatcher.h"
 #include "game/ads/IAAMgr.h"
+#include "game/config/SceneConfigMgr.h"
 #include "game/player/PlayerMgr.h"
 #include "gameplay/stage/CameraFunc.h"
 #include "gameplay/stage/GameCtrl.h"
@@ -309,6 +310,56 @@ TEST_F(StageControl, ASaveWhileTheWinsInterstitialShowsKeepsThePassOnce) {
     EXPECT_EQ(player().CurrentStageNum(), 2);
     const auto reports = takeReports();
     EXPECT_EQ(std::count(reports.begin(), reports.end(), "win level=1"), 1);
+}
+
+// The reward of a stage that ended is the player's before its result window opens: a save while
+// the end's interstitial shows (a phone's advertisement sends the game to the background, where
+// it may be killed), or leaving then, pays it, once. Each stage pays 100 money and 5 pieces.
+TEST_F(StageControl, AnEndedStagesRewardIsPaidOnceBeforeItsResultOpens) {
+    struct Case {
+        const char* name;
+        bool win;
+        bool leave;  // else a save
+        float money;
+        int pieces;
+        float box;
+    };
+    const Case cases[] = {{"win, saved", true, false, 100, 5, 0.2f},
+                          {"win, left", true, true, 100, 5, 0.2f},
+                          {"loss at half the target, saved", false, false, 50, 2, 0},
+                          {"loss at half the target, left", false, true, 50, 2, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Foundation::Long2 money = player().Money();
+        const int pieces = player().BuildingPieceCount();
+        const float box = player().BoxProgress();
+        log.clear();
+        play();
+        const float target = player().CurrentSceneConfig()->targetPercent;
+        if (c.win) {
+            ctrl().SetCurrentPercent(target);
+            seconds(2.1);  // the delay is over; the interstitial takes half a second to answer
+        } else {
+            ctrl().SetCurrentPercent(target / 2);
+            seconds(30.5);
+            ASSERT_TRUE(logged("fuel-out offer"));
+            ctrl().FaildEndGame(false);
+        }
+        ASSERT_FALSE(logged("result window"));
+        if (c.leave)
+            ctrl().GameReturnToMainPage();
+        else
+            player().RecordPlayer();
+        EXPECT_EQ(player().Money(), money + Foundation::Long2(c.money, std::int64_t{0}));
+        EXPECT_EQ(player().BuildingPieceCount(), pieces + c.pieces);
+        EXPECT_FLOAT_EQ(player().BoxProgress(), box + c.box);
+        seconds(1);
+        ctrl().ReturnToMainPage();
+        player().RecordPlayer();
+        EXPECT_EQ(player().Money(), money + Foundation::Long2(c.money, std::int64_t{0}));
+        EXPECT_EQ(player().BuildingPieceCount(), pieces + c.pieces);
+        EXPECT_FLOAT_EQ(player().BoxProgress(), box + c.box);
+    }
 }
 
 // The platform keeps one answer slot per kind: an interstitial asked in the win delay (the back

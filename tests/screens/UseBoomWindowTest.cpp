@@ -91,6 +91,23 @@ TEST_F(UseBoomWindowTest, ReturnDeclinesAlsoWithTheVideoButtonSelected) {
     EXPECT_EQ(count("result window"), 1);
 }
 
+// The building's check can reach the target in the frame the fuel runs out, after the offer
+// opened: the stage is won under it, and the offer goes with the game running again.
+TEST_F(UseBoomWindowTest, AStageWonUnderTheOfferTakesItAwayAndRunsTheGame) {
+    UIUseBoomWindow* w = open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(engine::Time::timeScale(), 0.0f);
+    GameCtrl::Instance().SetCurrentPercent(1);
+    ASSERT_FALSE(GameCtrl::Instance().InGaming());
+    frame();
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_FALSE(w->IsActive);
+    pressKey("Escape");  // nothing is declined: the stage was won
+    wait(4);             // the delay after the win, and the interstitial
+    EXPECT_EQ(count("result window"), 1);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+}
+
 class UseBoomWindowShotTest : public UseBoomWindowTest {
 protected:
     UseBoomWindowShotTest() : UseBoomWindowTest(true) {}

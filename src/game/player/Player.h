@@ -6,6 +6,7 @@
 #include "foundation/Long2.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -21,6 +22,16 @@ using Foundation::Long2;
 inline std::int32_t CountPlus(std::int32_t count, std::int64_t by) {
     using Limits = std::numeric_limits<std::int32_t>;
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(count + by, Limits::min(), Limits::max()));
+}
+
+// Whole pieces of `times` x `count`, held within what a count holds: a large row multiplied at
+// the result's wheel stays at the top instead of wrapping to a negative count, which would pay
+// nothing.
+inline std::int32_t PiecesTimes(float times, std::int32_t count) {
+    const float v = std::floor(times * float(count));
+    if (!(v > 0)) return 0;
+    if (v >= float(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
+    return std::int32_t(v);
 }
 
 enum class SkillType : std::int32_t {

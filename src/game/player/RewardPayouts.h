@@ -36,6 +36,10 @@ public:
         return true;
     }
     bool pending(int id) const { return _pending.contains(id); }
+    // Hands the unpaid reward `id` to `owner`, whose `settle` pays it from then on.
+    void adopt(int id, const void* owner) {
+        if (auto it = _pending.find(id); it != _pending.end()) it->second.owner = owner;
+    }
     // Pays what `owner` holds, in the order it was claimed; true when there was some.
     bool settle(const void* owner) {
         std::vector<int> ids;

@@ -66,6 +66,59 @@ void GameCtrl::RaiseEvent(int type) {
     EventDispatcher::Instance().TriggerEvent(BaseEventArgs(static_cast<EnumEventType>(type)));
 }
 
+bool GameCtrl::IsWin() const {
+    return _currentStageType == StageType::Reward || _currentProcess.Value() >= 1.0f;
+}
+
+const StageConfig* GameCtrl::EndStageRow() const {
+    const StageMgr& stages = StageMgr::Instance();
+    const int played = _playedStageNum > 0 ? _playedStageNum : PlayerMgr::Instance().CurrentStageNum();
+    return stages.GetStageConfig(std::min(played, stages.GetMaxId()));
+}
+
+GameCtrl::StageReward GameCtrl::EndReward() const {
+    const StageConfig* row = EndStageRow();
+    if (!row) return {};
+    const float share = IsWin() ? 1.0f : _currentProcess.Value();
+    return {Foundation::Long2(row->moneyReward) * share, PiecesTimes(share, row->buildPiece)};
+}
+
+RewardPayouts::Pay GameCtrl::PayMoney(Foundation::Long2 money) {
+    return [money] {
+        if (money > Foundation::Long2::zero) PlayerMgr::Instance().AddCoin(CoinType::money, money);
+    };
+}
+
+RewardPayouts::Pay GameCtrl::PayPieces(int pieces) {
+    return [pieces] {
+        if (pieces > 0) PlayerMgr::Instance().AddBuildingPiece(pieces);
+    };
+}
+
+GameCtrl::ResultPayouts GameCtrl::BookResult(const void* owner) const {
+    const StageReward reward = EndReward();
+    RewardPayouts& payouts = PlayerMgr::Instance().Payouts();
+    ResultPayouts ids;
+    ids.money = payouts.add(owner, PayMoney(reward.money));
+    ids.pieces = payouts.add(owner, PayPieces(reward.pieces));
+    if (IsWin())
+        ids.box = payouts.add(owner, [] {
+            const ConstantConfig& tuning = ConstantMgr::Current();
+            if (tuning.boxMaxNum == 0) return;
+            PlayerMgr& player = PlayerMgr::Instance();
+            player.SetBoxProgress(player.BoxProgress() + float(tuning.boxAddNum) / float(tuning.boxMaxNum));
+        });
+    return ids;
+}
+
+GameCtrl::ResultPayouts GameCtrl::TakeResultPayouts(const void* owner) {
+    const ResultPayouts ids = std::exchange(_resultPayouts, {});
+    RewardPayouts& payouts = PlayerMgr::Instance().Payouts();
+    for (int id : {ids.money, ids.pieces, ids.box})
+        if (id) payouts.adopt(id, owner);
+    return ids;
+}
+
 void GameCtrl::StartGame() {
     auto& player = PlayerMgr::Instance();
     const StageConfig* stage = player.CurrentStageConfig();
@@ -100,6 +153,7 @@ void GameCtrl::StartCommon(bool reward) {
     const std::uint64_t stage = ++_stage;
     _phase = Phase::Intro;
     _passPayout = 0;
+    _resultPayouts = {};
     _playedStageNum = player.CurrentStageNum();
     _playedStageId = player.CurrentStageId();
     _isBack = false;
@@ -222,6 +276,7 @@ void GameCtrl::OnEndDelayDone() {
     // The stage is passed when the interstitial answers; a save before that (the advertisement
     // sends the game to the background, where it may be killed) passes it already.
     _passPayout = PlayerMgr::Instance().Payouts().add(this, [] { PlayerMgr::Instance().OnPassStage(); });
+    _resultPayouts = BookResult(this);
     const std::uint64_t stage = _stage;
     IAAMgr::Instance().ShowInterVideo([this, stage](bool) {
         if (stage == _stage) OnWinAnswered();
@@ -256,6 +311,7 @@ void GameCtrl::FaildEndGame(bool openAdWindow) {
         return;
     }
     _inGaming = false;
+    _resultPayouts = BookResult(this);
     const std::uint64_t stage = _stage;
     IAAMgr::Instance().ShowInterVideo([this, stage](bool) {
         if (stage == _stage) _screens->OpenResultWindow();
@@ -265,7 +321,8 @@ void GameCtrl::FaildEndGame(bool openAdWindow) {
 }
 
 void GameCtrl::GameReturnToMainPage() {
-    // A stage won before its interstitial answered stays won; the result window is skipped.
+    // A stage won before its interstitial answered stays won; the result window is skipped, and
+    // the way back pays its reward.
     if (_passPayout != 0) {
         sendLevelEvent("win", _playedStageId);
         PassStage();
@@ -287,6 +344,10 @@ void GameCtrl::GameReturnToMainPage() {
 
 void GameCtrl::ReturnToMainPage() {
     _phase = Phase::Idle;
+    // What no result window took (the player left before it opened, or it could not open) is
+    // the player's all the same.
+    _resultPayouts = {};
+    PlayerMgr::Instance().Payouts().settle(this);
     if (_screens) _screens->OpenLoadingPage();
 }
 

@@ -10,6 +10,7 @@
 #include "foundation/UpdateManager.h"
 #include "game/config/CoinType.h"
 #include "game/config/StageMgr.h"
+#include "game/player/RewardPayouts.h"
 #include "gameplay/stage/BindableProperty.h"
 #include "gameplay/stage/StageLinks.h"
 
@@ -59,6 +60,32 @@ public:
     // The stage counter of the stage last started, as it stood then (0 before the first): what
     // its end screen shows, also once the stage has been passed.
     int PlayedStageNum() const { return _playedStageNum; }
+    // The end screen's win test: a reward stage, or the target reached.
+    bool IsWin() const;
+    // The row whose rewards the ended stage pays: the played stage's, or the last row once the
+    // counter has passed the table; none without a stage table.
+    const StageConfig* EndStageRow() const;
+    // What the stage that ended pays, as its result window shows it: the row's money and pieces,
+    // whole on a win, else by the share of the target brought down.
+    struct StageReward {
+        Foundation::Long2 money = Foundation::Long2::zero;
+        int pieces = 0;
+    };
+    StageReward EndReward() const;
+    // That reward, among the player's payouts for `owner` (and the box's step on a win), so that
+    // a save pays it when nothing else has; the ids name them to the payouts (box 0 on a loss).
+    struct ResultPayouts {
+        int money = 0;
+        int pieces = 0;
+        int box = 0;
+    };
+    ResultPayouts BookResult(const void* owner) const;
+    // A reward's credit, as the payouts hold it.
+    static RewardPayouts::Pay PayMoney(Foundation::Long2 money);
+    static RewardPayouts::Pay PayPieces(int pieces);
+    // The result booked when the stage ended, handed over to `owner` (its result window), which
+    // pays it from then on; all 0 when none waits.
+    ResultPayouts TakeResultPayouts(const void* owner);
     // The gun (made at the first stage of the run), the live bonus flyer, the stage's rig.
     Shooter* CurrentShooter() const { return _shooter.get(); }
     RewardFlyer* Flyer() const;
@@ -129,6 +156,10 @@ private:
     // The pass of a won stage whose interstitial has not answered yet, in the player's payouts;
     // 0 when none waits. Leaving now still passes the stage.
     int _passPayout = 0;
+    // The ended stage's reward, booked at its end until its result window takes it: a save
+    // before then (the interstitial sends the game to the background, where it may be killed)
+    // or the way back pays it.
+    ResultPayouts _resultPayouts;
     // The stage counter and stage id of the stage played, as they stood at its start.
     int _playedStageNum = 0;
     int _playedStageId = 0;

@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace Ruinfield {
 
@@ -43,15 +42,6 @@ void setText(const engine::Ref<engine::ui::Text>& t, std::string s) {
 
 void setActive(engine::Component* c, bool on) {
     if (c) c->gameObject().setActive(on);
-}
-
-// Whole pieces of `times` x `count`, held within what a count holds: a large row multiplied at
-// the wheel stays at the top instead of wrapping to a negative count, which would pay nothing.
-int piecesTimes(float times, int count) {
-    const float v = std::floor(times * float(count));
-    if (!(v > 0)) return 0;
-    if (v >= float(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    return int(v);
 }
 
 }  // namespace
@@ -124,8 +114,7 @@ void UIGameResultWindow::onDestroy() {
 }
 
 bool UIGameResultWindow::isWin() const {
-    GameCtrl& game = GameCtrl::Instance();
-    return game.CurrentStageType() == StageType::Reward || game.CurrentProcess().Value() >= 1.0f;
+    return GameCtrl::Instance().IsWin();
 }
 
 void UIGameResultWindow::InitWindow(const std::any&) {
@@ -156,34 +145,24 @@ void UIGameResultWindow::InitText() {
     setText(_buildText, fmt::format("{}", player.BuildingPieceCount()));
 
     // The stage that ended, also when a save while its interstitial played has passed it.
-    const int played = GameCtrl::Instance().PlayedStageNum();
-    const StageMgr& stages = StageMgr::Instance();
-    const int n = std::min(played > 0 ? played : player.CurrentStageNum(), stages.GetMaxId());
-    const StageConfig* row = stages.GetStageConfig(n);
+    GameCtrl& game = GameCtrl::Instance();
+    const StageConfig* row = game.EndStageRow();
     _curStage = row ? std::optional<StageConfig>(*row) : std::nullopt;
-    const float share = isWin() ? 1.0f : GameCtrl::Instance().CurrentProcess().Value();
-    _rewardMoney = _curStage ? Long2(_curStage->moneyReward) * share : Long2::zero;
-    _rewardBuildPiece = _curStage ? piecesTimes(share, _curStage->buildPiece) : 0;
+    const GameCtrl::StageReward reward = game.EndReward();
+    _rewardMoney = reward.money;
+    _rewardBuildPiece = reward.pieces;
     setText(_moneyText_reward, moneyText(_rewardMoney));
     setText(_buildText_reward, fmt::format("{}", _rewardBuildPiece));
     // The shown reward is the player's from now on, whether it is claimed, multiplied, or the
-    // window ends otherwise (a quit, a save on pause).
+    // window ends otherwise (a quit, a save on pause). The stage booked it as it ended, and a
+    // save since may have paid it; a window opened without a stage's end books its own.
     RewardPayouts& payouts = player.Payouts();
     payouts.settle(this);
-    _moneyPayout = payouts.add(this, payMoney(_rewardMoney));
-    _piecePayout = payouts.add(this, payPieces(_rewardBuildPiece));
-}
-
-RewardPayouts::Pay UIGameResultWindow::payMoney(Long2 money) {
-    return [money] {
-        if (money > Long2::zero) PlayerMgr::Instance().AddCoin(CoinType::money, money);
-    };
-}
-
-RewardPayouts::Pay UIGameResultWindow::payPieces(int pieces) {
-    return [pieces] {
-        if (pieces > 0) PlayerMgr::Instance().AddBuildingPiece(pieces);
-    };
+    GameCtrl::ResultPayouts ids = game.TakeResultPayouts(this);
+    if (!ids.money) ids = game.BookResult(this);
+    _moneyPayout = ids.money;
+    _piecePayout = ids.pieces;
+    _boxPayout = ids.box;
 }
 
 void UIGameResultWindow::SetTrunTableText() {
@@ -230,7 +209,7 @@ void UIGameResultWindow::fixedUpdate() {
     const float times =
         nowWeightId < int(_trunTableTimes.size()) ? _trunTableTimes[std::size_t(nowWeightId)] : 1.0f;
     nowMoney = _rewardMoney * times;
-    nowBuildPiece = piecesTimes(times, _rewardBuildPiece);
+    nowBuildPiece = PiecesTimes(times, _rewardBuildPiece);
     setText(_btnMoneyText, moneyText(nowMoney));
     setText(_btnBuildText, fmt::format("{}", nowBuildPiece));
 }
@@ -262,7 +241,7 @@ void UIGameResultWindow::OnVedioBtnClick() {
                                                              Properties{{"ad_pos", "doublegold"}});
             const float times =
                 _weightId < int(_trunTableTimes.size()) ? _trunTableTimes[std::size_t(_weightId)] : 1.0f;
-            GainReward(claimStart(), _rewardMoney * times, piecesTimes(times, _rewardBuildPiece));
+            GainReward(claimStart(), _rewardMoney * times, PiecesTimes(times, _rewardBuildPiece));
         }));
 }
 
@@ -276,12 +255,12 @@ void UIGameResultWindow::GainReward(engine::Vec3 startPos, Long2 money, int piec
     // The claim takes the shown reward's place; when a save has paid that already, only what
     // the multiplier adds is still owed.
     RewardPayouts& payouts = PlayerMgr::Instance().Payouts();
-    const int moneyId = payouts.replace(_moneyPayout, payMoney(money))
+    const int moneyId = payouts.replace(_moneyPayout, GameCtrl::PayMoney(money))
                             ? _moneyPayout
-                            : payouts.add(this, payMoney(money - _rewardMoney));
-    const int pieceId = payouts.replace(_piecePayout, payPieces(pieces))
+                            : payouts.add(this, GameCtrl::PayMoney(money - _rewardMoney));
+    const int pieceId = payouts.replace(_piecePayout, GameCtrl::PayPieces(pieces))
                             ? _piecePayout
-                            : payouts.add(this, payPieces(pieces - _rewardBuildPiece));
+                            : payouts.add(this, GameCtrl::PayPieces(pieces - _rewardBuildPiece));
     UIController* ui = UIController::Instance();
     if (ui) ui->ShowBlocker();
     // The window goes once the money has landed. Coins that cannot fly (no effect, no counter)
@@ -341,12 +320,11 @@ void UIGameResultWindow::showBox(float v) {
     if (_boxProImg) _boxProImg->setFillAmount(1.0f - v);
 }
 
-void UIGameResultWindow::InitBoxData(bool isWin) {
+void UIGameResultWindow::InitBoxData(bool) {
     PlayerMgr& player = PlayerMgr::Instance();
     const float start = player.BoxProgress();
-    if (isWin && ConstantMgr::Current().boxMaxNum != 0)
-        player.SetBoxProgress(start + float(ConstantMgr::Current().boxAddNum) /
-                                          float(ConstantMgr::Current().boxMaxNum));
+    // A win's step of the box, unless a save has made it already.
+    player.Payouts().pay(_boxPayout);
     const float end = player.BoxProgress();
     if (start < end) {
         auto value = std::make_shared<float>(start);

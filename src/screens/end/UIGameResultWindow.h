@@ -61,8 +61,6 @@ protected:
 
 private:
     void GainReward(engine::Vec3 startPos, Foundation::Long2 money, int pieces);
-    static RewardPayouts::Pay payMoney(Foundation::Long2 money);
-    static RewardPayouts::Pay payPieces(int pieces);
     void CloseWindow();
     void InitBoxData(bool isWin);
     void CreatWinEffect();
@@ -104,6 +102,7 @@ private:
     std::uint64_t _opening = 0;
     int _moneyPayout = 0;  // the shown reward in the player's payouts
     int _piecePayout = 0;
+    int _boxPayout = 0;  // a win's step of the box
     engine::Action<> afterOpen_;
 };
 

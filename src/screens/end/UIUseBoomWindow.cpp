@@ -108,7 +108,16 @@ void UIUseBoomWindow::OnRemoveAdBtnClick() {
 }
 
 void UIUseBoomWindow::update() {
-    if (!_isCloseWin && backKeyFor(this)) OnCloseBtnClick();
+    if (_isCloseWin || !IsActive) return;
+    // The stage ended under the offer (the building reached its target in the frame the fuel
+    // ran out): there is nothing left to offer, and its end must not stand still.
+    if (!GameCtrl::Instance().InGaming()) {
+        _isCloseWin = true;
+        engine::Time::setTimeScale(1);
+        closeWindowOf<UIUseBoomWindow>();
+        return;
+    }
+    if (backKeyFor(this)) OnCloseBtnClick();
 }
 
 }  // namespace Ruinfield
