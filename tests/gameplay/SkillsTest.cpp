@@ -78,6 +78,33 @@ TEST_F(SkillsTest, TheNuclearBombFallsThroughTheTowerAndGoesOffOnTheGround) {
     EXPECT_GT(body->countInState(engine::FragmentState::Dynamic), 300);
 }
 
+// Two strikes in the air at once (the fuel-out offer's and the button's): the teardown ends both,
+// also once the first has landed, so none goes off in the next scene.
+TEST_F(SkillsTest, TeardownEndsEveryNuclearBombStillFalling) {
+    ASSERT_TRUE(loadScene("Scenes/Stage_London"));
+    auto* skill = static_cast<NuclearSkill*>(SkillTrigger::Instance().GetSkill(SkillType::Nuclear));
+    ASSERT_NE(skill, nullptr);
+    for (const bool firstLands : {false, true}) {
+        SCOPED_TRACE(firstLands ? "the first has landed" : "both falling");
+        skill->Trigger();
+        Nuclear* first = skill->Current();
+        ASSERT_NE(first, nullptr);
+        frames(firstLands ? 20 : 2);
+        skill->Trigger();
+        Nuclear* second = skill->Current();
+        ASSERT_NE(second, first);
+        if (firstLands) {
+            ASSERT_TRUE(runUntil([&] { return !first->Alive(); }, 10));
+        }
+        ASSERT_TRUE(second->Alive());
+        EXPECT_EQ(skill->Current(), second);
+        SkillTrigger::Instance().Dispose();
+        EXPECT_FALSE(first->Alive());
+        EXPECT_FALSE(second->Alive());
+        EXPECT_EQ(inUse(PrefabName::nuclear), 0);
+    }
+}
+
 TEST_F(SkillsTest, TeardownEndsAFallingMeteoriteWithoutCallingTheSkillBack) {
     ASSERT_TRUE(loadScene("Scenes/Stage_Paris"));
     PlayerMgr::Instance().UnlockSkill(SkillType::Meteorite);

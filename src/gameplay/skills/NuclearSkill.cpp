@@ -12,6 +12,8 @@
 #include "gameplay/stage/ImpulseCtrl.h"
 #include "gameplay/stage/ModelCreater.h"
 
+#include <vector>
+
 namespace Ruinfield {
 
 void NuclearSkill::ReleaseSkill() {
@@ -21,19 +23,25 @@ void NuclearSkill::ReleaseSkill() {
     if (!data || !scene) return;
     Nuclear* n = ModelCreater::CreateModel<Nuclear>(PrefabName::nuclear);
     if (!n) return;
+    std::erase_if(_earlierNuclear, [](const engine::Ref<Nuclear>& b) { return !b || !b->Alive(); });
+    if (Nuclear* earlier = _nuclear.get(); earlier && earlier->Alive()) _earlierNuclear.push_back(earlier);
     _nuclear = n;
     n->transform().setPosition({0, scene->skillBirthHeight, 0});
     n->Init({0, -1, 0}, *data, engine::Action<Nuclear*>(this, &NuclearSkill::OnNuclearDestroy));
 }
 
-void NuclearSkill::OnNuclearDestroy(Nuclear*) {
-    _nuclear = {};
+void NuclearSkill::OnNuclearDestroy(Nuclear* nuclear) {
+    // An earlier bomb landing leaves the latest one held.
+    if (_nuclear.get() == nuclear) _nuclear = {};
 }
 
 void NuclearSkill::Dispose() {
     SkillBase::Dispose();
     if (Nuclear* n = _nuclear.get()) n->DestroyModel();
     _nuclear = {};
+    for (const engine::Ref<Nuclear>& b : _earlierNuclear)
+        if (Nuclear* n = b.get(); n && n->Alive()) n->DestroyModel();
+    _earlierNuclear.clear();
 }
 
 void Nuclear::Init(engine::Vec3 moveDir, const AttackData& attackData,

@@ -7,6 +7,8 @@
 #include "gameplay/skills/SkillBase.h"
 #include "gameplay/skills/SkillProjectile.h"
 
+#include <vector>
+
 namespace Ruinfield {
 
 class Nuclear : public SkillProjectile<Nuclear> {
@@ -37,6 +39,9 @@ public:
 
 private:
     engine::Ref<Nuclear> _nuclear;
+    // Bombs of earlier releases still falling (the fuel-out offer's strike beside the button's):
+    // the teardown ends them too, or they would go off in the next scene.
+    std::vector<engine::Ref<Nuclear>> _earlierNuclear;
 };
 
 }  // namespace Ruinfield
