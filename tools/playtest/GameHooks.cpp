@@ -250,6 +250,14 @@ void addGameHooks(Hooks& hooks) {
         if (!panel) return std::nullopt;
         return currentPage() == type || windowOpen(type);
     };
+    hooks.parked = [] {
+        std::vector<const engine::GameObject*> out;
+        engine::Runtime::get().world().forEachLive([&](engine::Component& c) {
+            if (auto* panel = dynamic_cast<UIFramework::UIPanel*>(&c); panel && panel->IsParked())
+                out.push_back(&panel->gameObject());
+        });
+        return out;
+    };
     hooks.conditions["playing"] = [] { return Ruinfield::GameCtrl::Instance().InGaming(); };
     hooks.conditions["flyer"] = [] { return flyingFlyer() && flyerLead(); };
     hooks.points["flyer"] = flyerLead;

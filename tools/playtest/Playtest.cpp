@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Runtime.h"
 #include "engine/scene/Template.h"
 
@@ -199,14 +200,7 @@ std::optional<engine::Vec2> Playtest::target(const std::vector<std::string>& arg
         index = static_cast<std::size_t>(d);
         cls.resize(br);
     }
-    std::vector<engine::Component*> live;
-    for (engine::GameObject* root : runtime_.world().roots()) {
-        root->visit(false, [&](const engine::GameObject& o) {
-            for (const auto& c : o.components())
-                if (c->isActiveAndEnabled() && c->typeName() == cls) live.push_back(c.get());
-            return true;
-        });
-    }
+    const std::vector<engine::Component*> live = liveComponents(cls);
     if (index >= live.size()) {
         error = fmt::format("no active {} number {}", cls, index);
         return std::nullopt;
@@ -490,19 +484,32 @@ json Playtest::state(bool drain) {
     return s;
 }
 
+std::vector<engine::Component*> Playtest::liveComponents(std::string_view cls) {
+    const std::vector<const engine::GameObject*> parked =
+        hooks_.parked ? hooks_.parked() : std::vector<const engine::GameObject*>{};
+    auto isParked = [&parked](const engine::GameObject& o) {
+        for (const engine::Transform* t = &o.transform(); t; t = t->parent())
+            if (std::find(parked.begin(), parked.end(), &t->gameObject()) != parked.end()) return true;
+        return false;
+    };
+    std::vector<engine::Component*> live;
+    for (engine::GameObject* root : runtime_.world().roots()) {
+        root->visit(false, [&](const engine::GameObject& o) {
+            if (!parked.empty() && isParked(o)) return true;
+            for (const auto& c : o.components())
+                if (c->isActiveAndEnabled() && (cls.empty() || c->typeName() == cls)) live.push_back(c.get());
+            return true;
+        });
+    }
+    return live;
+}
+
 // Every visible text that a field of a live component refers to, as "Class.field", or
 // "Class[i].field" where more than one component of the class is active.
 json Playtest::texts() {
     json out = json::object();
     if (!hooks_.textOf) return out;
-    std::vector<engine::Component*> live;
-    for (engine::GameObject* root : runtime_.world().roots()) {
-        root->visit(false, [&](const engine::GameObject& o) {
-            for (const auto& c : o.components())
-                if (c->isActiveAndEnabled()) live.push_back(c.get());
-            return true;
-        });
-    }
+    const std::vector<engine::Component*> live = liveComponents();
     std::map<std::string_view, int> count, seen;
     for (auto* c : live) ++count[c->typeName()];
     for (auto* c : live) {

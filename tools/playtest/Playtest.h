@@ -14,11 +14,13 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace engine {
 class Runtime;
+class Component;
 class GameObject;
 }  // namespace engine
 
@@ -52,6 +54,9 @@ struct Hooks {
     std::function<bool()> interrupted;
     // The text an object shows, if it shows one and is visible.
     std::function<std::optional<std::string>(engine::GameObject&)> textOf;
+    // The roots of the panels closed and parked off the screen until their destroy: nothing
+    // below them is shown, listed or reached by a target.
+    std::function<std::vector<const engine::GameObject*>()> parked;
     // Commands of the layers above the engine, by name. Setup commands may come before the
     // game starts; the others start it. A command may run others through the playtest.
     struct Command {
@@ -112,6 +117,9 @@ private:
     void frame();
     void frames(int n);
     nlohmann::json texts();
+    // The active and enabled components in hierarchy order, of one class or of all (empty
+    // name), less those of parked panels.
+    std::vector<engine::Component*> liveComponents(std::string_view cls = {});
     nlohmann::json play(double seconds);
     nlohmann::json drawReport() const;
     nlohmann::json soak(double seconds, std::uint64_t seed);

@@ -144,6 +144,8 @@ void UIMainPage::InitPage(const std::any&) {
     UpdateBuildPiece(none);
     checkBadge(_taskBtn_redDot);
     checkBadge(_handbookBtn_redDot);
+    // What was unlocked away from the lobby (a skill from the random box) shows on return.
+    checkBadge(_weaponBtn_redDot);
     for (const auto* item : {&_powerItem, &_intervalItem, &_oilItem})
         if (UIMainPageUpItem* i = item->get()) i->InitData();
     LvItemInit();
