@@ -22,6 +22,14 @@ std::string text(const JavaValue& v) {
 }
 }  // namespace
 
+void DesktopSdk::setAds(Ads ads) {
+    const bool wasLoaded = ads_ != Ads::None;
+    ads_ = ads;
+    const bool loaded = ads != Ads::None;
+    if (loaded != wasLoaded && javaBridge().created())
+        deliverJavaMessage("AndroidPlatformWrapper", "OnLoadRewardResult", loaded ? "true" : "false");
+}
+
 void DesktopSdk::create(const std::string& className) {
     if (className != "com.kz.GamePlayer")
         throw JavaException("java.lang.ClassNotFoundException: " + className);

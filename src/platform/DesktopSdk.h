@@ -1,5 +1,5 @@
 // The desktop's stand-in for the Java SDK: an advertisement is always loaded (unless told
-// otherwise), every show is answered after half a second of real time (a failure when nothing
+// otherwise, which it reports as an SDK reports a load or its loss), every show is answered after half a second of real time (a failure when nothing
 // is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them. While a
 // loaded advertisement plays it covers the game, as on a phone: touches and keys do not reach the
 // game.
@@ -23,7 +23,8 @@ public:
     bool created() const override { return created_; }
     JavaValue call(const std::string& method, const std::vector<JavaValue>& args, JavaResult result) override;
 
-    static void setAds(Ads ads) { ads_ = ads; }
+    // Once the SDK is up, a change between loaded and not loaded is reported to the game.
+    static void setAds(Ads ads);
     static Ads ads() { return ads_; }
     // While held, answers that are due wait; on release they go out with the next frame.
     static void holdAnswers(bool hold) { held_ = hold; }

@@ -21,6 +21,7 @@
 #include "engine/scene/Template.h"
 #include "foundation/AdjustContentCtrl.h"
 #include "foundation/Long2.h"
+#include "game/ads/VideoLoadItem.h"
 #include "game/config/AttackPropertiesMgr.h"
 #include "game/config/BuildingMgr.h"
 #include "game/config/ConstantConfig.h"
@@ -54,6 +55,7 @@
 #include "gameplay/stage/RewardStageMovement.h"
 #include "platform/TableReader.h"
 #include "ui/LanguageCtrl.h"
+#include "ui/MyButton.h"
 #include "ui/UIPrefabPath.h"
 
 #include <gtest/gtest.h>
@@ -645,6 +647,40 @@ TEST_F(ContentCheck, EveryTemplateLoadsWithoutAnError) {
     engine::Log::setListener(previous);
     EXPECT_GT(checked, 10);
     for (const auto& e : errors) ADD_FAILURE() << e;
+    engine::Layers::reset();
+}
+
+// Every loading mark of a video button switches the button it sits on, also where a layout
+// repeats a cell whose nodes share their names.
+TEST_F(ContentCheck, EveryVideoLoadingMarkSwitchesItsOwnButton) {
+    auto& rt = runtime();
+    const auto settings = rt.assets().loadJson("ProjectSettings");
+    ASSERT_TRUE(settings && engine::Layers::load(*settings, "ProjectSettings.json"));
+    const std::filesystem::path root = RUINFIELD_CONTENT;
+    int marks = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Prefabs/UI")) {
+        if (entry.path().extension() != ".json") continue;
+        const std::string path =
+            std::filesystem::relative(entry.path(), root).replace_extension().generic_string();
+        engine::GameObject* made = engine::instantiate(path);
+        if (!made) continue;
+        for (const Ruinfield::VideoLoadItem* mark :
+             made->getComponentsInChildren<Ruinfield::VideoLoadItem>(true)) {
+            ++marks;
+            const UIFramework::MyButton* button = mark->_btn.get();
+            const auto where = [](const engine::Transform* t) {
+                std::string names;
+                for (; t; t = t->parent()) names = "/" + t->gameObject().name() + names;
+                return names;
+            };
+            EXPECT_TRUE(button && mark->transform().isChildOf(&button->transform()))
+                << path << ": the mark " << where(&mark->transform()) << " switches "
+                << (button ? where(&button->transform()) : std::string("nothing"));
+        }
+        rt.world().destroy(made);
+    }
+    rt.frame(true);
+    EXPECT_GE(marks, 20) << "every video button of the layouts";
     engine::Layers::reset();
 }
 

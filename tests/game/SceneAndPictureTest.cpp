@@ -112,5 +112,27 @@ TEST_F(SceneAndPictureTest, ASpineEffectCallsBackOnceWhenItsStartEnds) {
     EXPECT_EQ(animator->onComplete.count(), 0u);
 }
 
+TEST_F(SceneAndPictureTest, ASpineEffectThatCannotPlayCallsBackAtOnce) {
+    // Without an animator, or without its animation "start", no end would ever come: the
+    // caller's callback, which takes the effect away, runs at once instead.
+    engine::GameObject* bare = world().create("Bare");
+    engine::GameObject* other = world().create("Other");
+    auto* animator = other->addComponent<engine::BoneAnimator>();
+    std::string error;
+    animator->setSkeleton(engine::Skeleton::fromJson(
+        nlohmann::json::parse(R"({"bones":[{"name":"root"}],"animations":{"idle":{"duration":0.5}}})"),
+        &error));
+    ASSERT_EQ(error, "");
+    for (engine::GameObject* fx : {bare, other}) {
+        int calls = 0;
+        engine::Trackable owner;
+        AssetHelper::PlaySpineEffect(*fx, engine::Action<>(owner, [&] { ++calls; }));
+        EXPECT_EQ(calls, 1) << fx->name();
+        frames(30);
+        EXPECT_EQ(calls, 1) << fx->name();
+    }
+    EXPECT_EQ(animator->onComplete.count(), 0u);
+}
+
 }  // namespace
 }  // namespace game_test

@@ -52,7 +52,12 @@ AssetHelper::Picture AssetHelper::GetCountry(int country) {
 
 void AssetHelper::PlaySpineEffect(engine::GameObject& effect, engine::Action<> callback) {
     auto* animator = effect.getComponent<engine::BoneAnimator>();
-    if (!animator) return;
+    // An effect that cannot play "start" would never end: the caller's callback, which takes
+    // the effect away, runs at once instead.
+    if (!animator) {
+        if (callback) callback();
+        return;
+    }
     // The handler lives as long as its ticket; the first completion ends the ticket, so the
     // handler is dropped from the event and the callback runs once.
     struct Once {
@@ -66,7 +71,10 @@ void AssetHelper::PlaySpineEffect(engine::GameObject& effect, engine::Action<> c
         once->ticket.reset();
         if (done) done();
     }));
-    animator->play("start", false);
+    if (!animator->play("start", false)) {
+        once->ticket.reset();
+        if (engine::Action<> done = std::move(once->callback)) done();
+    }
 }
 
 }  // namespace Ruinfield

@@ -33,7 +33,7 @@ public:
     static Picture GetCountry(int country);
 
     // Plays the animation "start" of the effect's bone animator once and calls `callback` when
-    // it completes, that one time.
+    // it completes, that one time; at once when the effect has no animator or no "start".
     static void PlaySpineEffect(engine::GameObject& effect, engine::Action<> callback);
 
     // The folders.

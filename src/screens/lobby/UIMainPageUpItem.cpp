@@ -2,7 +2,6 @@
 
 #include "screens/common/RefuseShake.h"
 
-#include "engine/anim/BoneAnimator.h"
 #include "engine/anim/Tweens.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Image.h"
@@ -193,12 +192,10 @@ void UIMainPageUpItem::PlaySpineAnim() {
     fx->transform().setParent(ui->FxRoot(), false);
     fx->transform().setPosition(button->transform().position());
     fx->transform().setLocalScale(engine::Vec3(1));
-    auto* animator = fx->getComponent<engine::BoneAnimator>();
-    if (!animator) return;
     // Tied to the effect, not to this button: the effect outlives the lobby when the page
-    // closes before the animation ends.
+    // closes before the animation ends. One that cannot play is taken away at once.
     const engine::ObjectRef effect(fx);
-    AssetHelper::PlaySpineEffect(*fx, engine::Action<>(*animator, [effect] {
+    AssetHelper::PlaySpineEffect(*fx, engine::Action<>([effect] {
         if (engine::GameObject* go = effect.get()) engine::Runtime::get().world().destroy(go);
     }));
 }
