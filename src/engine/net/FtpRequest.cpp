@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -121,6 +122,8 @@ FtpResult FtpRequest::perform() {
     curl_easy_setopt(c, CURLOPT_PORT, static_cast<long>(options_.port));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1, options_.stallSeconds)));
     curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);  // one control connection per command
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onReply);
