@@ -112,7 +112,8 @@ void UIMgr::RemoveViewByType(const std::string& uiType) {
     auto it = uiList.find(uiType);
     if (it == uiList.end()) return;
     UIBase* ui = it->second.get();
-    for (auto* list : {&outTouchList, &removeList, &recordList}) std::erase(*list, ui);
+    for (auto* list : {&removeList, &recordList}) std::erase(*list, ui);
+    std::erase_if(outTouchList, [ui](const auto& entry) { return entry.first == ui; });
     retired_.push_back(std::move(it->second));
     uiList.erase(it);
 }
@@ -139,20 +140,32 @@ bool UIMgr::IsHasHandler(const GameEvent& evt) {
 }
 
 void UIMgr::SetOutTouchDisappear(UIBase* ui) {
-    if (std::find(outTouchList.begin(), outTouchList.end(), ui) == outTouchList.end())
-        outTouchList.push_back(ui);
+    std::erase_if(outTouchList, [](const auto& entry) { return entry.second.expired(); });
+    if (!ui) return;
+    if (std::none_of(outTouchList.begin(), outTouchList.end(),
+                     [ui](const auto& entry) { return entry.first == ui; }))
+        outTouchList.emplace_back(ui, ui->lifeToken());
+}
+
+std::vector<UIBase*> UIMgr::OutTouchList() const {
+    std::vector<UIBase*> out;
+    for (const auto& [ui, life] : outTouchList)
+        if (!life.expired()) out.push_back(ui);
+    return out;
 }
 
 void UIMgr::NotifyDisappear(const std::string& panelName) {
+    std::erase_if(outTouchList, [](const auto& entry) { return entry.second.expired(); });
     removeList.clear();
-    for (UIBase* ui : std::vector<UIBase*>(outTouchList)) {
-        if (ui && ui->Name != panelName) {
+    for (UIBase* ui : OutTouchList()) {
+        if (ui->Name != panelName) {
             ui->Close();
             removeList.push_back(ui);
             break;
         }
     }
-    for (UIBase* ui : removeList) std::erase(outTouchList, ui);
+    for (UIBase* ui : removeList)
+        std::erase_if(outTouchList, [ui](const auto& entry) { return entry.first == ui; });
 }
 
 void UIMgr::StashAndHideAllUI(const std::string&, const std::vector<std::string>* extUITypes) {

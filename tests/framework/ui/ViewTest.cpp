@@ -129,6 +129,26 @@ TEST_F(ViewTest, AClickInsideOneViewClosesTheEarliestOtherViewThatAskedToDisappe
     EXPECT_TRUE(b.IsShow());
 }
 
+// A view the manager does not own may be destroyed while it is open and listed.
+TEST_F(ViewTest, AViewDestroyedWhileOpenAndListedIsDroppedByTheSorterAndTheClickList) {
+    TestView& kept = goView("Kept", Vec2(-300, 0));
+    kept.Open();
+    {
+        GameObject* panel = rect("Loose", nullptr, Vec2(300, 0), Vec2(300, 300));
+        TestView loose;
+        loose.Bind(panel);
+        loose.Open();
+        loose.SetOutTouchDisappear();
+        ASSERT_EQ(mgr().GetUISorterMgr().Entries().size(), 2u);
+    }
+    kept.BringTop();
+    EXPECT_EQ(mgr().GetUISorterMgr().Entries().size(), 1u);
+    EXPECT_TRUE(mgr().OutTouchList().empty());
+    tap(btn(kept));  // a click asks the listed views to close
+    EXPECT_EQ(kept.clicks, std::vector<std::string>{"Kept:Btn"});
+    EXPECT_TRUE(kept.IsShow());
+}
+
 TEST_F(ViewTest, StashingHidesTheShownViewsButTheExceptionsAndPoppingShowsExactlyThose) {
     TestView& a = goView("A");
     TestView& b = goView("B");
