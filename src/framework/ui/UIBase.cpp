@@ -103,7 +103,14 @@ void UIBase::Create() {
         CommonHelper::AddSingleComponent<engine::ui::GraphicRaycaster>(p);
         if (auto* c = uiCanvas.get()) c->setOverrideSorting(true);
         CommonHelper::AddSingleComponent<ParticleOrderAutoSorter>(p);
-        if (UIMgr* mgr = CommonHelper::GetUIMgr()) mgr->GetUISorterMgr().AddPanel(this);
+        if (UIMgr* mgr = CommonHelper::GetUIMgr()) {
+            UISorterMgr& sorter = mgr->GetUISorterMgr();
+            // Opened again while open: the view keeps its place, and a fresh panel its numbers.
+            if (sorter.Contains(this))
+                sorter.ReSortPanels();
+            else
+                sorter.AddPanel(this);
+        }
     }
     AttachListener(Panel());
     OnCreate();

@@ -149,6 +149,22 @@ TEST_F(ViewTest, AViewDestroyedWhileOpenAndListedIsDroppedByTheSorterAndTheClick
     EXPECT_TRUE(kept.IsShow());
 }
 
+TEST_F(ViewTest, AResViewOpenedAgainWhileOpenKeepsItsPlaceInTheDrawingOrder) {
+    TestView& below = goView("Below");
+    below.Open();
+    ASSERT_TRUE(mgr().Open("UILoading"));
+    UIBase* loading = mgr().GetViewByType("UILoading");
+    GameObject* firstPanel = loading->Panel();
+    const int first = firstPanel->getComponent<Canvas>()->sortingOrder();
+    EXPECT_GT(first, below.Panel()->getComponent<Canvas>()->sortingOrder());
+    clearLog();
+    ASSERT_TRUE(mgr().Open("UILoading"));
+    ASSERT_NE(loading->Panel(), firstPanel);  // a fresh panel from the layout
+    EXPECT_EQ(loading->Panel()->getComponent<Canvas>()->sortingOrder(), first);
+    EXPECT_EQ(mgr().GetUISorterMgr().Entries().size(), 2u);
+    EXPECT_EQ(logged("", LogLevel::Warning), 0);
+}
+
 TEST_F(ViewTest, StashingHidesTheShownViewsButTheExceptionsAndPoppingShowsExactlyThose) {
     TestView& a = goView("A");
     TestView& b = goView("B");
