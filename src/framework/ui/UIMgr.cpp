@@ -75,8 +75,9 @@ UIMgr::~UIMgr() {
 bool UIMgr::Open(const std::string& uiType) {
     auto it = uiList.find(uiType);
     if (it == uiList.end()) return false;
-    it->second->Open();
-    return it->second->IsShow();
+    UIBase* ui = it->second.get();  // the view may leave the manager as it opens
+    ui->Open();
+    return ui->IsShow();
 }
 
 void UIMgr::Close(const std::string& uiType) {
@@ -168,6 +169,8 @@ void UIMgr::NotifyDisappear(const std::string& panelName) {
         std::erase_if(outTouchList, [ui](const auto& entry) { return entry.first == ui; });
 }
 
+// Views may leave the manager as they are shown, hidden or closed, so each walk works on the
+// views taken before it starts; a view that left is kept alive meanwhile.
 void UIMgr::StashAndHideAllUI(const std::string&, const std::vector<std::string>* extUITypes) {
     recordList.clear();
     for (auto& [name, ui] : uiList) {
@@ -175,21 +178,23 @@ void UIMgr::StashAndHideAllUI(const std::string&, const std::vector<std::string>
         if (extUITypes && std::find(extUITypes->begin(), extUITypes->end(), name) != extUITypes->end())
             continue;
         recordList.push_back(ui.get());
-        ui->Show(false);
     }
+    for (UIBase* ui : std::vector<UIBase*>(recordList)) ui->Show(false);
 }
 
 // A view whose panel went meanwhile (a Res view closed) has nothing to show and is skipped.
 void UIMgr::PopAndShowAllUI() {
-    if (recordList.empty()) return;
-    for (UIBase* ui : recordList)
+    std::vector<UIBase*> hidden;
+    hidden.swap(recordList);
+    for (UIBase* ui : hidden)
         if (ui->Panel()) ui->Show(true);
-    recordList.clear();
 }
 
 void UIMgr::CloseUIByLevel(UILevel level) {
+    std::vector<UIBase*> views;
     for (auto& [name, ui] : uiList)
-        if (ui->UILevel == level) ui->Close();
+        if (ui->UILevel == level) views.push_back(ui.get());
+    for (UIBase* ui : views) ui->Close();
 }
 
 void UIMgr::ShowUIBlur(UIBase* ui) {

@@ -24,17 +24,31 @@ namespace frameworktest {
 
 using namespace TarnFramework;
 
+// A view that leaves the manager once it is closed, or, with `leaveWhenShown`, once shown.
+class OneOffView : public TestView {
+public:
+    void OnDestroy() override {
+        TestView::OnDestroy();
+        GameManager::Instance().InstallUIMgr().RemoveViewByType(Name);
+    }
+    void OnShow(bool isShow) override {
+        if (isShow && leaveWhenShown) GameManager::Instance().InstallUIMgr().RemoveViewByType(Name);
+    }
+    bool leaveWhenShown = false;
+};
+
 class ViewTest : public FrameworkFixture {
 protected:
     UIMgr& mgr() { return GameManager::Instance().InstallUIMgr(); }
     // A Go view over a new panel with one button, registered under its name.
-    TestView& goView(const char* name, Vec2 pos = Vec2(0)) {
+    template <class View = TestView>
+    View& goView(const char* name, Vec2 pos = Vec2(0)) {
         GameObject* panel = rect(name, nullptr, pos, Vec2(300, 300));
         panel->addComponent<Image>();
         button("Btn", &panel->transform(), Vec2(0), Vec2(100, 100));
-        auto v = std::make_unique<TestView>();
+        auto v = std::make_unique<View>();
         v->Bind(panel);
-        TestView& ref = *v;
+        View& ref = *v;
         mgr().AddView(name, std::move(v));
         return ref;
     }
@@ -191,6 +205,30 @@ TEST_F(ViewTest, ClosingByLevelClosesOnlyTheViewsOfThatLevel) {
     mgr().CloseUIByLevel(UILevel::Level3);
     EXPECT_FALSE(a.IsShow());
     EXPECT_TRUE(b.IsShow());
+}
+
+TEST_F(ViewTest, ViewsThatLeaveTheManagerAsTheyCloseOrShowAreAllReached) {
+    std::vector<OneOffView*> views;
+    for (const char* name : {"A", "B", "C"}) views.push_back(&goView<OneOffView>(name));
+    for (OneOffView* v : views) v->Open();
+    mgr().CloseUIByLevel(UILevel::Level2);
+    for (OneOffView* v : views) {
+        EXPECT_EQ(v->destroyed, 1) << v->Name;
+        EXPECT_FALSE(v->IsShow()) << v->Name;
+    }
+    EXPECT_EQ(mgr().GetViewByType("B"), nullptr);
+
+    OneOffView& d = goView<OneOffView>("D");
+    OneOffView& e = goView<OneOffView>("E");
+    d.Open();
+    e.Open();
+    d.leaveWhenShown = true;
+    mgr().StashAndHideAllUI("", nullptr);
+    ASSERT_FALSE(d.IsShow());
+    ASSERT_FALSE(e.IsShow());
+    mgr().PopAndShowAllUI();
+    EXPECT_TRUE(d.IsShow());
+    EXPECT_TRUE(e.IsShow());
 }
 
 TEST_F(ViewTest, TheTwentySixthHudObjectStartsASecondGroupThatComesFirstWithTheHostLast) {
