@@ -72,20 +72,7 @@ FtpRequest::FtpRequest(std::string url, FtpMethod method, FtpOptions options)
     : url_(std::move(url)), method_(method), options_(std::move(options)) {}
 
 std::string FtpRequest::escapePath(const std::string& path) {
-    static const char* hexDigits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hexDigits[c >> 4];
-            out += hexDigits[c & 15];
-        }
-    }
-    return out;
+    return escapeUrlPath(path);
 }
 
 FtpResult FtpRequest::perform() {

@@ -48,4 +48,8 @@ private:
 // Sets libcurl up once for the process.
 void ensureCurl();
 
+// Percent-escapes every byte of a path that is not unreserved, keeping "/", so that a file
+// path with spaces, "#", "?" or "%" in it names the same file inside an address.
+std::string escapeUrlPath(const std::string& path);
+
 }  // namespace engine::net
