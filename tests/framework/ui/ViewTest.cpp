@@ -163,6 +163,24 @@ TEST_F(ViewTest, AViewDestroyedWhileOpenAndListedIsDroppedByTheSorterAndTheClick
     EXPECT_TRUE(kept.IsShow());
 }
 
+TEST_F(ViewTest, ASubViewDestroyedByItsOwnerIsPassedOverWhenTheParentCloses) {
+    TestView& parent = goView("Parent");
+    GameObject* subPanel = rect("Sub", &parent.Panel()->transform(), Vec2(0), Vec2(50, 50));
+    parent.Open();
+    TestView kept;
+    parent.AttachSubPanel("Sub", &kept, UILevel::Level2);
+    {
+        TestView gone;
+        parent.RegisterSubPanel(&gone);
+    }
+    EXPECT_EQ(parent.SubPanels(), std::vector<UIBase*>{&kept});
+    parent.Close();
+    EXPECT_EQ(kept.destroyed, 1);
+    EXPECT_FALSE(subPanel->activeSelf());
+    EXPECT_EQ(parent.destroyed, 1);
+    EXPECT_TRUE(parent.SubPanels().empty());
+}
+
 TEST_F(ViewTest, AResViewOpenedAgainWhileOpenKeepsItsPlaceInTheDrawingOrder) {
     TestView& below = goView("Below");
     below.Open();
