@@ -4,6 +4,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <exception>
 #include <memory>
 
@@ -71,20 +72,7 @@ FtpRequest::FtpRequest(std::string url, FtpMethod method, FtpOptions options)
     : url_(std::move(url)), method_(method), options_(std::move(options)) {}
 
 std::string FtpRequest::escapePath(const std::string& path) {
-    static const char* hexDigits = "0123456789ABCDEF";
-    std::string out;
-    for (unsigned char c : path) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                           c == '-' || c == '_' || c == '.' || c == '~' || c == '/';
-        if (plain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hexDigits[c >> 4];
-            out += hexDigits[c & 15];
-        }
-    }
-    return out;
+    return escapeUrlPath(path);
 }
 
 FtpResult FtpRequest::perform() {
@@ -121,6 +109,8 @@ FtpResult FtpRequest::perform() {
     curl_easy_setopt(c, CURLOPT_PORT, static_cast<long>(options_.port));
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 30L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(std::max(1, options_.stallSeconds)));
     curl_easy_setopt(c, CURLOPT_FORBID_REUSE, 1L);  // one control connection per command
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, message);
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, onReply);

@@ -2,7 +2,7 @@
 //
 // Transfers stream through caller-given functions. Any failure (of the network, the server
 // or a stream function) throws FtpError once the connection is closed; the password never
-// appears in a message.
+// appears in a message. A server that stops sending or taking a transfer's bytes is a failure.
 #pragma once
 
 #include <cstdint>
@@ -26,6 +26,7 @@ struct FtpOptions {
     bool enableSsl = false;
     bool useBinary = true;
     bool usePassive = true;
+    int stallSeconds = 30;  // a transfer that moves no byte for this long fails
 };
 
 enum class FtpMethod {

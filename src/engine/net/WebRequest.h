@@ -1,5 +1,6 @@
 // A GET of one address (http, https or file) on a thread of its own; the caller polls it
-// from its frame, or waits for it.
+// from its frame, or waits for it. A transfer that stalls fails, and one whose request is
+// destroyed is abandoned, so no owner waits on a silent server.
 #pragma once
 
 #include <atomic>
@@ -13,9 +14,12 @@ namespace engine::net {
 
 class WebRequest {
 public:
+    // A transfer that receives nothing for this long fails, in seconds.
+    static constexpr int kStallSeconds = 30;
+
     // Starts at once.
-    explicit WebRequest(std::string url);
-    ~WebRequest();  // waits for the transfer to end
+    explicit WebRequest(std::string url, int stallSeconds = kStallSeconds);
+    ~WebRequest();  // abandons the transfer and waits for its thread
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
 
@@ -35,11 +39,17 @@ private:
     std::vector<std::uint8_t> bytes_;
     std::string error_;
     long responseCode_ = 0;
+    int stallSeconds_;
     std::atomic<bool> done_{false};
+    std::atomic<bool> abandoned_{false};
     std::thread thread_;
 };
 
 // Sets libcurl up once for the process.
 void ensureCurl();
+
+// Percent-escapes every byte of a path that is not unreserved, keeping "/", so that a file
+// path with spaces, "#", "?" or "%" in it names the same file inside an address.
+std::string escapeUrlPath(const std::string& path);
 
 }  // namespace engine::net

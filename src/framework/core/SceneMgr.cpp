@@ -65,7 +65,8 @@ engine::Routine SceneMgr::LoadRoutine(std::string sceneName, bool additive, OnSc
     auto op = scenes().loadAsync(sceneName,
                                  additive ? engine::LoadSceneMode::Additive : engine::LoadSceneMode::Single);
     while (!op->isDone()) co_await engine::NextFrame{};
-    if (!op->failed()) scenes().setActiveScene(sceneName);
+    if (op->failed()) co_return;  // reported by the scene manager; nothing changed
+    scenes().setActiveScene(sceneName);
     co_await engine::NextFrame{};
     currentScene = scenes().activeSceneName();
     if (done) done(sceneName);
@@ -74,7 +75,8 @@ engine::Routine SceneMgr::LoadRoutine(std::string sceneName, bool additive, OnSc
 engine::Routine SceneMgr::LoadIndexRoutine(int sceneIndex, std::string sceneName, OnSceneIndexChanged done) {
     auto op = scenes().loadAsync(sceneName);
     while (!op->isDone()) co_await engine::NextFrame{};
-    if (!op->failed()) scenes().setActiveScene(sceneName);
+    if (op->failed()) co_return;  // reported by the scene manager; nothing changed
+    scenes().setActiveScene(sceneName);
     co_await engine::NextFrame{};
     currentScene = scenes().activeSceneName();
     if (done) done(sceneIndex);
@@ -89,6 +91,7 @@ engine::Routine SceneMgr::ProgressRoutine(std::string sceneName, OnSceneProgress
         if (progress) progress(op->progress());
         co_await engine::NextFrame{};
     }
+    if (op->failed()) co_return;
     co_await engine::NextFrame{};
     if (done) done(sceneName);
 }
@@ -96,6 +99,7 @@ engine::Routine SceneMgr::ProgressRoutine(std::string sceneName, OnSceneProgress
 engine::Routine SceneMgr::UnloadRoutine(std::string sceneName, OnSceneNameChanged done) {
     auto op = scenes().unloadAsync(sceneName);
     while (!op->isDone()) co_await engine::NextFrame{};
+    if (op->failed()) co_return;
     currentScene = scenes().activeSceneName();
     co_await engine::NextFrame{};
     if (done) done(sceneName);

@@ -1,6 +1,6 @@
 // The framework's scene loading: by name or build index, replacing the loaded scenes or
 // beside them, and unloading; each background operation reports its end through a callback
-// one frame after it completed.
+// one frame after it completed. One that fails is logged by the scene manager and calls nothing.
 #pragma once
 
 #include "engine/core/Routine.h"

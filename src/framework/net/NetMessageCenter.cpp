@@ -41,10 +41,11 @@ void NetMessageCenter::Update(float /*deltaTime*/) {
             NetMessageQueue->pop_front();
         }
         ++count;
-        // The handler runs without the lock, so the receive thread is never held up by it.
-        if (OnMessage) {
+        // The handler runs without the lock, so the receive thread is never held up by it, and
+        // from a copy, so that one which disposes the center or replaces itself ends its call.
+        if (const NetMessageAction handler = OnMessage) {
             try {
-                OnMessage(message.protocol, message.eventData);
+                handler(message.protocol, message.eventData);
             } catch (const std::exception& e) {
                 engine::Log::error("try to handle message error!{}", e.what());
             } catch (...) {

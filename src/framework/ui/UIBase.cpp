@@ -103,7 +103,14 @@ void UIBase::Create() {
         CommonHelper::AddSingleComponent<engine::ui::GraphicRaycaster>(p);
         if (auto* c = uiCanvas.get()) c->setOverrideSorting(true);
         CommonHelper::AddSingleComponent<ParticleOrderAutoSorter>(p);
-        if (UIMgr* mgr = CommonHelper::GetUIMgr()) mgr->GetUISorterMgr().AddPanel(this);
+        if (UIMgr* mgr = CommonHelper::GetUIMgr()) {
+            UISorterMgr& sorter = mgr->GetUISorterMgr();
+            // Opened again while open: the view keeps its place, and a fresh panel its numbers.
+            if (sorter.Contains(this))
+                sorter.ReSortPanels();
+            else
+                sorter.AddPanel(this);
+        }
     }
     AttachListener(Panel());
     OnCreate();
@@ -114,7 +121,8 @@ void UIBase::Destroy() {
     if (sortEnable) {
         if (UIMgr* mgr = CommonHelper::GetUIMgr()) mgr->GetUISorterMgr().RemovePanel(this);
     }
-    for (UIBase* sub : subUIList) {
+    for (const auto& [sub, life] : std::vector(subUIList)) {
+        if (life.expired()) continue;  // its owner destroyed it, maybe as a sibling closed
         sub->Destroy();
         sub->panel_.reset();
     }
@@ -142,17 +150,24 @@ void UIBase::AttachSubPanel(const std::string& subPanelPath, UIBase* subUI, Tarn
     engine::GameObject* child = CommonUtil::FindChildByPath(Panel(), subPanelPath);
     if (!child) return;
     subUI->CreateWithGO(child, uiLevel);
-    subUIList.push_back(subUI);
+    subUIList.emplace_back(subUI, subUI->lifeToken());
 }
 
 void UIBase::RegisterSubPanel(UIBase* subUI) {
     if (!subUI) return;
     subUI->uiDepthLayer = uiDepthLayer;
-    subUIList.push_back(subUI);
+    subUIList.emplace_back(subUI, subUI->lifeToken());
 }
 
 void UIBase::DetchSubPanel(UIBase* subUI) {
-    std::erase(subUIList, subUI);
+    std::erase_if(subUIList, [subUI](const auto& entry) { return entry.first == subUI; });
+}
+
+std::vector<UIBase*> UIBase::SubPanels() const {
+    std::vector<UIBase*> out;
+    for (const auto& [sub, life] : subUIList)
+        if (!life.expired()) out.push_back(sub);
+    return out;
 }
 
 void UIBase::BringTop() {

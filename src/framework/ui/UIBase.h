@@ -103,7 +103,8 @@ public:
     void AttachSubPanel(const std::string& subPanelPath, UIBase* subUI, TarnFramework::UILevel uiLevel);
     void RegisterSubPanel(UIBase* subUI);
     void DetchSubPanel(UIBase* subUI);
-    const std::vector<UIBase*>& SubPanels() const { return subUIList; }
+    // The live sub-views, in the order they joined.
+    std::vector<UIBase*> SubPanels() const;
     void BringTop();
     void ShowUIBlur();
     void SetOutTouchDisappear();
@@ -122,7 +123,8 @@ private:
 
     engine::ObjectRef panel_;
     std::optional<std::map<std::string, MsgHandler>> msgHanderDic;
-    std::vector<UIBase*> subUIList;
+    // Sub-views belong to their owners: one destroyed without leaving is skipped and dropped.
+    std::vector<std::pair<UIBase*, engine::LifeToken>> subUIList;
     engine::Ref<SorterTag> sorterTag;
     engine::Ref<engine::ui::Canvas> uiCanvas;
     std::unique_ptr<VuxiTargets> targets_;

@@ -75,8 +75,9 @@ UIMgr::~UIMgr() {
 bool UIMgr::Open(const std::string& uiType) {
     auto it = uiList.find(uiType);
     if (it == uiList.end()) return false;
-    it->second->Open();
-    return it->second->IsShow();
+    UIBase* ui = it->second.get();  // the view may leave the manager as it opens
+    ui->Open();
+    return ui->IsShow();
 }
 
 void UIMgr::Close(const std::string& uiType) {
@@ -112,7 +113,8 @@ void UIMgr::RemoveViewByType(const std::string& uiType) {
     auto it = uiList.find(uiType);
     if (it == uiList.end()) return;
     UIBase* ui = it->second.get();
-    for (auto* list : {&outTouchList, &removeList, &recordList}) std::erase(*list, ui);
+    for (auto* list : {&removeList, &recordList}) std::erase(*list, ui);
+    std::erase_if(outTouchList, [ui](const auto& entry) { return entry.first == ui; });
     retired_.push_back(std::move(it->second));
     uiList.erase(it);
 }
@@ -139,22 +141,36 @@ bool UIMgr::IsHasHandler(const GameEvent& evt) {
 }
 
 void UIMgr::SetOutTouchDisappear(UIBase* ui) {
-    if (std::find(outTouchList.begin(), outTouchList.end(), ui) == outTouchList.end())
-        outTouchList.push_back(ui);
+    std::erase_if(outTouchList, [](const auto& entry) { return entry.second.expired(); });
+    if (!ui) return;
+    if (std::none_of(outTouchList.begin(), outTouchList.end(),
+                     [ui](const auto& entry) { return entry.first == ui; }))
+        outTouchList.emplace_back(ui, ui->lifeToken());
+}
+
+std::vector<UIBase*> UIMgr::OutTouchList() const {
+    std::vector<UIBase*> out;
+    for (const auto& [ui, life] : outTouchList)
+        if (!life.expired()) out.push_back(ui);
+    return out;
 }
 
 void UIMgr::NotifyDisappear(const std::string& panelName) {
+    std::erase_if(outTouchList, [](const auto& entry) { return entry.second.expired(); });
     removeList.clear();
-    for (UIBase* ui : std::vector<UIBase*>(outTouchList)) {
-        if (ui && ui->Name != panelName) {
+    for (UIBase* ui : OutTouchList()) {
+        if (ui->Name != panelName) {
             ui->Close();
             removeList.push_back(ui);
             break;
         }
     }
-    for (UIBase* ui : removeList) std::erase(outTouchList, ui);
+    for (UIBase* ui : removeList)
+        std::erase_if(outTouchList, [ui](const auto& entry) { return entry.first == ui; });
 }
 
+// Views may leave the manager as they are shown, hidden or closed, so each walk works on the
+// views taken before it starts; a view that left is kept alive meanwhile.
 void UIMgr::StashAndHideAllUI(const std::string&, const std::vector<std::string>* extUITypes) {
     recordList.clear();
     for (auto& [name, ui] : uiList) {
@@ -162,21 +178,23 @@ void UIMgr::StashAndHideAllUI(const std::string&, const std::vector<std::string>
         if (extUITypes && std::find(extUITypes->begin(), extUITypes->end(), name) != extUITypes->end())
             continue;
         recordList.push_back(ui.get());
-        ui->Show(false);
     }
+    for (UIBase* ui : std::vector<UIBase*>(recordList)) ui->Show(false);
 }
 
 // A view whose panel went meanwhile (a Res view closed) has nothing to show and is skipped.
 void UIMgr::PopAndShowAllUI() {
-    if (recordList.empty()) return;
-    for (UIBase* ui : recordList)
+    std::vector<UIBase*> hidden;
+    hidden.swap(recordList);
+    for (UIBase* ui : hidden)
         if (ui->Panel()) ui->Show(true);
-    recordList.clear();
 }
 
 void UIMgr::CloseUIByLevel(UILevel level) {
+    std::vector<UIBase*> views;
     for (auto& [name, ui] : uiList)
-        if (ui->UILevel == level) ui->Close();
+        if (ui->UILevel == level) views.push_back(ui.get());
+    for (UIBase* ui : views) ui->Close();
 }
 
 void UIMgr::ShowUIBlur(UIBase* ui) {

@@ -62,13 +62,15 @@ public:
     engine::GameObject* GetHostHUDRoot();
     int HUDLimitSize = 25;
 
-    const std::vector<UIBase*>& OutTouchList() const { return outTouchList; }
+    // The live views that close on a click elsewhere, in the order they asked.
+    std::vector<UIBase*> OutTouchList() const;
 
 private:
     // Views no longer registered are kept alive here while a call on them runs.
     std::map<std::string, std::unique_ptr<UIBase>> uiList;
     std::vector<std::unique_ptr<UIBase>> retired_;
-    std::vector<UIBase*> outTouchList;
+    // Any view may ask, owned here or not: one destroyed meanwhile is skipped and dropped.
+    std::vector<std::pair<UIBase*, engine::LifeToken>> outTouchList;
     std::vector<UIBase*> removeList;
     std::vector<UIBase*> recordList;
     std::map<std::string, MsgHandler> msgHanderDic;

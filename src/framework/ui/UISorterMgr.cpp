@@ -13,10 +13,16 @@ namespace TarnFramework {
 UISorterMgr::UISorterMgr(int minIndex, int maxIndex) : minSortIndex(minIndex), maxSortIndex(maxIndex) {}
 
 bool UISorterMgr::Contains(const UIBase* ui) const {
-    return std::any_of(uiSortList.begin(), uiSortList.end(), [ui](const UISorter& s) { return s.ui == ui; });
+    return std::any_of(uiSortList.begin(), uiSortList.end(),
+                       [ui](const UISorter& s) { return s.ui == ui && !s.life.expired(); });
+}
+
+void UISorterMgr::DropGone() {
+    std::erase_if(uiSortList, [](const UISorter& s) { return s.life.expired(); });
 }
 
 void UISorterMgr::AddPanel(UIBase* ui) {
+    DropGone();
     if (!ui) {
         engine::Log::warning("添加到UISortMgr中的ui不能为空！");
         return;
@@ -25,11 +31,12 @@ void UISorterMgr::AddPanel(UIBase* ui) {
         engine::Log::warning("{}已经在uiSortList中添加过了！", ui->Name);
         return;
     }
-    uiSortList.push_back({ui, 0, 0});
+    uiSortList.push_back({ui, 0, 0, ui->lifeToken()});
     ReSortPanels();
 }
 
 void UISorterMgr::RemovePanel(UIBase* ui) {
+    DropGone();
     if (!ui) {
         engine::Log::warning("UISortMgr中待移除的ui不能为空！");
         return;
@@ -45,6 +52,7 @@ void UISorterMgr::RemovePanel(UIBase* ui) {
 }
 
 void UISorterMgr::MovePanelToTop(UIBase* ui) {
+    DropGone();
     auto it =
         std::find_if(uiSortList.begin(), uiSortList.end(), [ui](const UISorter& s) { return s.ui == ui; });
     if (!ui || it == uiSortList.end()) {
@@ -56,6 +64,7 @@ void UISorterMgr::MovePanelToTop(UIBase* ui) {
 }
 
 void UISorterMgr::ReSortPanels() {
+    DropGone();
     for (std::size_t i = 0; i < uiSortList.size(); ++i) uiSortList[i].index = static_cast<int>(i);
     std::sort(uiSortList.begin(), uiSortList.end(), [](const UISorter& a, const UISorter& b) {
         if (a.ui->uiDepthLayer != b.ui->uiDepthLayer) return a.ui->uiDepthLayer < b.ui->uiDepthLayer;

@@ -3,6 +3,7 @@
 // hold 3D content a depth.
 #pragma once
 
+#include "engine/core/Trackable.h"
 #include "framework/ui/UIEnums.h"
 
 #include <vector>
@@ -17,8 +18,9 @@ class UIBase;
 
 struct UISorter {
     UIBase* ui;
-    int moveTop;  // 1 while the view is asked to the top
-    int index;    // the entry's position before the last sort
+    int moveTop;             // 1 while the view is asked to the top
+    int index;               // the entry's position before the last sort
+    engine::LifeToken life;  // expires with the view, whose entry then goes
 };
 
 class ISorter {
@@ -49,6 +51,9 @@ public:
     bool Contains(const UIBase* ui) const;
 
 private:
+    // Drops the entries of views destroyed while registered.
+    void DropGone();
+
     int minSortIndex, maxSortIndex;
     std::vector<UISorter> uiSortList;
     bool is3DHigher = true;

@@ -34,9 +34,9 @@ void AsyncAction::QueueOnMainThread(engine::Action<> action, std::int64_t time) 
 }
 
 void AsyncAction::RunAsync(engine::Action<> a) {
-    while (numThreads.load() >= maxThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ++numThreads;
-    ::Foundation::WorkerPool::Post([a = std::move(a), &count = numThreads] { RunAction(a, count); });
+    while (numThreads->load() >= maxThreads) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ++*numThreads;
+    ::Foundation::WorkerPool::Post([a = std::move(a), count = numThreads] { RunAction(a, *count); });
 }
 
 void AsyncAction::RunAction(const engine::Action<>& action, std::atomic<int>& count) {

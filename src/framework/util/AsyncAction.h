@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -27,7 +28,7 @@ public:
     void QueueOnMainThread(engine::Action<> action, std::int64_t time);
     // Runs `a` on a pool thread; waits while eight such actions run.
     void RunAsync(engine::Action<> a);
-    int RunningCount() const { return numThreads.load(); }
+    int RunningCount() const { return numThreads->load(); }
 
 protected:
     void update() override;
@@ -36,7 +37,8 @@ private:
     static void RunAction(const engine::Action<>& action, std::atomic<int>& count);
     std::int64_t now();
 
-    std::atomic<int> numThreads{0};
+    // Shared with the actions it counts, which may outlive the scheduler.
+    std::shared_ptr<std::atomic<int>> numThreads = std::make_shared<std::atomic<int>>(0);
     std::mutex actionsMutex_;
     std::vector<engine::Action<>> _actions;
     std::vector<engine::Action<>> _currentActions;

@@ -31,7 +31,7 @@ std::string AsyncLoadImage::FetchAddress(std::string path) {
         path.find("https://") != std::string::npos)
         return path;
     path.erase(0, path.find_first_not_of('/'));
-    return "file:///" + path;
+    return "file:///" + engine::net::escapeUrlPath(path);  // a space or "#" names the same file
 }
 
 engine::Routine AsyncLoadImage::LoadTexture2D(engine::Component& /*host*/, std::string url,

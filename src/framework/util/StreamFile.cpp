@@ -24,9 +24,16 @@ std::string StreamFile::StreamingLocalPath() {
     return (rt ? rt->assets().root().string() : std::string()) + "/";
 }
 
+namespace {
+// The writable folder's file of the name when there is one, else the packaged folder's.
+std::string resolve(const std::string& name) {
+    const std::string writable = StreamFile::PersistentLocalPath() + name;
+    return FileHelper::IsFileExist(writable) ? writable : StreamFile::StreamingLocalPath() + name;
+}
+}  // namespace
+
 std::string StreamFile::GetFilePath(const std::string& name) {
-    const std::string writable = PersistentLocalPath() + name;
-    std::string path = FileHelper::IsFileExist(writable) ? writable : StreamingLocalPath() + name;
+    std::string path = resolve(name);
     if (path.find("://") == std::string::npos) path = "file://" + path;
     return path;
 }
@@ -46,7 +53,11 @@ engine::Routine readText(std::string url, engine::Action<const std::optional<std
 
 void StreamFile::ReaderFile(const std::string& fileName, engine::Component& host,
                             engine::Action<const std::optional<std::string>&> callback) {
-    host.startRoutine(readText(GetFilePath(fileName), std::move(callback)));
+    // The address of a plain path escapes what an address cannot hold, such as a space.
+    const std::string path = resolve(fileName);
+    std::string url =
+        path.find("://") == std::string::npos ? "file://" + engine::net::escapeUrlPath(path) : path;
+    host.startRoutine(readText(std::move(url), std::move(callback)));
 }
 
 std::string StreamFile::StringReplace(const std::string& text) {

@@ -83,6 +83,25 @@ TEST_F(SceneMgrTest, LoadingTheActiveSceneWarnsAndLoadsItAgainAndIndexesNameTheB
     EXPECT_EQ(world().find("Lobby Floor"), nullptr);
 }
 
+TEST_F(SceneMgrTest, AFailedLoadOrUnloadIsReportedAndNeverCalledBack) {
+    scenes->LoadScene("Scenes/Framework/Lobby");
+    int calls = 0;
+    auto counted = [&](const std::string&) { ++calls; };
+    scenes->LoadSceneAsync("Scenes/Framework/Nowhere", counted);
+    scenes->LoadSceneAdditiveAsync("Scenes/Framework/Nowhere", counted);
+    scenes->LoadSceneAdditiveAsync(
+        "Scenes/Framework/Nowhere", [](float) {}, counted);
+    scenes->UnloadSceneAsync("Scenes/Framework/Field", counted);  // not loaded
+    bool landed = false;
+    scenes->LoadSceneAdditiveAsync("Scenes/Framework/Field", [&](const std::string&) { landed = true; });
+    ASSERT_GT(until([&] { return landed; }), 0);  // loads run in the order asked
+    for (int i = 0; i < 3; ++i) frame();
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(logged("scene not found: Scenes/Framework/Nowhere", LogLevel::Error), 3);
+    EXPECT_EQ(logged("scene not loaded: Scenes/Framework/Field", LogLevel::Error), 1);
+    EXPECT_EQ(scenes->CurrentScene(), "Scenes/Framework/Field");
+}
+
 TEST_F(SceneMgrTest, TheProgressVariantReportsEveryFrameFromTheFirstAndRecordsNoScene) {
     std::vector<float> progress;
     bool done = false;

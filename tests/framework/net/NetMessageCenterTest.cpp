@@ -81,3 +81,18 @@ TEST_F(MessageCenter, InitAndDisposeDropWhatWaits) {
     EXPECT_TRUE(handled.empty()) << "the handler is forgotten too";
     EXPECT_EQ(center.Count(), 0u) << "a message without a handler is dropped";
 }
+
+TEST_F(MessageCenter, AHandlerThatDisposesTheCenterFinishesItsMessage) {
+    const std::string owner(64, 'x');  // kept by the handler, beyond any small-string room
+    std::string seen;
+    center.OnMessage = [this, owner, &seen](int p, const Bytes&) {
+        handled.push_back(p);
+        center.Dispose();  // a logout, say: the handler goes
+        seen = owner;
+    };
+    queue(1, 2);
+    center.Update(0);
+    EXPECT_EQ(handled, std::vector<int>{1});
+    EXPECT_EQ(seen, owner);
+    center.Init();
+}

@@ -24,17 +24,31 @@ namespace frameworktest {
 
 using namespace TarnFramework;
 
+// A view that leaves the manager once it is closed, or, with `leaveWhenShown`, once shown.
+class OneOffView : public TestView {
+public:
+    void OnDestroy() override {
+        TestView::OnDestroy();
+        GameManager::Instance().InstallUIMgr().RemoveViewByType(Name);
+    }
+    void OnShow(bool isShow) override {
+        if (isShow && leaveWhenShown) GameManager::Instance().InstallUIMgr().RemoveViewByType(Name);
+    }
+    bool leaveWhenShown = false;
+};
+
 class ViewTest : public FrameworkFixture {
 protected:
     UIMgr& mgr() { return GameManager::Instance().InstallUIMgr(); }
     // A Go view over a new panel with one button, registered under its name.
-    TestView& goView(const char* name, Vec2 pos = Vec2(0)) {
+    template <class View = TestView>
+    View& goView(const char* name, Vec2 pos = Vec2(0)) {
         GameObject* panel = rect(name, nullptr, pos, Vec2(300, 300));
         panel->addComponent<Image>();
         button("Btn", &panel->transform(), Vec2(0), Vec2(100, 100));
-        auto v = std::make_unique<TestView>();
+        auto v = std::make_unique<View>();
         v->Bind(panel);
-        TestView& ref = *v;
+        View& ref = *v;
         mgr().AddView(name, std::move(v));
         return ref;
     }
@@ -129,6 +143,60 @@ TEST_F(ViewTest, AClickInsideOneViewClosesTheEarliestOtherViewThatAskedToDisappe
     EXPECT_TRUE(b.IsShow());
 }
 
+// A view the manager does not own may be destroyed while it is open and listed.
+TEST_F(ViewTest, AViewDestroyedWhileOpenAndListedIsDroppedByTheSorterAndTheClickList) {
+    TestView& kept = goView("Kept", Vec2(-300, 0));
+    kept.Open();
+    {
+        GameObject* panel = rect("Loose", nullptr, Vec2(300, 0), Vec2(300, 300));
+        TestView loose;
+        loose.Bind(panel);
+        loose.Open();
+        loose.SetOutTouchDisappear();
+        ASSERT_EQ(mgr().GetUISorterMgr().Entries().size(), 2u);
+    }
+    kept.BringTop();
+    EXPECT_EQ(mgr().GetUISorterMgr().Entries().size(), 1u);
+    EXPECT_TRUE(mgr().OutTouchList().empty());
+    tap(btn(kept));  // a click asks the listed views to close
+    EXPECT_EQ(kept.clicks, std::vector<std::string>{"Kept:Btn"});
+    EXPECT_TRUE(kept.IsShow());
+}
+
+TEST_F(ViewTest, ASubViewDestroyedByItsOwnerIsPassedOverWhenTheParentCloses) {
+    TestView& parent = goView("Parent");
+    GameObject* subPanel = rect("Sub", &parent.Panel()->transform(), Vec2(0), Vec2(50, 50));
+    parent.Open();
+    TestView kept;
+    parent.AttachSubPanel("Sub", &kept, UILevel::Level2);
+    {
+        TestView gone;
+        parent.RegisterSubPanel(&gone);
+    }
+    EXPECT_EQ(parent.SubPanels(), std::vector<UIBase*>{&kept});
+    parent.Close();
+    EXPECT_EQ(kept.destroyed, 1);
+    EXPECT_FALSE(subPanel->activeSelf());
+    EXPECT_EQ(parent.destroyed, 1);
+    EXPECT_TRUE(parent.SubPanels().empty());
+}
+
+TEST_F(ViewTest, AResViewOpenedAgainWhileOpenKeepsItsPlaceInTheDrawingOrder) {
+    TestView& below = goView("Below");
+    below.Open();
+    ASSERT_TRUE(mgr().Open("UILoading"));
+    UIBase* loading = mgr().GetViewByType("UILoading");
+    GameObject* firstPanel = loading->Panel();
+    const int first = firstPanel->getComponent<Canvas>()->sortingOrder();
+    EXPECT_GT(first, below.Panel()->getComponent<Canvas>()->sortingOrder());
+    clearLog();
+    ASSERT_TRUE(mgr().Open("UILoading"));
+    ASSERT_NE(loading->Panel(), firstPanel);  // a fresh panel from the layout
+    EXPECT_EQ(loading->Panel()->getComponent<Canvas>()->sortingOrder(), first);
+    EXPECT_EQ(mgr().GetUISorterMgr().Entries().size(), 2u);
+    EXPECT_EQ(logged("", LogLevel::Warning), 0);
+}
+
 TEST_F(ViewTest, StashingHidesTheShownViewsButTheExceptionsAndPoppingShowsExactlyThose) {
     TestView& a = goView("A");
     TestView& b = goView("B");
@@ -155,6 +223,30 @@ TEST_F(ViewTest, ClosingByLevelClosesOnlyTheViewsOfThatLevel) {
     mgr().CloseUIByLevel(UILevel::Level3);
     EXPECT_FALSE(a.IsShow());
     EXPECT_TRUE(b.IsShow());
+}
+
+TEST_F(ViewTest, ViewsThatLeaveTheManagerAsTheyCloseOrShowAreAllReached) {
+    std::vector<OneOffView*> views;
+    for (const char* name : {"A", "B", "C"}) views.push_back(&goView<OneOffView>(name));
+    for (OneOffView* v : views) v->Open();
+    mgr().CloseUIByLevel(UILevel::Level2);
+    for (OneOffView* v : views) {
+        EXPECT_EQ(v->destroyed, 1) << v->Name;
+        EXPECT_FALSE(v->IsShow()) << v->Name;
+    }
+    EXPECT_EQ(mgr().GetViewByType("B"), nullptr);
+
+    OneOffView& d = goView<OneOffView>("D");
+    OneOffView& e = goView<OneOffView>("E");
+    d.Open();
+    e.Open();
+    d.leaveWhenShown = true;
+    mgr().StashAndHideAllUI("", nullptr);
+    ASSERT_FALSE(d.IsShow());
+    ASSERT_FALSE(e.IsShow());
+    mgr().PopAndShowAllUI();
+    EXPECT_TRUE(d.IsShow());
+    EXPECT_TRUE(e.IsShow());
 }
 
 TEST_F(ViewTest, TheTwentySixthHudObjectStartsASecondGroupThatComesFirstWithTheHostLast) {

@@ -2,6 +2,7 @@
 #include "framework/util/CoroutineTask.h"
 
 #include "../../foundation/Fixture.h"
+#include "foundation/WorkerPool.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +72,22 @@ TEST_F(Async, AtMostEightRunOnPoolThreads) {
         std::this_thread::sleep_for(1ms);
     EXPECT_EQ(started, 9);
     EXPECT_EQ(async.RunningCount(), 0) << "a failure still gives its place back";
+}
+
+// The scheduler ends with its run; an action it gave the pool may still be running then.
+TEST(AsyncAcrossRuns, AnActionThatOutlivesItsSchedulerEndsSafely) {
+    std::atomic<bool> release{false};
+    std::atomic<bool> finished{false};
+    {
+        foundation::test::Fixture run;
+        AsyncAction::Instance()->RunAsync([&] {
+            while (!release) std::this_thread::sleep_for(1ms);
+            finished = true;
+        });
+    }
+    release = true;
+    Foundation::WorkerPool::Drain();
+    EXPECT_TRUE(finished);
 }
 
 namespace {

@@ -81,6 +81,9 @@ TEST_F(Stream, TheAsyncReadGivesTheCleanedTextOrNothing) {
     read("read.txt");
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(got, "onetwothree");
+    FileHelper::WriteString(data / "saved games/slot #1 100%.txt", "kept");
+    read("saved games/slot #1 100%.txt");
+    EXPECT_EQ(got, "kept") << "a name with a space, \"#\" or \"%\" is read as it is";
 
     foundation::test::LogCatcher log;
     read("missing.txt");

@@ -67,6 +67,7 @@ protected:
 TEST(WebImageNames, AddressesAndCacheNames) {
     EXPECT_EQ(AsyncLoadImage::FetchAddress("/sdcard/x.png"), "file:///sdcard/x.png");
     EXPECT_EQ(AsyncLoadImage::FetchAddress("//x.png"), "file:///x.png");
+    EXPECT_EQ(AsyncLoadImage::FetchAddress("/sdcard/my pic #2.png"), "file:///sdcard/my%20pic%20%232.png");
     for (const char* kept : {"http://a/b.png", "https://a/b.png", "file:///a/b.png"})
         EXPECT_EQ(AsyncLoadImage::FetchAddress(kept), kept);
     EXPECT_EQ(AsyncLoadImage::CacheName("http://a/b.png"), AsyncLoadImage::CacheName("http://a/b.png"));
@@ -119,10 +120,11 @@ TEST_F(WebImage, WhatDoesNotDecodeIsNeverCached) {
 TEST_F(WebImage, AUiImageShowsThePictureAndIsToldOnce) {
     engine::GameObject* go = fixture.world().create("image");
     auto* image = go->addComponent<engine::ui::Image>();
-    run(AsyncLoadImage::Instance().Load(*host, (site / "p.png"), image, counted));
+    FileHelper::CopyFile(site / "p.png", site / "my pic #2.png", false);
+    run(AsyncLoadImage::Instance().Load(*host, (site / "my pic #2.png"), image, counted));
     EXPECT_EQ(calls, 1);
     ASSERT_NE(image->sprite(), nullptr);
-    EXPECT_EQ(image->sprite()->size(), engine::Vec2(3, 2));
+    EXPECT_EQ(image->sprite()->size(), engine::Vec2(3, 2)) << "a local path with a space and \"#\"";
 
     run(AsyncLoadImage::Instance().Load(*host, "", image, counted));
     run(AsyncLoadImage::Instance().Load(*host, site / "p.png", {}, counted));
