@@ -1,8 +1,8 @@
 // The desktop's stand-in for the Java SDK: an advertisement is always loaded (unless told
-// otherwise, which it reports as an SDK reports a load or its loss), every show is answered after half a second of real time (a failure when nothing
-// is loaded), and nothing is sent anywhere. Calls are kept so that tools can see them. While a
-// loaded advertisement plays it covers the game, as on a phone: touches and keys do not reach the
-// game.
+// otherwise, which it reports as an SDK reports a load or its loss), every show is answered after
+// half a second of real time (a failure when nothing is loaded), and nothing is sent anywhere.
+// Calls are kept so that tools can see them. While a loaded advertisement plays it covers the
+// game, as on a phone: touches and keys do not reach the game.
 // The half second runs on while the game is in the background, as an advertisement's own screen
 // would: an answer due meanwhile comes with the first frame back. Tools may hold the answers
 // back: the advertisement still plays its half second, and its answer comes when released, as a
