@@ -29,11 +29,12 @@ term_after() {
   tail -n 1 "$file" | grep -q '"the run was ended by a signal"' || { echo "no answer for the signal"; cat "$file"; exit 1; }
 }
 
-# A script file in a long wait.
-printf '%s\nuntil UIMainPage 60\nwait 100000\n' "$past" >"$work/long.play"
+# A script file in a long wait, signalled once two seconds of game time have passed in the lobby
+# (game time runs by frames, so a loaded machine reaches the lobby sooner in it).
+printf '%s\nuntil UIMainPage 60\nwait 2\nwait 100000\n' "$past" >"$work/long.play"
 "$playtest" --data-dir "$work/file" --now $start "$work/long.play" >"$work/file.out" 2>/dev/null &
 pid=$!
-term_after "$work/file.out" 2
+term_after "$work/file.out" 3
 
 # The quit saved: the leave time lies well after the start (ticks of 12:00:01 that day).
 printf 'above /player/leaveTime/ticks 639356112010000000\n' >"$work/check.play"
