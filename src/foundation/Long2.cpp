@@ -101,11 +101,16 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || (s.back() >= '\t' && s.back() <= '\r'))) s.remove_suffix(1);
     return s;
 }
+// Drops one leading '+'; false when another sign follows it, as in "+-5".
+bool dropPlus(std::string_view& s) {
+    if (s.empty() || s.front() != '+') return true;
+    s.remove_prefix(1);
+    return s.empty() || s.front() != '-';
+}
 // A float in the invariant culture; false for anything that is no finite float.
 bool parseFloat(std::string_view s, float& out) {
     s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
+    if (!dropPlus(s) || s.empty()) return false;
     double d = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), d, std::chars_format::general);
     if (ec != std::errc() || end != s.data() + s.size()) return false;
@@ -115,8 +120,7 @@ bool parseFloat(std::string_view s, float& out) {
 }
 bool parseInt(std::string_view s, i64& out) {
     s = trim(s);
-    if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
+    if (!dropPlus(s) || s.empty()) return false;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
 }

@@ -197,6 +197,8 @@ engine::Routine NTPDate::wait(std::shared_ptr<Query> q) {
     const float start = GetSystemUptime();
     while (q->running.load(std::memory_order_acquire) && GetSystemUptime() - start < NTP_TIMEOUT)
         co_await engine::NextFrame{};
+    // A reset has started another query: this one's outcome is no longer asked for.
+    if (q != query_) co_return;
     if (!q->running.load(std::memory_order_acquire)) {
         if (!q->warning.empty()) engine::Log::warning("{}", q->warning);
         if (!q->reply.empty()) {

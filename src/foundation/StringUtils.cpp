@@ -1,10 +1,10 @@
 #include "foundation/StringUtils.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TextCase.h"
 #include "foundation/Regex.h"
 #include "foundation/Utf.h"
 
-#include <cctype>
 #include <charconv>
 #include <limits>
 
@@ -16,11 +16,11 @@ bool isUnicodeSpace(char32_t c) {
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
            c == 0x3000;
 }
-// Lower-cases ASCII letters; other letters are kept, as the invariant culture's mapping of
-// the game's texts needs no more.
-std::string lowerAscii(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+// Lower-cases every letter that has a lower-case form, character by character.
+std::string lowerCase(std::string_view s) {
+    std::u32string points = Foundation::ToCodePoints(s);
+    for (char32_t& c : points) c = engine::toLowerCase(c);
+    return Foundation::FromCodePoints(points);
 }
 }  // namespace
 
@@ -32,7 +32,7 @@ std::vector<std::string> StringUtils::GetString2List(std::string_view str, char 
         if (end == std::string_view::npos) end = str.size();
         if (end > start) {
             std::string part(str.substr(start, end - start));
-            out.push_back(toLower ? lowerAscii(std::move(part)) : std::move(part));
+            out.push_back(toLower ? lowerCase(part) : std::move(part));
         }
         start = end + 1;
     }

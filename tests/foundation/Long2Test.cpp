@@ -123,13 +123,14 @@ TEST(Long2, TextFormAndParsing) {
 
 TEST(Long2, BadTextIsZeroWithOneErrorOrAFailure) {
     ErrorCount log;
-    for (const char* text : {"abc", "", "1e999,0", "inf,2", "nan"}) {
+    for (const char* text : {"abc", "", "1e999,0", "inf,2", "nan", "+-5,1"}) {
         const int before = log.errors;
         expectNear(Long2(text), 0, 0, text);
         EXPECT_EQ(log.errors, before + 1) << text;
     }
     EXPECT_NE(log.last.find("溢出"), std::string::npos);
     EXPECT_THROW(Long2("5,x"), Foundation::Long2FormatError);
+    EXPECT_THROW(Long2("5,+-2"), Foundation::Long2FormatError);  // one sign only
     // Exponents at the ends of the range saturate rather than overflow.
     const Long2 huge("5,9223372036854775807");
     EXPECT_EQ(huge.y, INT64_MAX);

@@ -232,6 +232,32 @@ TEST_F(NetworkTime, AnImplausibleReplyLeadsToTheDeviceClock) {
             << after;
 }
 
+// A query that a reset replaces ends without a word: the new answer sets the base, and
+// nothing falls back to the device clock or reports an error on the old one's account.
+TEST_F(NetworkTime, AResetDropsTheQueryItReplaces) {
+    foundation::test::LogCatcher log;
+    LoopbackServer silent(LoopbackServer::Mode::Silent);
+    LoopbackServer answer(LoopbackServer::Mode::Answer, answerStamp());
+    NTPDate::SetServer("127.0.0.1", silent.port());
+    int initialised = 0, errors = 0;
+    struct Owner : engine::Trackable {
+    } owner;
+    NTPDate* n = NTPDate::Instance();
+    n->OnTimeInitialized.add(engine::Action<>(owner, [&] { ++initialised; }));
+    n->OnTimeRequestError.add(engine::Action<>(owner, [&] { ++errors; }));
+    for (int i = 0; i < 500 && silent.requests() < 1; ++i) std::this_thread::sleep_for(1ms);
+    frames(3);
+    NTPDate::SetServer("127.0.0.1", answer.port());
+    n->Reset();
+    runUntilSettled(n);
+    frames(100);  // past the old query's three seconds
+    EXPECT_TRUE(n->IsTimeInitialized());
+    EXPECT_NEAR(secondsOf(n->Date()), answerSeconds(), 10.0) << "the answer's time";
+    EXPECT_EQ(initialised, 1);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(log.contains("NTP is using device time."));
+}
+
 TEST(NetworkTimeReply, StampsReadAcrossTheEraWrap) {
     std::vector<std::uint8_t> r(48, 0);
     auto put = [&r](std::uint32_t s) {

@@ -7,6 +7,9 @@
 
 TEST(StringUtilsTest, ListsAndJoins) {
     EXPECT_EQ(StringUtils::GetString2List("A,,b,C", ',', true), (std::vector<std::string>{"a", "b", "c"}));
+    // Letters past ASCII are lower-cased too; ideographs have no case.
+    EXPECT_EQ(StringUtils::GetString2List("ÄÖ,ΣΑ,Ж,中文", ',', true),
+              (std::vector<std::string>{"äö", "σα", "ж", "中文"}));
     EXPECT_EQ(StringUtils::GetSubStringList(",x,", ','), (std::vector<std::string>{"x"}));
     EXPECT_EQ(StringUtils::GetList2String({"a", "b"}, ", "), "a, b");
     EXPECT_EQ(StringUtils::GetList2String({"a", "b"}), "ab");
