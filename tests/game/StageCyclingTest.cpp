@@ -131,4 +131,32 @@ TEST_F(NoStageTable, LeavesNoCurrentStageRatherThanACrash) {
     EXPECT_TRUE(pm.ContinentCitys().empty());
 }
 
+TEST_F(NoStageTable, ATableWhoseIdsSkipANumberStillHasAStageAtEveryCounter) {
+    rt->app().persistentDataPath.clear();
+    writeTable("JsonData/StageConfig", R"([{"id": 1, "sceneName": "S1"}, {"id": 2, "sceneName": "S2"},
+        {"id": 4, "sceneName": "S4", "difficulty": 0.8}])");
+    std::vector<std::string> errors;
+    auto before = engine::Log::setListener([&](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error) errors.emplace_back(line);
+    });
+    loadTables();
+    engine::Log::setListener(before);
+    startPlayer();
+    PlayerMgr& pm = PlayerMgr::Instance();
+    // Three stages a pass: the third row is stage 3, and the fourth win begins the second pass.
+    for (int counter : {2, 3, 4, 7}) {
+        while (pm.CurrentStageNum() < counter) pm.OnPassStage();
+        ASSERT_NE(pm.CurrentStageConfig(), nullptr) << counter;
+        EXPECT_EQ(pm.CurrentStageId(), (counter - 1) % 3 + 1) << counter;
+    }
+    EXPECT_EQ(pm.CurrentSceneConfig()->sceneName, "S1");
+    EXPECT_FLOAT_EQ(pm.GetDifficultyRadio(), 1.44f) << "two passes behind counter 7";
+    EXPECT_EQ(StageMgr::Instance().GetStageConfig(3)->id, 3) << "the row takes its number";
+    EXPECT_EQ(StageMgr::Instance().GetMaxId(), 3);
+    std::erase_if(errors,
+                  [](const std::string& e) { return e.find("the row's number") == std::string::npos; });
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("row 3: id 4"), std::string::npos) << errors[0];
+}
+
 }  // namespace

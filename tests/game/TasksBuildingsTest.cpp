@@ -46,6 +46,15 @@ TEST_F(TasksBuildings, ATaskFinishesOnceAndTheListShowsClaimableFirst) {
     EXPECT_TRUE(takeEvents().empty());
 }
 
+TEST_F(TasksBuildings, AFinishedTaskWhoseRowLeftTheTableOffersNoReward) {
+    // Kept from an older quest table, finished and unclaimed; the task window does not show it.
+    pm().DailyTaskList().push_back({77, 9, true, false, false});
+    EXPECT_FALSE(pm().IsHaveDailyTaskReward());
+    EXPECT_FALSE(pm().IsHaveTaskReward());
+    pm().OnTaskDataChanged(QuestType::UseSkill, 5);
+    EXPECT_TRUE(pm().IsHaveDailyTaskReward()) << "a task of the table still offers its reward";
+}
+
 TEST_F(TasksBuildings, ChestsOpenAtTheirPointsOnce) {
     pm().AddTaskPro(40);
     pm().GainTaskProReward(30);
@@ -117,6 +126,32 @@ TEST_F(TasksBuildings, BuildingsFillUpAndCompletingOneUnlocksTheNext) {
     pm().EnterBuildPage();
     EXPECT_EQ(takeReports(),
               (std::vector<std::string>{"build finish=2", "buildpage join=1", "buildpage join=2"}));
+}
+
+TEST_F(TasksBuildings, ABuildingAddedAfterTheLastWasFinishedIsTakenUpAtTheNextStart) {
+    rewriteTable("JsonData/BuildingConfig", R"([{"id": 1, "sceneName": "B1", "reward": "500,0"}])");
+    BuildingMgr::Release();
+    BuildingMgr::Instance().Init();
+    rt->app().persistentDataPath = data;
+    restartPlayer();
+    pm().CompleteBuild(1);
+    EXPECT_EQ(pm().GetCurrentBuildingId(), 1);
+    pm().RecordPlayer();
+
+    rewriteTable("JsonData/BuildingConfig", R"([{"id": 1, "sceneName": "B1", "reward": "500,0"},
+        {"id": 2, "sceneName": "B2", "reward": "900,0"}])");
+    BuildingMgr::Release();
+    BuildingMgr::Instance().Init();
+    restartPlayer();
+    takeReports();
+    takeEvents();
+    EXPECT_EQ(pm().GetCurrentBuildingId(), 2);
+    EXPECT_EQ(pm().CurrentSelectBuildingId(), 2);
+    EXPECT_TRUE(pm().IsBuildingUnlock(2));
+    EXPECT_EQ(takeReports(), (std::vector<std::string>{"build start=2"}));
+    EXPECT_EQ(takeEvents(), (std::vector<int>{9}));
+    pm().AddBuildingPiece(1);
+    EXPECT_TRUE(pm().IsHaveBuild());
 }
 
 TEST_F(TasksBuildings, AStandInForABuildingWithoutARowIsUnlockedSoItsPiecesCount) {

@@ -1,5 +1,6 @@
 #include "game/config/StageMgr.h"
 
+#include "engine/core/Log.h"
 #include "game/config/Files.h"
 #include "game/config/MoneyTexts.h"
 #include "platform/TableReader.h"
@@ -23,7 +24,16 @@ void StageMgr::ReadFile() {
         {{"moneyReward", &StageConfig::moneyReward}, {"handbookReward", &StageConfig::handbookReward}});
     _maxStageId = 0;
     _continentCitys.clear();
-    for (const StageConfig& row : _stageList) {
+    for (std::size_t i = 0; i < _stageList.size(); ++i) {
+        StageConfig& row = _stageList[i];
+        // Stages are found by position while the counter and the handbook count by id: a row whose
+        // id is not its number would leave a stage without a row. It takes its number.
+        const int number = static_cast<int>(i + 1);
+        if (row.id != number) {
+            engine::Log::error("the table {}, row {}: id {} is not the row's number; it is stage {}",
+                               Files::stageConfig, number, row.id, number);
+            row.id = number;
+        }
         _maxStageId = std::max(_maxStageId, row.id);
         if (row.continent == Continent::None) continue;
         auto it = std::find_if(_continentCitys.begin(), _continentCitys.end(),

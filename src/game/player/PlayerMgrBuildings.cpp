@@ -26,9 +26,17 @@ int PlayerMgr::GetCurrentBuildingId() {
         _player->currentBuildingId = 1;
         UnlockBuilding(1);  // nothing when it is unlocked already
     }
+    const BuildingMgr& table = BuildingMgr::Instance();
+    // The last building finished, a later table may bring the next: it is unlocked and taken up,
+    // as finishing the one before does.
+    while (IsBuildingComplete(_player->currentBuildingId)) {
+        const BuildingConfig* next = table.GetNextBuildingConfig(_player->currentBuildingId);
+        if (!next) break;
+        _player->currentBuildingId = next->id;
+        UnlockBuilding(next->id);
+    }
     // A building kept without a row cannot be shown: the first unlocked one of the table that is
     // unfinished stands in (else the table's first), and the record keeps its own.
-    const BuildingMgr& table = BuildingMgr::Instance();
     if (table.BuildingList().empty() || table.GetBuildingConfig(_player->currentBuildingId))
         return _player->currentBuildingId;
     for (const BuildingConfig& row : table.BuildingList())

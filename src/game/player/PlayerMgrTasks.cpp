@@ -101,16 +101,18 @@ void PlayerMgr::GainTaskProReward(int proNum) {
         BaseEventArgs(EnumEventType::Event_Task_Daily_HadGainTaskProsChanged));
 }
 
+// A kept record whose row left the table is not shown and cannot be claimed: it offers nothing.
 bool PlayerMgr::IsHaveDailyTaskReward() const {
     const auto& list = _player->dailyTaskList;
-    return std::any_of(list.begin(), list.end(),
-                       [](const DailyTaskData& t) { return t.isFinish && !t.isReward && !t.isAgainReward; });
+    return std::any_of(list.begin(), list.end(), [](const DailyTaskData& t) {
+        return t.isFinish && !t.isReward && !t.isAgainReward && rowOf(t);
+    });
 }
 
 bool PlayerMgr::IsHaveTaskReward() const {
     const auto& list = _player->dailyTaskList;
     return std::any_of(list.begin(), list.end(),
-                       [](const DailyTaskData& t) { return t.isFinish && !t.isReward; });
+                       [](const DailyTaskData& t) { return t.isFinish && !t.isReward && rowOf(t); });
 }
 
 bool PlayerMgr::IsHaveTaskProReward() const {

@@ -248,6 +248,13 @@ void UIBuildingPage::InitPieceAdBtn() {
     showButton(_pieceAdBtn, true);
 }
 
+void UIBuildingPage::onApplicationPause(bool paused) {
+    // The count-down stood still while the game was away; the saved watch time says what is left.
+    if (paused || !AdCoolingDown()) return;
+    _countDownTimer.ForceEnd();
+    InitPieceAdBtn();
+}
+
 void UIBuildingPage::StartAdTimer(int second) {
     _countDownTimer.ForceEnd();
     showButton(_pieceAdBtn, false);

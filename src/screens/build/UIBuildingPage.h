@@ -61,6 +61,7 @@ protected:
     void awake() override;
     void update() override;
     void onDestroy() override;
+    void onApplicationPause(bool paused) override;
 
 private:
     void listen(bool add);
