@@ -99,6 +99,15 @@ std::uint32_t answerStamp() {
     return static_cast<std::uint32_t>(static_cast<std::uint64_t>(answerSeconds()) + 2208988800u);
 }
 
+// Counts what the service tells its listeners.
+struct Heard : engine::Trackable {
+    explicit Heard(NTPDate* n) {
+        n->OnTimeInitialized.add(engine::Action<>(*this, [this] { ++initialised; }));
+        n->OnTimeRequestError.add(engine::Action<>(*this, [this] { ++errors; }));
+    }
+    int initialised = 0, errors = 0;
+};
+
 class NetworkTime : public ::testing::Test, public Fixture {
 protected:
     NetworkTime() {
@@ -123,12 +132,8 @@ protected:
 TEST_F(NetworkTime, AnAnswerSetsTheBaseAndUptimeCountsOn) {
     LoopbackServer server(LoopbackServer::Mode::Answer, answerStamp());
     NTPDate::SetServer("127.0.0.1", server.port());
-    int initialised = 0, errors = 0;
-    struct Owner : engine::Trackable {
-    } owner;
     NTPDate* n = NTPDate::Instance();
-    n->OnTimeInitialized.add(engine::Action<>(owner, [&] { ++initialised; }));
-    n->OnTimeRequestError.add(engine::Action<>(owner, [&] { ++errors; }));
+    Heard heard(n);
     EXPECT_NEAR(secondsOf(n->Date()), 978307200.0, 1.0) << "the device clock until an answer";
     runUntilSettled(n);
     ASSERT_TRUE(n->IsTimeInitialized());
@@ -140,8 +145,8 @@ TEST_F(NetworkTime, AnAnswerSetsTheBaseAndUptimeCountsOn) {
         [] { return engine::Time::WallClock::time_point(0s); });  // the device clock jumps
     frames(30);                                                   // one second of uptime
     EXPECT_NEAR(secondsOf(n->Date()) - before, 1.0, 0.01);
-    EXPECT_EQ(initialised, 1);
-    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(heard.initialised, 1);
+    EXPECT_EQ(heard.errors, 0);
 }
 
 TEST_F(NetworkTime, NoAnswerFallsBackAfterThreeSeconds) {
@@ -239,12 +244,8 @@ TEST_F(NetworkTime, AResetDropsTheQueryItReplaces) {
     LoopbackServer silent(LoopbackServer::Mode::Silent);
     LoopbackServer answer(LoopbackServer::Mode::Answer, answerStamp());
     NTPDate::SetServer("127.0.0.1", silent.port());
-    int initialised = 0, errors = 0;
-    struct Owner : engine::Trackable {
-    } owner;
     NTPDate* n = NTPDate::Instance();
-    n->OnTimeInitialized.add(engine::Action<>(owner, [&] { ++initialised; }));
-    n->OnTimeRequestError.add(engine::Action<>(owner, [&] { ++errors; }));
+    Heard heard(n);
     for (int i = 0; i < 500 && silent.requests() < 1; ++i) std::this_thread::sleep_for(1ms);
     frames(3);
     NTPDate::SetServer("127.0.0.1", answer.port());
@@ -253,8 +254,8 @@ TEST_F(NetworkTime, AResetDropsTheQueryItReplaces) {
     frames(100);  // past the old query's three seconds
     EXPECT_TRUE(n->IsTimeInitialized());
     EXPECT_NEAR(secondsOf(n->Date()), answerSeconds(), 10.0) << "the answer's time";
-    EXPECT_EQ(initialised, 1);
-    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(heard.initialised, 1);
+    EXPECT_EQ(heard.errors, 0);
     EXPECT_FALSE(log.contains("NTP is using device time."));
 }
 

@@ -29,6 +29,16 @@ protected:
             frame();
         }
     }
+    // Gives `fx` a bone animator with one animation of half a second; none if the skeleton
+    // cannot be read.
+    static engine::BoneAnimator* animated(engine::GameObject& fx, const std::string& animation) {
+        auto* animator = fx.addComponent<engine::BoneAnimator>();
+        std::string error;
+        const nlohmann::json skeleton = nlohmann::json::parse(
+            R"({"bones":[{"name":"root"}],"animations":{")" + animation + R"(":{"duration":0.5}}})");
+        animator->setSkeleton(engine::Skeleton::fromJson(skeleton, &error));
+        return error.empty() ? animator : nullptr;
+    }
 };
 
 TEST_F(SceneAndPictureTest, ASceneLoadsByNameWithOrWithoutACallback) {
@@ -92,12 +102,8 @@ TEST_F(SceneAndPictureTest, APictureIsFoundInItsFolder) {
 
 TEST_F(SceneAndPictureTest, ASpineEffectCallsBackOnceWhenItsStartEnds) {
     engine::GameObject* fx = world().create("Fx");
-    auto* animator = fx->addComponent<engine::BoneAnimator>();
-    std::string error;
-    animator->setSkeleton(engine::Skeleton::fromJson(
-        nlohmann::json::parse(R"({"bones":[{"name":"root"}],"animations":{"start":{"duration":0.5}}})"),
-        &error));
-    ASSERT_EQ(error, "");
+    engine::BoneAnimator* animator = animated(*fx, "start");
+    ASSERT_NE(animator, nullptr);
     int calls = 0;
     engine::Trackable owner;
     AssetHelper::PlaySpineEffect(*fx, engine::Action<>(owner, [&] { ++calls; }));
@@ -117,12 +123,8 @@ TEST_F(SceneAndPictureTest, ASpineEffectThatCannotPlayCallsBackAtOnce) {
     // caller's callback, which takes the effect away, runs at once instead.
     engine::GameObject* bare = world().create("Bare");
     engine::GameObject* other = world().create("Other");
-    auto* animator = other->addComponent<engine::BoneAnimator>();
-    std::string error;
-    animator->setSkeleton(engine::Skeleton::fromJson(
-        nlohmann::json::parse(R"({"bones":[{"name":"root"}],"animations":{"idle":{"duration":0.5}}})"),
-        &error));
-    ASSERT_EQ(error, "");
+    engine::BoneAnimator* animator = animated(*other, "idle");
+    ASSERT_NE(animator, nullptr);
     for (engine::GameObject* fx : {bare, other}) {
         int calls = 0;
         engine::Trackable owner;
