@@ -325,6 +325,7 @@ void addGameHooks(Hooks& hooks) {
     };
     hooks.stages.start = "UIMainPage._playBtn";
     hooks.stages.windowOpen = [] { return !openWindows().empty(); };
+    hooks.stages.next = [] { return Ruinfield::PlayerMgr::Instance().CurrentStageId(); };
 
     // A second press soon after the first quits from anywhere; a press in the bare lobby too.
     hooks.soak.backQuits = [](double sinceLastBack) {

@@ -373,8 +373,10 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
 // the stage left has had time to go, it notes what is alive: scene objects, routines, the game's
 // gauges and resident memory. It fails when the peak of any of them over the second half of the
 // counted stages is above the peak over the first half by more than a margin: 2% and 2 for counts,
-// 5% for memory, which allocators keep in reserve. The warm-up lets the pools grow to what the
-// stages ask of them before anything is counted.
+// 5% for memory, which allocators keep in reserve. The lobby shows the stage it offers, so the peaks
+// are taken over the stages that both halves offered: a lost stage, played again, shifts the order,
+// and a half may miss one. The warm-up lets the pools grow to what the stages ask of them before
+// anything is counted.
 json Playtest::stages(int count, double seconds, int warmup) {
     constexpr double kLobbyLimit = 180;  // seconds to get from the end of a stage to the lobby
     constexpr double kSettle = 8;        // seconds in the lobby before counting
@@ -423,6 +425,7 @@ json Playtest::stages(int count, double seconds, int warmup) {
                            {"routines", runtime_.routines().size()},
                            {"memoryKb", std::round(residentKb())}};
             for (const auto& [key, gauge] : hooks_.gauges) sample[key] = gauge();
+            if (st.next) sample["next"] = st.next();
             samples.back().update(sample);
         }
         if (i == total) break;
@@ -443,9 +446,20 @@ json Playtest::stages(int count, double seconds, int warmup) {
     }
     json out = {{"ok", true}, {"stages", samples}};
     const std::ptrdiff_t half = std::ssize(samples) / 2;
+    const auto offered = [&](std::ptrdiff_t from, std::ptrdiff_t to) {
+        std::set<int> seen;
+        for (std::ptrdiff_t j = from; j < to; ++j) seen.insert(samples[j].value("next", 0));
+        return seen;
+    };
+    const std::set<int> early = offered(0, half), late = offered(half, std::ssize(samples));
+    const auto inBoth = [&](const json& sample) {
+        const int next = sample.value("next", 0);
+        return early.contains(next) && late.contains(next);
+    };
     for (const std::string& name : names) {
         double first = 0, second = 0;
         for (std::ptrdiff_t j = 0; j < std::ssize(samples); ++j) {
+            if (!inBoth(samples[j])) continue;
             double& peak = j < half ? first : second;
             peak = std::max(peak, samples[j][name].get<double>());
         }

@@ -90,11 +90,13 @@ struct Hooks {
         // pressed: the random player keeps the game alive.
         std::function<bool(double sinceLastBack)> backQuits;
     } soak;
-    // For `stages`: the target that begins the next stage from the lobby, and whether a window
-    // or popup is open (the back key closes it).
+    // For `stages`: the target that begins the next stage from the lobby, whether a window or
+    // popup is open (the back key closes it), and the stage the lobby offers, whose scene it shows
+    // (so what is alive there depends on it).
     struct Stages {
         std::string start;
         std::function<bool()> windowOpen;
+        std::function<int()> next;
     } stages;
 };
 
