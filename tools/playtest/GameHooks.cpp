@@ -326,6 +326,20 @@ void addGameHooks(Hooks& hooks) {
     hooks.stages.start = "UIMainPage._playBtn";
     hooks.stages.windowOpen = [] { return !openWindows().empty(); };
     hooks.stages.next = [] { return Ruinfield::PlayerMgr::Instance().CurrentStageId(); };
+    // The pools' idle copies lie under the pool manager's object, each pool under a root of its own.
+    hooks.stages.held = [] {
+        const ResourceManager* pools = ResourceManager::Instance();
+        if (!pools) return std::size_t{0};
+        std::size_t count = 0;
+        const auto walk = [&count](const auto& self, const engine::Transform& t) -> void {
+            for (std::size_t i = 0; i < t.childCount(); ++i) {
+                ++count;
+                self(self, *t.child(i));
+            }
+        };
+        walk(walk, pools->gameObject().transform());
+        return count;
+    };
 
     // A second press soon after the first quits from anywhere; a press in the bare lobby too.
     hooks.soak.backQuits = [](double sinceLastBack) {

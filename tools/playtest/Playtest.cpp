@@ -370,13 +370,14 @@ json Playtest::soak(double seconds, std::uint64_t seed) {
 
 // Plays `warmup` stages and then `count` more in a row, each for at most `seconds`, closing with
 // the back key whatever opens between them. Back in the lobby after each counted stage, once what
-// the stage left has had time to go, it notes what is alive: scene objects, routines, the game's
-// gauges and resident memory. It fails when the peak of any of them over the second half of the
-// counted stages is above the peak over the first half by more than a margin: 2% and 2 for counts,
-// 5% for memory, which allocators keep in reserve. The lobby shows the stage it offers, so the peaks
-// are taken over the stages that both halves offered: a lost stage, played again, shifts the order,
-// and a half may miss one. The warm-up lets the pools grow to what the stages ask of them before
-// anything is counted.
+// the stage left has had time to go, it notes what is alive: scene objects (less the copies the
+// pools hold idle, noted apart: a pool grows once to the most that one stage asked for, which a
+// late stage may ask first), routines, the game's gauges and resident memory. It fails when the
+// peak of any of them over the second half of the counted stages is above the peak over the first
+// half by more than a margin: 2% and 2 for counts, 5% for memory, which allocators keep in
+// reserve. The lobby shows the stage it offers, so the peaks are taken over the stages that both
+// halves offered: a lost stage, played again, shifts the order, and a half may miss one. The
+// warm-up lets the pools grow to what the stages ask of them before anything is counted.
 json Playtest::stages(int count, double seconds, int warmup) {
     constexpr double kLobbyLimit = 180;  // seconds to get from the end of a stage to the lobby
     constexpr double kSettle = 8;        // seconds in the lobby before counting
@@ -421,7 +422,9 @@ json Playtest::stages(int count, double seconds, int warmup) {
         if (errors_.size() > errorsBefore)
             return fail(fmt::format("an error was logged by stage {}: {}", i, errors_[errorsBefore]));
         if (i > warmup) {
-            json sample = {{"objects", runtime_.world().objectCount()},
+            const std::size_t held = st.held ? st.held() : 0;
+            json sample = {{"objects", runtime_.world().objectCount() - held},
+                           {"held", held},
                            {"routines", runtime_.routines().size()},
                            {"memoryKb", std::round(residentKb())}};
             for (const auto& [key, gauge] : hooks_.gauges) sample[key] = gauge();

@@ -91,12 +91,14 @@ struct Hooks {
         std::function<bool(double sinceLastBack)> backQuits;
     } soak;
     // For `stages`: the target that begins the next stage from the lobby, whether a window or
-    // popup is open (the back key closes it), and the stage the lobby offers, whose scene it shows
-    // (so what is alive there depends on it).
+    // popup is open (the back key closes it), the stage the lobby offers, whose scene it shows
+    // (so what is alive there depends on it), and how many objects the game's pools hold idle for
+    // reuse (they grow, once, to the most that one stage ever asked for).
     struct Stages {
         std::string start;
         std::function<bool()> windowOpen;
         std::function<int()> next;
+        std::function<std::size_t()> held;
     } stages;
 };
 
