@@ -9,8 +9,9 @@
 set -eu
 playtest=$1
 shift
-# Stage and power level at its first try in the campaign (tests/play/campaign/cycles.play).
-[ $# -gt 0 ] || set -- 1:1 2:2 3:3 4:3 6:5 7:5 8:6 10:9 11:11 12:12 14:13 15:14 16:14 18:16 19:17 20:18
+# Stage and power level at its first try in the campaign (tests/play/campaign/cycles.play), the
+# level most seeds reach.
+[ $# -gt 0 ] || set -- 1:1 2:2 3:3 4:3 6:5 7:5 8:6 10:9 11:11 12:12 14:13 15:14 16:14 18:17 19:19 20:20
 skills=${SKILLS:-"1 3 4 5 6 7"}
 offset=${SEED_OFFSET:-0}
 content=${CONTENT:+--content $CONTENT}
