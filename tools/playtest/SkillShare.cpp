@@ -58,8 +58,10 @@ std::string run(Playtest& playtest, const std::string& line) {
     return line + ": " + a.value("error", std::string("failed"));
 }
 
-// Each release draws from a seed of its own, made from the run's seed and the skill, so that what
-// one skill brings down does not hang on which skills the script released before it.
+// Each release draws from a seed of its own, made from the run's seed and the skill, so that the
+// random draws of one skill do not hang on which skills the script released before it. The rest
+// of the game carries over (the pooled objects, the order of the bodies in the physics world), so
+// a skill released alone can bring down a little more or less than after the others.
 std::uint64_t releaseSeed() {
     static const auto first = static_cast<std::uint64_t>(engine::Random::range(0, 1 << 30));
     return first;
